@@ -1,0 +1,394 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/script.h"
+#include "platform/core/template.h"
+#include "platform/physics/contacts.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/ui_element.h"
+
+namespace platform {
+
+Engine::Engine()
+    : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique<ContactSystem>()) {
+    void_ = std::make_unique<Object>(*this, ObjectRef{}, "(missing)");
+    void_->active_ = false;
+    slots_.emplace_back();  // slot 0 is never used, so a default ObjectRef is always empty
+}
+
+Engine::~Engine() {
+    clearLevel();
+    for (auto& slot : slots_)
+        if (slot.object) destroyNow(*slot.object);
+    compactScripts();
+    sequences_.endAll();
+}
+
+// --- frame ----------------------------------------------------------------------------------
+
+void Engine::frame(double realDt) {
+    applyPendingLevel();
+    time_.advance(realDt);
+    deliverInput();
+    startScripts();
+    updateScripts();
+    sequences_.resumeDue(time_.time);
+    deliverContacts();
+    endOfFrame();
+}
+
+void Engine::setTimeScale(float s) {
+    time_.timeScale = std::isfinite(s) && s > 0 ? s : 0;
+}
+
+// --- levels ---------------------------------------------------------------------------------
+
+void Engine::loadLevel(int index) { pendingLevel_ = index; }
+
+bool Engine::loadLevelNow(int index, std::string* error) {
+    pendingLevel_ = -1;
+    return replaceLevel(index, error);
+}
+
+void Engine::applyPendingLevel() {
+    if (pendingLevel_ < 0) return;
+    const int index = pendingLevel_;
+    pendingLevel_ = -1;
+    replaceLevel(index, nullptr);
+}
+
+bool Engine::replaceLevel(int index, std::string* error) {
+    std::string message;
+    std::unique_ptr<LevelSource::Plan> plan;
+    if (!levelSource_) {
+        message = "no levels are available";
+    } else if (index < 0 || index >= levelSource_->levelCount()) {
+        message = "there is no level " + std::to_string(index);
+    } else {
+        plan = levelSource_->prepare(index, message);
+    }
+    if (!plan) {
+        lastLevelError_ = message;
+        Log::write("level", "level " + std::to_string(index) + " not loaded: " + message);
+        if (error) *error = message;
+        return false;
+    }
+    clearLevel();
+    levelIndex_ = index;
+    plan->build(*this);
+    lastLevelError_.clear();
+    for (const auto& hook : levelHooks_) hook(index);
+    return true;
+}
+
+void Engine::clearLevel() {
+    for (Object* root : roots())
+        if (!root->surviveLoads_) destroyNow(*root);
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    uiEvents_.clear();
+    injectedContacts_.clear();
+    dragTarget_ = {};
+    contacts_->clear();
+    compactScripts();
+    environment_ = Environment{};
+}
+
+// --- objects --------------------------------------------------------------------------------
+
+Object& Engine::createObject(std::string name, Object* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::make_unique<Object>(*this, ObjectRef{this, index, slot.generation},
+                                           std::move(name));
+    Object& o = *slot.object;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    } else {
+        rootObjects_.push_back(&o);
+    }
+    ++liveObjects_;
+    ++structureGeneration_;
+    return o;
+}
+
+Script& Engine::addScript(Object& object, std::string className, std::unique_ptr<Script> script) {
+    script->object_ = &object;
+    script->className_ = std::move(className);
+    Script& s = *script;
+    object.scripts_.push_back(std::move(script));
+    scripts_.push_back(&s);
+    return s;
+}
+
+void Engine::awake(Script& script) { script.awake(); }
+
+ObjectRef Engine::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    return t.instantiate(*this, position, rotation, parent);
+}
+
+void Engine::destroy(ObjectRef object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0)
+        delayedDestroys_.push_back({time_.time + delaySeconds, object});
+    else
+        destroyQueue_.push_back(object);
+}
+
+void Engine::destroyImmediate(Object& object) {
+    destroyNow(object);
+    compactScripts();
+}
+
+void Engine::destroyNow(Object& object) {
+    if (object.destroyed_) return;
+    if (object.activeInHierarchy()) object.propagateActivation(false);
+    object.destroyed_ = true;
+    while (!object.children_.empty()) {
+        Object* child = object.children_.back();
+        child->active_ = false;  // already told it went inactive along with its parent
+        destroyNow(*child);
+    }
+    if (object.parent_)
+        std::erase(object.parent_->children_, &object);
+    else
+        std::erase(rootObjects_, &object);
+    const uint32_t index = object.self_.slot();
+    Slot& slot = slots_[index];
+    // Freed once the script list no longer points at its scripts (end of frame).
+    graveyard_.push_back(std::move(slot.object));
+    ++slot.generation;
+    freeSlots_.push_back(index);
+    --liveObjects_;
+    ++structureGeneration_;
+}
+
+Object* Engine::resolve(const ObjectRef& ref) const {
+    const uint32_t index = ref.slot();
+    if (index == 0 || index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    if (slot.generation != ref.generation() || !slot.object || slot.object->destroyed_) return nullptr;
+    return slot.object.get();
+}
+
+Object& Engine::voidObject() { return *void_; }
+
+std::vector<Object*> Engine::roots() const { return rootObjects_; }
+
+void Engine::forEachObject(const std::function<void(Object&)>& visit) const {
+    std::vector<Object*> stack(rootObjects_.rbegin(), rootObjects_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        visit(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+Object* Engine::find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path.front() == '/') path.remove_prefix(1);
+    const std::vector<Object*>* level = &rootObjects_;
+    Object* found = nullptr;
+    while (!path.empty()) {
+        const auto cut = path.find('/');
+        const std::string_view part = path.substr(0, cut);
+        found = nullptr;
+        for (Object* o : *level)
+            if (o->name_ == part) {
+                found = o;
+                break;
+            }
+        if (!found) return nullptr;
+        level = &found->children_;
+        path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
+    }
+    return found;
+}
+
+Object* Engine::findByName(std::string_view name) const {
+    Object* found = nullptr;
+    forEachObject([&](Object& o) {
+        if (!found && o.name_ == name) found = &o;
+    });
+    return found;
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+    Object* found = nullptr;
+    forEachObject([&](Object& o) {
+        if (!found && o.tag_ == tag) found = &o;
+    });
+    return found;
+}
+
+Object* Engine::mainCamera() const {
+    Object* found = nullptr;
+    forEachObject([&](Object& o) {
+        if (!found && o.camera_ && o.camera_->main && o.camera_->enabled && o.activeInHierarchy())
+            found = &o;
+    });
+    return found;
+}
+
+Vec3 Engine::screenToWorldPoint(Vec3 screen) const {
+    Object* camObject = mainCamera();
+    if (!camObject) return screen;
+    const Camera& cam = *camObject->camera();
+    const float aspect = screenSize_.y > 0 ? screenSize_.x / screenSize_.y : 1;
+    const float halfHeight = std::tan(cam.fov * 0.5f * kDegToRad) * screen.z;
+    const float nx = screenSize_.x > 0 ? screen.x / screenSize_.x * 2 - 1 : 0;
+    const float ny = screenSize_.y > 0 ? screen.y / screenSize_.y * 2 - 1 : 0;
+    const Vec3 local{nx * halfHeight * aspect, ny * halfHeight, screen.z};
+    const Transform& t = camObject->transform();
+    return t.rotation() * local + t.position();
+}
+
+void Engine::onActivationChanged(Object& object, bool nowActive) {
+    if (!nowActive)
+        for (auto& s : object.scripts_) sequences_.endAllOf(s.get());
+    if (object.audio_) {
+        if (nowActive && object.audio_->playOnAwake()) object.audio_->play();
+        if (!nowActive) object.audio_->stop();
+    }
+    if (!nowActive && dragTarget_ == object.ref()) dragTarget_ = {};
+}
+
+// --- phases ---------------------------------------------------------------------------------
+
+void Engine::deliverInput() {
+    input_.beginFrame();
+    for (bool down : backEvents_) input_.setBack(down);
+    backEvents_.clear();
+    auto events = std::move(uiEvents_);
+    uiEvents_.clear();
+    for (const auto& e : events) deliverUiEvent(e);
+}
+
+namespace {
+
+template <class Handler>
+void toScripts(Object& o, Handler handler) {
+    // Copy: a handler may add scripts to the object.
+    std::vector<Script*> scripts;
+    for (const auto& s : o.scripts()) scripts.push_back(s.get());
+    for (Script* s : scripts)
+        if (s->enabled() && o.activeInHierarchy()) handler(*s);
+}
+
+}  // namespace
+
+void Engine::deliverUiEvent(const UiEvent& e) {
+    Object* o = e.target.get();
+    if (!o || !o->activeInHierarchy()) return;
+    Button* button = o->ui() ? o->ui()->as<Button>() : nullptr;
+    switch (e.kind) {
+        case UiEvent::Kind::Click:
+            if (button && !button->clickable()) return;
+            if (button) button->onClick.invoke();
+            toScripts(*o, [](Script& s) { s.onClick(); });
+            break;
+        case UiEvent::Kind::PointerDown:
+            dragTarget_ = o->ref();
+            toScripts(*o, [](Script& s) { s.onPointerDown(); });
+            break;
+        case UiEvent::Kind::PointerUp:
+            if (dragTarget_ == o->ref()) dragTarget_ = {};
+            toScripts(*o, [](Script& s) { s.onPointerUp(); });
+            break;
+        case UiEvent::Kind::PointerEnter:
+            toScripts(*o, [](Script& s) { s.onPointerEnter(); });
+            break;
+        case UiEvent::Kind::PointerExit:
+            toScripts(*o, [](Script& s) { s.onPointerExit(); });
+            break;
+        case UiEvent::Kind::Drag:
+            input_.addPointerDelta(e.delta);
+            toScripts(*o, [](Script& s) { s.onDrag(); });
+            break;
+        case UiEvent::Kind::SliderValue:
+            if (auto* slider = o->ui() ? o->ui()->as<Slider>() : nullptr) slider->setValue(e.value);
+            break;
+    }
+}
+
+void Engine::startScripts() {
+    const std::size_t count = scripts_.size();  // scripts added while starting start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Script* s = scripts_[i];
+        if (s->started_ || !s->enabled_ || !s->object_->activeInHierarchy()) continue;
+        s->started_ = true;
+        s->start();
+    }
+}
+
+void Engine::updateScripts() {
+    const std::size_t count = scripts_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Script* s = scripts_[i];
+        if (!s->started_ || !s->enabled_ || !s->object_->activeInHierarchy()) continue;
+        s->update();
+    }
+}
+
+void Engine::deliverContacts() {
+    std::vector<Object*> withVolumes;
+    for (auto& slot : slots_)
+        if (slot.object && slot.object->collider_) withVolumes.push_back(slot.object.get());
+    std::vector<InjectedContact> pairs;
+    for (const auto& p : contacts_->step(withVolumes)) {
+        pairs.push_back({p.a, p.b});
+        pairs.push_back({p.b, p.a});
+    }
+    for (const auto& c : injectedContacts_) {
+        pairs.push_back(c);
+        pairs.push_back({c.other, c.target});
+    }
+    injectedContacts_.clear();
+    for (const auto& [targetRef, otherRef] : pairs) {
+        Object* target = targetRef.get();
+        Object* other = otherRef.get();
+        if (!target || !other) continue;
+        // A volume removed or switched off by an earlier handler this frame triggers nothing.
+        const Collider* ct = target->collider();
+        const Collider* co = other->collider();
+        if (!ct || !co || !ct->enabled || !co->enabled) continue;
+        if (!target->activeInHierarchy() || !other->activeInHierarchy()) continue;
+        toScripts(*target, [other](Script& s) { s.onContact(*other); });
+    }
+}
+
+void Engine::endOfFrame() {
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (it->due <= time_.time) {
+            destroyQueue_.push_back(it->target);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const ObjectRef& r : queue)
+        if (Object* o = r.get()) destroyNow(*o);
+    compactScripts();
+}
+
+void Engine::compactScripts() {
+    if (graveyard_.empty()) return;
+    std::erase_if(scripts_, [](const Script* s) { return s->object_->destroyed_; });
+    graveyard_.clear();
+}
+
+}  // namespace platform

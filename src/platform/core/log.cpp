@@ -1,0 +1,54 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;  // downloads and the store's writer log from their own threads
+    std::vector<std::string> lines;
+    std::size_t capacity = 20000;
+    bool echo = false;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+}  // namespace
+
+void Log::write(std::string_view subsystem, std::string_view message) {
+    std::string line;
+    line.reserve(subsystem.size() + message.size() + 3);
+    line.append("[").append(subsystem).append("] ").append(message);
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (s.lines.size() >= s.capacity) s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
+    s.lines.push_back(std::move(line));
+}
+
+const std::vector<std::string>& Log::lines() { return state().lines; }
+
+bool Log::contains(std::string_view fragment) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (const auto& l : s.lines)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void Log::clear() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.lines.clear();
+}
+
+void Log::setEcho(bool on) { state().echo = on; }
+
+void Log::setCapacity(std::size_t maxLines) { state().capacity = maxLines < 2 ? 2 : maxLines; }
+
+}  // namespace platform

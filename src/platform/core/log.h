@@ -1,0 +1,22 @@
+#pragma once
+// The diagnostic log: one line per entry, "[subsystem] message". Lines are kept in memory (tests and
+// the scenario output read them) and echoed to stderr when echo is on.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Log {
+public:
+    static void write(std::string_view subsystem, std::string_view message);
+    // Lines written since the last clear, oldest first (capped; the oldest are dropped first).
+    static const std::vector<std::string>& lines();
+    static bool contains(std::string_view fragment);
+    static void clear();
+    static void setEcho(bool on);
+    static void setCapacity(std::size_t maxLines);
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/core/object.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace platform {
+
+Object::Object(Engine& engine, ObjectRef self, std::string name)
+    : engine_(engine), self_(self), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return !destroyed_;
+}
+
+void Object::setActive(bool active) {
+    if (active == active_) return;
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    active_ = active;
+    if (parentActive && !destroyed_) propagateActivation(active);
+}
+
+void Object::propagateActivation(bool nowActive) {
+    engine_.onActivationChanged(*this, nowActive);
+    for (Object* c : children_)
+        if (c->active_) c->propagateActivation(nowActive);
+}
+
+void Object::setParent(Object* parent) {
+    if (parent == parent_ || parent == this) return;
+    for (const Object* p = parent; p; p = p->parent_)
+        if (p == this) return;  // no cycles
+    const bool wasActive = activeInHierarchy();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        std::erase(engine_.rootObjects_, this);
+    }
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        engine_.rootObjects_.push_back(this);
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) propagateActivation(nowActive);
+}
+
+Object* Object::findChild(std::string_view name) const {
+    for (Object* c : children_)
+        if (c->name_ == name && !c->destroyed_) return c;
+    return nullptr;
+}
+
+std::string Object::path() const {
+    return (parent_ ? parent_->path() : std::string()) + "/" + name_;
+}
+
+Script* Object::scriptByClass(std::string_view className, int ordinal) const {
+    for (const auto& s : scripts_)
+        if (s->className() == className && --ordinal == 0) return s.get();
+    return nullptr;
+}
+
+UiElement& Object::setUi(std::unique_ptr<UiElement> ui) {
+    ui_ = std::move(ui);
+    return *ui_;
+}
+
+AudioSource& Object::setAudio(std::unique_ptr<AudioSource> audio) {
+    audio_ = std::move(audio);
+    return *audio_;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// The game's one source of randomness: seeded from the clock in play, from --seed in tests.
+class Random {
+public:
+    explicit Random(uint64_t seed = 1) : gen_(seed) {}
+    void seed(uint64_t s) { gen_.seed(s); }
+    // A float in [a, b], both ends included.
+    float range(float a, float b);
+    // An integer in [a, b): b is excluded; an empty range gives a.
+    int range(int a, int b);
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+}  // namespace platform

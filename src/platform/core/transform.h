@@ -1,0 +1,56 @@
+#pragma once
+// Where an object is: local position, rotation and scale relative to its parent, world values
+// derived through the parent chain.
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Object;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+    Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+    Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+
+    // Moves by `delta`, read along the object's own axes (Self) or the world's.
+    void translate(Vec3 delta, Space space = Space::Self);
+    // Turns by Euler angles about the object's own axes (Self) or the world's.
+    void rotate(Vec3 degrees, Space space = Space::Self);
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    void lookAt(Vec3 worldTarget, Vec3 worldUp = {0, 1, 0});
+
+    Vec3 transformPoint(Vec3 local) const;         // local to world
+    Vec3 inverseTransformPoint(Vec3 world) const;  // world to local
+
+private:
+    const Transform* parent() const;
+
+    Object& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/core/template.h"
+#include "platform/ui/ui_element.h"
+
+namespace {
+
+using platform::Engine;
+using platform::Object;
+using platform::ObjectRef;
+using platform::Script;
+
+std::vector<std::string> journal;
+
+class Journaled : public Script {
+public:
+    std::string id;
+    void start() override { journal.push_back(id + ".start"); }
+    void update() override { journal.push_back(id + ".update"); }
+    void onClick() override { journal.push_back(id + ".click"); }
+    void onContact(Object& other) override { journal.push_back(id + ".contact:" + other.name()); }
+};
+
+class EngineTest : public ::testing::Test, public testing_support::EngineFixture {
+protected:
+    void SetUp() override { journal.clear(); }
+    Journaled& journaled(Object& o, std::string id) {
+        auto& j = attach<Journaled>(o);
+        j.id = std::move(id);
+        return j;
+    }
+};
+
+TEST_F(EngineTest, StartsRunOnceInLevelOrderBeforeUpdates) {
+    Object& a = make("a");
+    Object& b = make("b");
+    journaled(a, "a");
+    journaled(b, "b");
+    frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update",
+                                                 "a.update", "b.update"}));
+}
+
+TEST_F(EngineTest, InactiveAndDisabledScriptsNeitherStartNorUpdate) {
+    Object& parent = make("parent");
+    Object& child = make("child", &parent);
+    journaled(child, "child");
+    Object& other = make("other");
+    journaled(other, "off").setEnabled(false);
+    parent.setActive(false);
+    frames(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.setActive(true);
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.start", "child.update"}));
+}
+
+TEST_F(EngineTest, AScriptActivatedDuringUpdateStartsInTheNextFrame) {
+    struct Activator : Script {
+        ObjectRef target;
+        void update() override { target.setActive(true); }
+    };
+    Object& late = make("late");
+    late.setActive(false);
+    Object& a = make("a");
+    attach<Activator>(a).target = late.ref();
+    journaled(late, "late");
+    frames(1);
+    EXPECT_TRUE(journal.empty());
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.start", "late.update"}));
+}
+
+TEST_F(EngineTest, DestroyHappensAtTheEndOfTheFrameWithChildren) {
+    struct Destroyer : Script {
+        ObjectRef target;
+        bool sawAlive = false;
+        void update() override {
+            destroy(target);
+            sawAlive = static_cast<bool>(target);  // still there for the rest of the frame
+        }
+    };
+    Object& parent = make("parent");
+    ObjectRef child = make("child", &parent).ref();
+    Object& killer = make("killer");
+    auto& d = attach<Destroyer>(killer);
+    d.target = parent.ref();
+    frames(1);
+    EXPECT_TRUE(d.sawAlive);
+    EXPECT_FALSE(d.target);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(engine.objectCount(), 1u);
+}
+
+TEST_F(EngineTest, DelayedDestroyCountsGameTime) {
+    ObjectRef o = make("o").ref();
+    engine.destroy(o, 0.5f);
+    frames(29);
+    EXPECT_TRUE(o);
+    frames(1);
+    EXPECT_FALSE(o);
+}
+
+TEST_F(EngineTest, EmptyHandlesDoNothingAndSlotsAreNotConfused) {
+    ObjectRef old = make("old").ref();
+    engine.destroyImmediate(*old.get());
+    ObjectRef fresh = make("fresh").ref();
+    EXPECT_EQ(fresh.slot(), old.slot());  // the slot is reused...
+    EXPECT_FALSE(old);                    // ...but the old handle stays empty
+    old.setActive(false);
+    old->transform().setPosition({1, 2, 3});  // acts on a detached stand-in
+    EXPECT_TRUE(fresh->activeSelf());
+    EXPECT_EQ(fresh->transform().position(), (platform::Vec3{0, 0, 0}));
+    EXPECT_TRUE(platform::Log::contains("missing or destroyed"));
+}
+
+TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
+    Object& o = make("button");
+    auto& ui = o.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    auto& j = journaled(o, "b");
+    int clicks = 0;
+    ui.as<platform::Button>()->onClick.addListener(j.object().ref(), [&] { ++clicks; });
+    frames(1);
+    journal.clear();
+    auto click = [&] {
+        engine.queueUiEvent({platform::UiEvent::Kind::Click, o.ref()});
+        frames(1);
+    };
+    click();
+    ui.as<platform::Button>()->interactable = false;
+    click();
+    ui.as<platform::Button>()->interactable = true;
+    o.setActive(false);
+    click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.click"), 1);
+}
+
+TEST_F(EngineTest, BackKeyIsPressedAndReleasedForOneFrameEach) {
+    std::vector<std::pair<bool, bool>> seen;
+    struct Poller : Script {
+        std::vector<std::pair<bool, bool>>* seen = nullptr;
+        void update() override { seen->push_back({input().backPressed(), input().backReleased()}); }
+    };
+    attach<Poller>(make("p")).seen = &seen;
+    engine.queueBack(true);
+    frames(3);  // held for three frames: pressed only in the first
+    engine.queueBack(false);
+    frames(2);
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(seen, (std::vector<P>{{true, false}, {false, false}, {false, false}, {false, true},
+                                    {false, false}}));
+}
+
+TEST_F(EngineTest, ContactsGoToBothObjectsOnceUntilTheyPart) {
+    Object& a = make("a");
+    Object& b = make("b");
+    a.setCollider({});
+    b.setCollider({});
+    journaled(a, "a");
+    journaled(b, "b");
+    frames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.contact:b"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.contact:a"), 1);
+    b.transform().setPosition({5, 0, 0});
+    frames(1);
+    b.transform().setPosition({0, 0, 0});
+    frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.contact:b"), 2);
+}
+
+TEST_F(EngineTest, AVolumeRemovedByAnEarlierHandlerTriggersNothing) {
+    struct Remover : Script {
+        void onContact(Object& other) override { other.removeCollider(); }
+    };
+    Object& a = make("a");
+    Object& b = make("b");
+    a.setCollider({});
+    b.setCollider({});
+    attach<Remover>(a);
+    journaled(b, "b");
+    frames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.contact:a"), 0);
+}
+
+// A level source of two levels made in code; level 2 always fails to prepare.
+class CodeLevels : public platform::LevelSource {
+public:
+    int builds = 0;
+    int levelCount() const override { return 3; }
+    std::unique_ptr<Plan> prepare(int index, std::string& error) override {
+        if (index == 2) {
+            error = "broken on purpose";
+            return nullptr;
+        }
+        struct P : Plan {
+            CodeLevels* source;
+            int index;
+            void build(Engine& e) override {
+                ++source->builds;
+                e.createObject("level" + std::to_string(index));
+            }
+        };
+        auto p = std::make_unique<P>();
+        p->source = this;
+        p->index = index;
+        return p;
+    }
+};
+
+TEST_F(EngineTest, LevelLoadsApplyAfterTheFrameLastRequestWinsSurvivorsStay) {
+    CodeLevels levels;
+    engine.setLevelSource(&levels);
+    ASSERT_TRUE(engine.loadLevelNow(0));
+    Object& keeper = make("keeper");
+    keeper.setSurvivesLoads(true);
+    engine.loadLevel(1);
+    engine.loadLevel(0);
+    EXPECT_NE(engine.findByName("level0"), nullptr);  // nothing happens before the next frame
+    frames(1);
+    EXPECT_EQ(levels.builds, 2);
+    EXPECT_EQ(engine.levelIndex(), 0);
+    EXPECT_NE(engine.findByName("keeper"), nullptr);
+    EXPECT_EQ(engine.objectCount(), 2u);
+}
+
+TEST_F(EngineTest, ALevelThatFailsToPrepareKeepsTheCurrentOne) {
+    CodeLevels levels;
+    engine.setLevelSource(&levels);
+    ASSERT_TRUE(engine.loadLevelNow(1));
+    engine.setTimeScale(0.5f);
+    engine.loadLevel(2);
+    frames(1);
+    EXPECT_EQ(engine.levelIndex(), 1);
+    EXPECT_NE(engine.findByName("level1"), nullptr);
+    EXPECT_EQ(engine.lastLevelError(), "broken on purpose");
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.5f);  // loads leave the time scale alone
+    EXPECT_FALSE(engine.loadLevelNow(7));
+}
+
+TEST_F(EngineTest, FrameTimeIsCappedAndScaled) {
+    engine.setTimeScale(2);
+    engine.frame(5.0);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime, 2.0f / 3.0f);
+    EXPECT_NEAR(engine.time().time, 2.0 / 3.0, 1e-6);
+    engine.setTimeScale(-1);
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+}
+
+TEST_F(EngineTest, FindsByPathNameAndTagInLevelOrder) {
+    Object& top = make("Top");
+    Object& mid = make("Mid", &top);
+    Object& leaf = make("Leaf", &mid);
+    leaf.setTag("coin");
+    Object& second = make("Leaf");
+    EXPECT_EQ(engine.find("/Top/Mid/Leaf"), &leaf);
+    EXPECT_EQ(engine.find("Top/Mid"), &mid);
+    EXPECT_EQ(engine.find("/Top/Nope"), nullptr);
+    EXPECT_EQ(engine.findByName("Leaf"), &leaf);
+    EXPECT_EQ(engine.findWithTag("coin"), &leaf);
+    EXPECT_EQ(leaf.path(), "/Top/Mid/Leaf");
+    EXPECT_NE(&second, &leaf);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+# Runs one scenario in a fresh save folder and checks the exit status of `runner sim`.
+string(MD5 tag "${SCENARIO}")
+set(save "${WORKDIR}/${tag}")
+file(REMOVE_RECURSE "${save}")
+file(MAKE_DIRECTORY "${save}")
+execute_process(COMMAND "${RUNNER}" sim "${SCENARIO}" --save-dir "${save}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL EXPECTED)
+  message(FATAL_ERROR "runner sim exited ${status}, expected ${EXPECTED}\n${out}\n${err}")
+endif()
