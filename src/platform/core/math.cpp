@@ -107,8 +107,10 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+    // atan2 of the relative rotation keeps small angles exact where acos near 1 would not.
+    const Quat r = a.inverse() * b;
+    const double v = std::sqrt(double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z);
+    return static_cast<float>(2.0 * std::atan2(v, std::fabs(double(r.w))) * kRadToDeg);
 }
 
 }  // namespace platform

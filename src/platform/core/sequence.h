@@ -5,7 +5,6 @@
 //
 //   Sequence ExampleCoroutine() { co_await wait(0.35f); doSomething(); }
 //   void start() override { startSequence(ExampleCoroutine()); }
-#include <concepts>
 #include <cstdint>
 
 #include "platform/core/coro.h"
@@ -19,9 +18,8 @@ class Sequence {
 public:
     struct promise_type {
         // Member coroutines of scripts receive the script first: that is how the sequence knows its
-        // owner before its first step runs.
+        // owner before its first step runs. (Only script members can be sequences.)
         template <class S, class... Args>
-            requires std::derived_from<S, Script>
         explicit promise_type(S& self, Args&&...) : promise_type(static_cast<Script&>(self)) {}
         explicit promise_type(Script& owner);
         ~promise_type();

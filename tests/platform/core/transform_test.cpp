@@ -50,8 +50,8 @@ TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
     parent.transform().setLocalScale({2, 2, 2});
     child.transform().setLocalPosition({0, 0, 1});
     expectNear(child.transform().position(), {12, 0, 0});
-    child.transform().setPosition({10, 0, 4});
-    expectNear(child.transform().localPosition(), {0, 0, 2});
+    child.transform().setPosition({10, 0, 4});  // world +z is the parent's -x, halved by its scale
+    expectNear(child.transform().localPosition(), {-2, 0, 0});
     child.transform().setRotation(Quat{});
     expectNear(child.transform().localEulerAngles(), {0, 270, 0});
 }
