@@ -31,7 +31,11 @@ void Log::write(std::string_view subsystem, std::string_view message) {
     s.lines.push_back(std::move(line));
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
+std::vector<std::string> Log::lines() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lines;
+}
 
 bool Log::contains(std::string_view fragment) {
     auto& s = state();

@@ -11,8 +11,9 @@ namespace platform {
 class Log {
 public:
     static void write(std::string_view subsystem, std::string_view message);
-    // Lines written since the last clear, oldest first (capped; the oldest are dropped first).
-    static const std::vector<std::string>& lines();
+    // A copy of the lines written since the last clear, oldest first (capped; the oldest are
+    // dropped first). A copy, because the store's writer and downloads log from other threads.
+    static std::vector<std::string> lines();
     static bool contains(std::string_view fragment);
     static void clear();
     static void setEcho(bool on);

@@ -1,0 +1,529 @@
+#include "platform/prefs/prefs_database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+constexpr int kIntType = 0;
+constexpr int kFloatType = 1;
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+
+enum class Health { Good, Empty, Unreadable, Unavailable };
+struct Inspection {
+    Health health;
+    std::string reason;
+};
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+// Errors that say the file itself is bad, as opposed to the disk, the folder or another program.
+// Our statements are fixed, so a plain SQL error means a table or column is missing.
+bool isContentError(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR;
+}
+
+std::string errorOf(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+int prepare(sqlite3* db, const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    return rc;
+}
+
+Inspection unusable(sqlite3* db, int rc, const std::string& doing) {
+    return {isContentError(rc) ? Health::Unreadable : Health::Unavailable,
+            doing + ": " + errorOf(db)};
+}
+
+// A file from disk is untrusted: no schema-defined functions with side effects, no writes to the
+// schema tables. Closing never checkpoints or deletes the -wal: a file found broken must be moved
+// aside exactly as it was, and a sound one is checkpointed by us before closing.
+void prepareConnection(sqlite3* db) {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::optional<Inspection> checkIntegrity(sqlite3* db) {
+    Statement statement;
+    int rc = prepare(db, "PRAGMA quick_check", statement);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW) return unusable(db, rc, "checking it");
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    const std::string text = verdict ? verdict : "";
+    if (text != "ok") return Inspection{Health::Unreadable, "damaged: " + text};
+    return std::nullopt;
+}
+
+// Runs a query of one integer; nullopt when it returns no row.
+std::optional<Inspection> queryInteger(sqlite3* db, const char* sql, const std::string& doing,
+                                       std::optional<int64_t>& result) {
+    Statement statement;
+    int rc = prepare(db, sql, statement);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement.get());
+    result.reset();
+    if (rc == SQLITE_ROW && sqlite3_column_type(statement.get(), 0) == SQLITE_INTEGER)
+        result = sqlite3_column_int64(statement.get(), 0);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return std::nullopt;
+    return unusable(db, rc, doing);
+}
+
+std::optional<Inspection> checkVersion(sqlite3* db) {
+    std::optional<int64_t> version;
+    if (auto problem = queryInteger(db, "SELECT value FROM meta WHERE name = 'schema_version'",
+                                    "reading its schema version", version))
+        return problem;
+    if (!version) return Inspection{Health::Unreadable, "it holds no schema version"};
+    if (*version > PrefsDatabase::kSchemaVersion)
+        return Inspection{Health::Unreadable,
+                          "it was written by a newer version of the game (schema version " +
+                              std::to_string(*version) + ", this one reads " +
+                              std::to_string(PrefsDatabase::kSchemaVersion) + ")"};
+    if (*version < PrefsDatabase::kSchemaVersion)
+        return Inspection{Health::Unreadable, "unknown schema version " + std::to_string(*version)};
+    return std::nullopt;
+}
+
+std::optional<Inspection> checkPrefsTable(sqlite3* db) {
+    std::optional<int64_t> isTable;
+    if (auto problem = queryInteger(
+            db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+            "reading its tables", isTable))
+        return problem;
+    if (isTable.value_or(0) != 1) return Inspection{Health::Unreadable, "it has no prefs table"};
+    Statement statement;
+    const int rc = prepare(db, "SELECT key, type, value FROM prefs LIMIT 0", statement);
+    if (rc != SQLITE_OK) return unusable(db, rc, "reading its prefs table");
+    return std::nullopt;
+}
+
+Inspection inspect(sqlite3* db) {
+    if (auto problem = checkIntegrity(db)) return *problem;
+    std::optional<int64_t> tables;
+    if (auto problem =
+            queryInteger(db, "SELECT count(*) FROM sqlite_master", "reading its tables", tables))
+        return *problem;
+    if (tables.value_or(0) == 0) return {Health::Empty, {}};
+    if (auto problem = checkVersion(db)) return *problem;
+    if (auto problem = checkPrefsTable(db)) return *problem;
+    return {Health::Good, {}};
+}
+
+// Key texts come from a file; keep log lines on one line and readable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
+}
+
+// Why a stored row cannot be used, or empty when it can.
+std::string rowProblem(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return "its key is not text";
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER ||
+        sqlite3_column_type(row, 2) != SQLITE_INTEGER)
+        return "its type or value is not an integer";
+    const int64_t type = sqlite3_column_int64(row, 1);
+    const int64_t value = sqlite3_column_int64(row, 2);
+    if (type == kIntType)
+        return value >= std::numeric_limits<int32_t>::min() &&
+                       value <= std::numeric_limits<int32_t>::max()
+                   ? ""
+                   : "its int value is out of range";
+    if (type == kFloatType)
+        return value >= 0 && value <= std::numeric_limits<uint32_t>::max()
+                   ? ""
+                   : "its float bits are out of range";
+    return "its type " + std::to_string(type) + " is unknown";
+}
+
+PrefsEntry entryOf(sqlite3_stmt* row) {
+    const auto type =
+        sqlite3_column_int(row, 1) == kIntType ? PrefValue::Type::Int : PrefValue::Type::Float;
+    const auto bits = static_cast<uint32_t>(sqlite3_column_int64(row, 2));
+    return {columnText(row, 0), PrefValue::fromBits(type, bits)};
+}
+
+// Reads every usable row, sorted by key; rows that cannot be used are skipped with a log line.
+// Returns SQLITE_DONE when the whole table was read.
+int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    Statement statement;
+    int rc = prepare(db, "SELECT key, type, value FROM prefs ORDER BY key", statement);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const std::string problem = rowProblem(statement.get());
+        if (problem.empty()) {
+            entries.push_back(entryOf(statement.get()));
+        } else {
+            Log::write("prefs", "skipped the stored key \"" +
+                                    printable(columnText(statement.get(), 0)) + "\" in " +
+                                    file.string() + ": " + problem);
+        }
+    }
+    return rc;
+}
+
+std::string utcTime(std::chrono::system_clock::time_point when, const char* format) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
+}
+
+std::string modifiedTime(const fs::path& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    if (ec) return "at an unknown time";
+    return utcTime(std::chrono::file_clock::to_sys(written), "%Y-%m-%d %H:%M:%S UTC");
+}
+
+bool existsAsAnything(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+struct Moved {
+    fs::path to;
+    std::string error;  // empty when moved
+};
+
+// Renames a database with its -wal and -shm to <file>.broken-<UTC time>[-N] (with the same
+// suffixes, so the pair still opens together). Never overwrites an earlier broken copy. The -wal
+// goes first: one left beside a new file could be replayed into it.
+Moved moveAside(const fs::path& file) {
+    const std::string base =
+        file.string() + ".broken-" + utcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
+    std::string target = base;
+    for (int n = 2; existsAsAnything(target) || existsAsAnything(target + "-wal") ||
+                    existsAsAnything(target + "-shm");
+         ++n)
+        target = base + "-" + std::to_string(n);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const fs::path from = file.string() + suffix;
+        if (!existsAsAnything(from)) continue;
+        std::error_code ec;
+        fs::rename(from, target + suffix, ec);
+        if (ec) return {{}, ec.message()};
+    }
+    return {target, {}};
+}
+
+std::string movedText(const Moved& moved) {
+    return moved.error.empty() ? "moved it to " + moved.to.string()
+                               : "could not move it aside: " + moved.error;
+}
+
+void removeQuietly(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+std::string schemaSql() {
+    const std::string version = std::to_string(PrefsDatabase::kSchemaVersion);
+    return "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+           "INSERT INTO meta VALUES('schema_version', " +
+           version +
+           ");"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY,"
+           "                   type INTEGER NOT NULL, value INTEGER NOT NULL);";
+}
+
+int64_t storedValue(const PrefValue& value) {
+    return value.type == PrefValue::Type::Int ? int64_t{value.i} : int64_t{value.bits()};
+}
+
+}  // namespace
+
+void PrefsDatabase::CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PrefsDatabase::PrefsDatabase(fs::path saveDir)
+    : dir_(std::move(saveDir)),
+      file_(dir_ / "prefs.sqlite"),
+      backupFile_(dir_ / "prefs.backup.sqlite") {}
+
+PrefsDatabase::~PrefsDatabase() {
+    close();
+}
+
+void PrefsDatabase::close() {
+    upsert_.reset();
+    db_.reset();
+}
+
+PrefsDatabase::Opening PrefsDatabase::open() {
+    close();
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec) return unavailable("cannot create its folder: " + ec.message());
+    if (!connect()) return {};
+    const Inspection seen = inspect(db_.get());
+    if (seen.health == Health::Unreadable) return recover(seen.reason);
+    if (seen.health == Health::Unavailable) return unavailable(seen.reason);
+    configure();
+    if (seen.health == Health::Empty) return createFromBackup({});
+    return readExisting();
+}
+
+bool PrefsDatabase::connect(const std::string& event) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file_.c_str(), &raw, kOpenFlags, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+        unavailable(errorOf(raw), event);
+        return false;
+    }
+    prepareConnection(db_.get());
+    return true;
+}
+
+// WAL with synchronous=NORMAL: a commit is in the file at once and survives the game being
+// killed; checkpoint() syncs, which makes it survive power loss too. A file that cannot switch (a
+// read-only one) keeps its own mode; its writes then fail and are retried.
+void PrefsDatabase::configure() {
+    execute("PRAGMA journal_mode=WAL");
+    execute("PRAGMA synchronous=NORMAL");
+}
+
+PrefsDatabase::Opening PrefsDatabase::unavailable(const std::string& reason,
+                                                  const std::string& event) {
+    trouble((event.empty() ? "" : event + "; then ") + "cannot open the save store " +
+            file_.string() + " (" + reason + "); keeping changes in memory and trying again");
+    close();
+    return {};
+}
+
+PrefsDatabase::Opening PrefsDatabase::readExisting() {
+    Opening opening{State::Existing, {}};
+    const int rc = readRows(db_.get(), file_, opening.entries);
+    if (rc == SQLITE_DONE) return opening;
+    const std::string reason = "reading it: " + lastError();
+    return isContentError(rc) ? recover(reason) : unavailable(reason);
+}
+
+PrefsDatabase::Opening PrefsDatabase::recover(const std::string& reason) {
+    close();
+    std::string event = "the save store " + file_.string() + " could not be read (" + reason + ")";
+    const Moved moved = moveAside(file_);
+    if (!moved.error.empty()) {
+        trouble(event + " and could not be moved aside (" + moved.error + "); trying again");
+        return {};
+    }
+    event += "; " + movedText(moved);
+    if (!connect(event)) return {};
+    configure();
+    return createFromBackup(std::move(event));
+}
+
+PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {
+    const bool hadBackup = existsAsAnything(backupFile_);
+    Fallback fallback = readFallback();
+    if (event.empty() && hadBackup)
+        event = "the save store " + file_.string() + " was missing or empty";
+    if (!writeTransaction(fallback.entries, true)) {
+        trouble((event.empty() ? "" : event + "; then ") + "cannot create the save store " +
+                file_.string() + " (" + failure_ + "); keeping changes in memory and trying again");
+        close();
+        return {};
+    }
+    // A first start needs no word; anything else replaced the player's data and says so.
+    if (!event.empty()) Log::write("prefs", event + "; going on from " + fallback.description);
+    return {State::Created, std::move(fallback.entries)};
+}
+
+PrefsDatabase::Fallback PrefsDatabase::readFallback() {
+    if (!existsAsAnything(backupFile_)) return {{}, "an empty store (there is no backup)"};
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(backupFile_.c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    Db copy(raw);
+    if (rc != SQLITE_OK)
+        return {{}, "an empty store (the backup could not be opened: " + errorOf(raw) + ")"};
+    prepareConnection(copy.get());
+    Inspection seen = inspect(copy.get());
+    if (seen.health == Health::Good) {
+        Fallback fallback;
+        const int read = readRows(copy.get(), backupFile_, fallback.entries);
+        if (read == SQLITE_DONE) {
+            const std::size_t keys = fallback.entries.size();
+            fallback.description = "the backup taken " + modifiedTime(backupFile_) + " (" +
+                                   std::to_string(keys) + (keys == 1 ? " key)" : " keys)");
+            return fallback;
+        }
+        seen = unusable(copy.get(), read, "reading it");
+    }
+    if (seen.health == Health::Unavailable)
+        return {{}, "an empty store (the backup could not be opened: " + seen.reason + ")"};
+    if (seen.health == Health::Empty) seen.reason = "it is empty";
+    copy.reset();
+    return {{},
+            "an empty store (the backup could not be read either: " + seen.reason + "; " +
+                movedText(moveAside(backupFile_)) + ")"};
+}
+
+bool PrefsDatabase::commit(const std::vector<PrefsEntry>& batch) {
+    if (!db_) return false;
+    if (writeTransaction(batch, false)) {
+        troubleOver();
+        return true;
+    }
+    trouble("could not save to " + file_.string() + " (" + failure_ +
+            "); keeping the changes and trying again");
+    // A file gone bad under us is checked and recovered when it is opened again.
+    if (isContentError(failureCode_)) close();
+    return false;
+}
+
+bool PrefsDatabase::writeTransaction(const std::vector<PrefsEntry>& entries, bool withSchema) {
+    const bool written = execute("BEGIN IMMEDIATE") &&
+                         (!withSchema || execute(schemaSql().c_str())) && writeEntries(entries) &&
+                         execute("COMMIT");
+    if (!written) {
+        failure_ = lastError();
+        failureCode_ = sqlite3_extended_errcode(db_.get());
+        if (!sqlite3_get_autocommit(db_.get())) execute("ROLLBACK");
+    }
+    return written;
+}
+
+bool PrefsDatabase::writeEntries(const std::vector<PrefsEntry>& entries) {
+    if (!upsert_) {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db_.get(),
+                           "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                           &raw, nullptr);
+        upsert_.reset(raw);
+        if (!upsert_) return false;
+    }
+    sqlite3_stmt* statement = upsert_.get();
+    for (const auto& [name, value] : entries) {
+        sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, 2, value.type == PrefValue::Type::Int ? kIntType : kFloatType);
+        sqlite3_bind_int64(statement, 3, storedValue(value));
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+bool PrefsDatabase::checkpoint() {
+    if (!db_) return false;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        trouble("could not sync the save store " + file_.string() + " (" + lastError() +
+                "); trying again at the next save");
+        return false;
+    }
+    troubleOver();
+    return true;
+}
+
+bool PrefsDatabase::backup() {
+    if (!db_) {
+        trouble("no backup taken: the save store " + file_.string() + " is not open");
+        return false;
+    }
+    const fs::path copyFile = backupFile_.string() + ".tmp";
+    removeQuietly(copyFile);
+    removeQuietly(copyFile.string() + "-journal");
+    std::string problem = copyTo(copyFile);
+    std::error_code ec;
+    if (problem.empty()) fs::rename(copyFile, backupFile_, ec);
+    if (ec) problem = ec.message();
+    if (problem.empty()) {
+        troubleOver();
+        return true;
+    }
+    removeQuietly(copyFile);
+    trouble("could not take a backup of " + file_.string() + " (" + problem +
+            "); keeping the previous one");
+    return false;
+}
+
+// Copies the open database with SQLite's online backup and checks the copy; returns the problem,
+// or empty. The copy is switched out of WAL mode so it is one self-contained file.
+std::string PrefsDatabase::copyTo(const fs::path& copyFile) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(copyFile.c_str(), &raw, kOpenFlags, nullptr);
+    Db copy(raw);
+    if (rc != SQLITE_OK) return errorOf(raw);
+    prepareConnection(copy.get());
+    sqlite3_backup* job = sqlite3_backup_init(copy.get(), "main", db_.get(), "main");
+    if (!job) return errorOf(copy.get());
+    sqlite3_backup_step(job, -1);
+    rc = sqlite3_backup_finish(job);
+    if (rc != SQLITE_OK) return errorOf(copy.get());
+    Statement mode;
+    rc = prepare(copy.get(), "PRAGMA journal_mode=DELETE", mode);
+    if (rc == SQLITE_OK) rc = sqlite3_step(mode.get());
+    if (rc != SQLITE_ROW) return errorOf(copy.get());
+    mode.reset();
+    const Inspection seen = inspect(copy.get());
+    if (seen.health != Health::Good) return "the copy is not sound: " + seen.reason;
+    return {};
+}
+
+bool PrefsDatabase::execute(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string PrefsDatabase::lastError() const {
+    return errorOf(db_.get());
+}
+
+void PrefsDatabase::trouble(std::string line) {
+    if (!reported_.insert(line).second) return;
+    Log::write("prefs", line);
+}
+
+void PrefsDatabase::troubleOver() {
+    if (reported_.empty()) return;
+    reported_.clear();
+    Log::write("prefs", "saving to " + file_.string() + " works again");
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// The save file, prefs.sqlite in the save folder: a SQLite database in WAL mode holding
+// meta(name, value) with the schema version, and prefs(key, type, value). Not thread-safe: the
+// store's writer thread is its only user.
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/prefs_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class PrefsDatabase {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    enum class State {
+        Closed,    // the file cannot be opened now (logged); try again later
+        Existing,  // the file was there and readable
+        Created,   // the file was made anew: fresh, or rebuilt from the backup
+    };
+    struct Opening {
+        State state = State::Closed;
+        std::vector<PrefsEntry> entries;  // what the file holds, sorted by key name
+    };
+    // What the game goes on from while the file cannot be opened.
+    struct Fallback {
+        std::vector<PrefsEntry> entries;
+        std::string description;  // "the backup taken ...", "an empty store (...)"
+    };
+
+    explicit PrefsDatabase(std::filesystem::path saveDir);
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Opens prefs.sqlite, creating the folder and the file when missing. A file that cannot be read
+    // (not a database, damaged, another schema, a newer version) is moved aside to
+    // prefs.sqlite.broken-<UTC time>, with its -wal and -shm, and rebuilt from the backup or empty;
+    // one log line says what happened and what is used instead.
+    Opening open();
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    Fallback readFallback();
+    // One transaction; on failure nothing is written, the reason is logged and false returned.
+    bool commit(const std::vector<PrefsEntry>& batch);
+    // Copies the write-ahead log into the file and syncs both: every commit so far survives power
+    // loss.
+    bool checkpoint();
+    // Replaces prefs.backup.sqlite with a checked copy of the open file (never with a bad one).
+    bool backup();
+
+    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& backupFile() const { return backupFile_; }
+
+private:
+    struct CloseDb {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Db = std::unique_ptr<sqlite3, CloseDb>;
+
+    bool connect(const std::string& event = {});
+    void configure();
+    Opening unavailable(const std::string& reason, const std::string& event = {});
+    Opening readExisting();
+    Opening recover(const std::string& reason);
+    Opening createFromBackup(std::string event);
+    bool writeTransaction(const std::vector<PrefsEntry>& entries, bool withSchema);
+    bool writeEntries(const std::vector<PrefsEntry>& entries);
+    std::string copyTo(const std::filesystem::path& copyFile);
+    bool execute(const char* sql);
+    std::string lastError() const;
+
+    // A failure that repeats logs once; the first success after failures says so.
+    void trouble(std::string line);
+    void troubleOver();
+
+    std::filesystem::path dir_;
+    std::filesystem::path file_;
+    std::filesystem::path backupFile_;
+    Db db_;
+    std::unique_ptr<sqlite3_stmt, FinalizeStatement> upsert_;  // prepared on db_, finalized first
+    std::string failure_;  // the last failed transaction's error
+    int failureCode_ = 0;
+    std::set<std::string> reported_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Where Prefs keeps its values between runs of the game. Prefs calls a store from the main thread
+// only.
+#include <vector>
+
+#include "platform/prefs/prefs_value.h"
+
+namespace platform {
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    // Everything the store holds, sorted by key name.
+    virtual std::vector<PrefsEntry> load() = 0;
+    // Changed values, handed over once per frame. Must return at once, without waiting on disk.
+    virtual void write(std::vector<PrefsEntry> batch) = 0;
+    // Returns once everything written so far is durable (or has failed, with a log line).
+    virtual void flush() = 0;
+    // Takes the copy that an unreadable store is recovered from.
+    virtual void backup() = 0;
+};
+
+}  // namespace platform
