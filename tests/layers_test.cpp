@@ -1,0 +1,54 @@
+// Guards the layers: the game's scripts reach the world only through the engine, and the engine's
+// core knows no front end or backend.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> includesMatching(const fs::path& folder, const std::regex& forbidden) {
+    std::vector<std::string> hits;
+    if (!fs::exists(folder)) return hits;
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (std::regex_search(line, m, include) && std::regex_search(m[1].str(), forbidden))
+                hits.push_back(entry.path().string() + ": " + m[1].str());
+        }
+    }
+    return hits;
+}
+
+const fs::path kSource = fs::path(DRIFT_SOURCE_DIR) / "src";
+
+TEST(LayersTest, GameScriptsIncludeNoBackendHeaders) {
+    const std::regex backend(R"(^(SDL|GL|GLES|EGL|AL/|sqlite|curl/|stb/)|openal)");
+    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop", "ads"})
+        for (const auto& hit : includesMatching(kSource / folder, backend)) ADD_FAILURE() << hit;
+}
+
+TEST(LayersTest, GameScriptsStayOffTheFrontEndsTheLoaderAndTheRenderer) {
+    const std::regex frontEnd(R"(^platform/(app|levelfile|render)/)");
+    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop", "ads"})
+        for (const auto& hit : includesMatching(kSource / folder, frontEnd)) ADD_FAILURE() << hit;
+}
+
+TEST(LayersTest, CoreKnowsNoFrontEndOrBackend) {
+    const std::regex outside(R"(^(SDL|GL|GLES|EGL|AL/|sqlite|curl/)|^platform/(app|render|levelfile)/)");
+    for (const auto& hit : includesMatching(kSource / "platform" / "core", outside))
+        ADD_FAILURE() << hit;
+}
+
+}  // namespace
