@@ -3,6 +3,10 @@ string(MD5 tag "${SCENARIO}")
 set(save "${WORKDIR}/${tag}")
 file(REMOVE_RECURSE "${save}")
 file(MAKE_DIRECTORY "${save}")
+# The engine's scenarios load levels by index from the engine's test assets.
+if(ASSETS)
+  set(ENV{DRIFT_ASSETS} "${ASSETS}")
+endif()
 execute_process(COMMAND "${RUNNER}" sim "${SCENARIO}" --save-dir "${save}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECTED)

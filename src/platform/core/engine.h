@@ -2,6 +2,7 @@
 // The engine: one level of scene objects at a time, driven frame by frame in a fixed order of
 // phases (docs/frame.md). Front ends feed input and real time; everything else happens here.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ struct Services {
     Device* device = nullptr;
     Audio* audio = nullptr;
     Settings* settings = nullptr;
+    std::filesystem::path assets;  // the game's data folder (texts); empty when there is none
 };
 
 // A UI or input event aimed at one object, delivered in the input phase of the next frame.

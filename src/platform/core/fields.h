@@ -101,6 +101,9 @@ public:
     virtual void field(std::string_view name, std::vector<float>& v) = 0;
     // A public operation that a level may bind to a UI event (a slider's value changed).
     virtual void method(std::string_view /*name*/, std::function<void(float)> /*call*/) {}
+    // The list field `name`, declared just before, must hold at least one item that is set: a level
+    // that leaves it empty is refused when it loads (a spawner with nothing to spawn).
+    virtual void requireItems(std::string_view /*name*/) {}
 
     template <class T>
     void operator()(std::string_view name, T& value) {

@@ -12,4 +12,9 @@ float Material::getFloat(const std::string& property, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
+TextureRef Material::getTexture(const std::string& property) const {
+    const auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/core/render_assets.h"
 
 namespace platform {
 
@@ -25,6 +26,10 @@ inline constexpr const char* kEmissionProperty = "_EMISSION";
 
 class Material {
 public:
+    Material() = default;
+    // A material drawn by `shader`; without a shader the renderer's fallback draws it.
+    explicit Material(const ShaderRef& shader) : shader(shader ? shader->name : std::string()) {}
+
     std::string name;
     std::string shader = "Standard";  // "Standard", "Unlit", "Sky/Gradient", "Sky/Stars", ...
     std::string texture;              // a texture found by name, empty for none
@@ -38,10 +43,14 @@ public:
     void setFloat(const std::string& property, float v) { floats_[property] = v; }
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, float>& floats() const { return floats_; }
+    TextureRef getTexture(const std::string& property) const;
+    void setTexture(const std::string& property, TextureRef t) { textures_[property] = std::move(t); }
+    const std::map<std::string, TextureRef>& textures() const { return textures_; }
 
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    std::map<std::string, TextureRef> textures_;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

@@ -18,6 +18,7 @@ class Prefs;
 class Input;
 class Random;
 class RewardedVideoListener;
+class ImageEffect;
 
 class Script {
 public:
@@ -39,6 +40,8 @@ public:
     virtual void onPointerUp() {}
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
+    // After the camera on this script's object has drawn a frame (window and pictures only).
+    virtual void onRenderImage(ImageEffect& /*effect*/) {}
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }

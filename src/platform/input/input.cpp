@@ -11,7 +11,8 @@ float Input::axis(std::string_view name) const {
 void Input::beginFrame() {
     backPressed_ = false;
     backReleased_ = false;
-    delta_ = {};
+    delta_ = pendingDelta_;
+    pendingDelta_ = {};
 }
 
 void Input::setBack(bool down) {
@@ -21,7 +22,7 @@ void Input::setBack(bool down) {
 }
 
 void Input::movePointer(Vec2 position) {
-    delta_ = delta_ + (position - pointer_);
+    pendingDelta_ = pendingDelta_ + (position - pointer_);
     pointer_ = position;
 }
 

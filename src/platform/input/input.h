@@ -23,7 +23,8 @@ public:
     float axis(std::string_view name) const;
     Vec3 acceleration() const { return accel_; }
 
-    // Front-end side: called between frames.
+    // Front-end side: called between frames. Pointer movement made between frames is the next
+    // frame's delta.
     void beginFrame();
     void setBack(bool down);
     void movePointer(Vec2 position);
@@ -33,7 +34,7 @@ public:
 
 private:
     bool backHeld_ = false, backPressed_ = false, backReleased_ = false;
-    Vec2 pointer_{}, delta_{};
+    Vec2 pointer_{}, delta_{}, pendingDelta_{};
     bool held_ = false;
     Vec3 accel_{};
 };

@@ -1,0 +1,50 @@
+// Any text given as a level must be refused with errors or built; never a crash, hang or leak.
+// Sound levels are built and their templates copied, so the builder is exercised too.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/script.h"
+#include "platform/levelfile/file_level_source.h"
+
+namespace {
+
+// A private asset folder with a few template files that fuzzed levels may name.
+std::filesystem::path makeAssets() {
+    std::string dir = (std::filesystem::temp_directory_path() / "fuzz-levelfile-XXXXXX").string();
+    if (!mkdtemp(dir.data())) std::abort();
+    const std::filesystem::path assets = std::filesystem::path(dir) / "assets";
+    std::filesystem::create_directories(assets / "levels");
+    std::filesystem::create_directories(assets / "templates");
+    std::ofstream(assets / "templates" / "block.json")
+        << R"({"tag": "floor", "collider": {"box": [1, 1, 1]}, "children": [{"name": "Slot"}]})";
+    std::ofstream(assets / "templates" / "broken.json") << R"({"name": )";
+    return assets;
+}
+
+levelfile::FileLevelSource& source() {
+    static levelfile::FileLevelSource levels(makeAssets());
+    return levels;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    platform::Log::setCapacity(64);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    auto plan = source().prepareText(text, "fuzz.json", error);
+    if (!plan) {
+        if (error.empty()) std::abort();  // a refusal must say why
+        return 0;
+    }
+    platform::Engine engine;
+    plan->build(engine);
+    engine.frame(1.0 / 60);
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "levels/menu.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace levels {
+
+void menu::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+
+void menu::TaskOnClick() {
+    prefs().setInt(keys::mult, mult = 0);
+    setTimeScale(1);
+    prefs().setInt(keys::emiss, emiss = 0);
+    prefs().setInt(keys::mus, mus = 1);
+    loadLevel(kMenu);
+}
+
+}  // namespace levels
+
+DRIFT_SCRIPT(levels, menu);

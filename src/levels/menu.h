@@ -1,0 +1,24 @@
+#pragma once
+// The home button: leaves a run (or any screen) for the menu level at normal speed, with the coin
+// doubler and the effect flag of the last run cleared and the level music allowed to play.
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace levels {
+
+class menu final : public platform::Script {
+public:
+    platform::ButtonRef yourButton;
+    int emiss = 0, mult = 0, mus = 0;
+
+    void fields(platform::Fields& f) override {
+        f("yourButton", yourButton);
+        f("emiss", emiss);
+        f("mult", mult);
+        f("mus", mus);
+    }
+    void start() override;
+    void TaskOnClick();
+};
+
+}  // namespace levels

@@ -1,0 +1,20 @@
+#include "levels/next.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace levels {
+
+void next::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+
+void next::TaskOnClick() {
+    prefs().setInt(keys::destroyermusic, destroyermusic = 1);
+    prefs().setInt(keys::mus, mus = 1);
+    loadLevel(kRun);
+}
+
+}  // namespace levels
+
+DRIFT_SCRIPT(levels, next);

@@ -1,0 +1,26 @@
+#include "levels/openshop.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/input/input.h"
+#include "state/levels.h"
+
+namespace levels {
+
+void openshop::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void openshop::update() {
+    if (input().backPressed()) loadLevel(kMenu);
+}
+
+void openshop::TaskOnClick() {
+    but1.setActive(true);
+    but2.setActive(true);
+    but3.setActive(true);
+    back.setActive(true);
+}
+
+}  // namespace levels
+
+DRIFT_SCRIPT(levels, openshop);

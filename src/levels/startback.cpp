@@ -1,0 +1,15 @@
+#include "levels/startback.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/input/input.h"
+#include "state/levels.h"
+
+namespace levels {
+
+void startback::update() {
+    if (input().backPressed()) loadLevel(kMenu);
+}
+
+}  // namespace levels
+
+DRIFT_SCRIPT(levels, startback);

@@ -1,0 +1,17 @@
+#include "menu/backshop.h"
+
+#include "platform/core/script_registry.h"
+
+namespace menu {
+
+void backshop::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void backshop::TaskOnClick() {
+    for (const auto* o : {&b1, &b2, &b3, &back}) o->setActive(false);
+}
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, backshop);

@@ -1,0 +1,30 @@
+#pragma once
+// Opens the buy panel; the back key closes it (`closebuy`).
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace menu {
+
+class buy final : public platform::Script {
+public:
+    platform::ButtonRef yourButton;
+    platform::ObjectRef but, b1, b2, b3, b4, b5, b6, b7, b8, back;
+
+    void fields(platform::Fields& f) override {
+        f("yourButton", yourButton);
+        f("but", but);
+        f("b1", b1);
+        f("b2", b2);
+        f("b3", b3);
+        f("b4", b4);
+        f("b5", b5);
+        f("b6", b6);
+        f("b7", b7);
+        f("b8", b8);
+        f("back", back);
+    }
+    void start() override;
+    void TaskOnClick();
+};
+
+}  // namespace menu

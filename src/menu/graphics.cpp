@@ -1,0 +1,22 @@
+#include "menu/graphics.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/script_registry.h"
+#include "platform/services/device.h"
+
+namespace menu {
+
+void graphics::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void graphics::TaskOnClick() {
+    if (auto* device = engine().services().device) device->setQualityLevel(qualitylevel);
+    ok.setActive(true);
+    grap.setActive(false);
+    engine().reloadLevel();
+}
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, graphics);

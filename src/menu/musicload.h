@@ -1,0 +1,30 @@
+#pragma once
+// Music from the web: downloads the level's address once when it starts, decodes the whole track
+// (OGG or WAV, told by the data) into the clip of the audio source on its own object, and plays it
+// again whenever it has ended. A failed download or a track that cannot be decoded plays nothing
+// and logs one line; nothing is tried again.
+#include <string>
+
+#include "platform/core/script.h"
+
+namespace platform {
+class AudioSource;
+}
+
+namespace menu {
+
+class musicload final : public platform::Script {
+public:
+    std::string url;
+    // The audio source of this object; set when the script starts, not by the level.
+    platform::AudioSource* source = nullptr;
+
+    void fields(platform::Fields& f) override { f("url", url); }
+    void start() override;
+    void update() override;
+
+private:
+    platform::Sequence ExampleCoroutine();  // waits frame by frame for the download
+};
+
+}  // namespace menu

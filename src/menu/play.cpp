@@ -1,0 +1,18 @@
+#include "menu/play.h"
+
+#include "platform/core/script_registry.h"
+
+namespace menu {
+
+void play::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+
+void play::TaskOnClick() {
+    slider.setActive(true);
+    pauzer.setActive(false);
+    for (const auto* o : {&inter, &indicator, &levels, &magn, &shield}) o->setActive(true);
+    setTimeScale(1);
+}
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, play);

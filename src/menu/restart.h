@@ -1,0 +1,40 @@
+#pragma once
+// The restart button of a run level: resets the run's keys and reloads the level at normal
+// speed. Every fifth restart shows the default rewarded video, once one is ready.
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace menu {
+
+class restart final : public platform::Script {
+public:
+    static constexpr int kRestartsPerVideo = 5;
+
+    int emiss = 0, turbospawner = 0, magnitspawner = 0, adsnumber = 0, reklama = 0, mult = 0, mus = 0;
+    platform::ButtonRef yourButton;
+    int coin = 0, shaker = 0, fly = 0, floortap = 0, destroyermusic = 0;
+
+    void fields(platform::Fields& f) override {
+        f("emiss", emiss);
+        f("turbospawner", turbospawner);
+        f("magnitspawner", magnitspawner);
+        f("adsnumber", adsnumber);
+        f("reklama", reklama);
+        f("mult", mult);
+        f("mus", mus);
+        f("yourButton", yourButton);
+        f("coin", coin);
+        f("shaker", shaker);
+        f("fly", fly);
+        f("floortap", floortap);
+        f("destroyermusic", destroyermusic);
+    }
+    void start() override;
+    void TaskOnClick();
+
+private:
+    void resetRun();
+    void showVideoOnFifthRestart();
+};
+
+}  // namespace menu

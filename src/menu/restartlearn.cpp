@@ -1,0 +1,16 @@
+#include "menu/restartlearn.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/script_registry.h"
+
+namespace menu {
+
+void restartlearn::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void restartlearn::TaskOnClick() { engine().reloadLevel(); }
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, restartlearn);

@@ -1,0 +1,21 @@
+#include "menu/startfirst.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace menu {
+
+void startfirst::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void startfirst::TaskOnClick() {
+    prefs().setInt(keys::coin, coin = 0);
+    loadLevel(levels::kIntro);
+}
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, startfirst);

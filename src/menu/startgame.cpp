@@ -1,0 +1,22 @@
+#include "menu/startgame.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace menu {
+
+void startgame::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void startgame::TaskOnClick() {
+    prefs().setInt(keys::coin, coin = 0);
+    prefs().setInt(keys::startlearning, startlearning = 1);
+    loadLevel(levels::kTutorial);
+}
+
+}  // namespace menu
+
+DRIFT_SCRIPT(menu, startgame);

@@ -1,0 +1,31 @@
+#pragma once
+// Opens the upgrades panel in place of the main menu buttons; the back key closes it (through
+// the shield upgrade line of the panel).
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace menu {
+
+class upgrading final : public platform::Script {
+public:
+    platform::ButtonRef yourButton;
+    platform::ObjectRef start0, shop0, miss0, upg0, sets, shopupg, magnupg, shieldupg, scooreupg, ads;
+
+    void fields(platform::Fields& f) override {
+        f("yourButton", yourButton);
+        f("start0", start0);
+        f("shop0", shop0);
+        f("miss0", miss0);
+        f("upg0", upg0);
+        f("sets", sets);
+        f("shopupg", shopupg);
+        f("magnupg", magnupg);
+        f("shieldupg", shieldupg);
+        f("scooreupg", scooreupg);
+        f("ads", ads);
+    }
+    void start() override;
+    void TaskOnClick();
+};
+
+}  // namespace menu

@@ -1,0 +1,61 @@
+// `runner autoplay`: plays a level headless for a stretch of game time and prints a summary.
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/app/command_line.h"
+#include "platform/app/commands.h"
+#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/headless_loop.h"
+#include "platform/app/headless/scenario.h"
+#include "platform/app/save_dir.h"
+#include "platform/levelfile/file_level_source.h"
+
+namespace platform::app {
+namespace {
+
+constexpr double kDefaultSeconds = 60;
+constexpr int kDefaultLevel = 1;
+
+int cannotRun(const std::string& message) {
+    std::fprintf(stderr, "runner autoplay: %s\n", message.c_str());
+    return 2;
+}
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int runAutoplay(const Args& args) {
+    const CommandLine line(args, {{"--seconds", "--level", "--seed", "--level-file", "--save-dir"}, {}, 0});
+    const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
+    const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(kDefaultLevel);
+    const auto levelFile = line.text("--level-file");
+    headless::HeadlessOptions options;
+    options.seed = line.seed("--seed").value_or(clockSeed());
+    const auto saveDir = saveDirFrom(line);
+    if (!saveDir.dir) return cannotRun(saveDir.error);
+    options.saveDir = *saveDir.dir;
+
+    headless::HeadlessApp app(options);
+    if (levelFile) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*levelFile, ec)) return cannotRun("there is no level file " + *levelFile);
+        app.levels().overrideLevel(level, *levelFile);
+    }
+    std::string error;
+    if (!app.engine().loadLevelNow(level, &error))
+        return cannotRun("level " + std::to_string(level) + " cannot be opened: " + error);
+
+    const auto report = headless::runFor(app, seconds, headless::kDefaultDt);
+    std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
+    if (report.clockStalled) {
+        std::fprintf(stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace platform::app

@@ -1,0 +1,106 @@
+#pragma once
+// A scenario: the level to open, the store's contents before it opens, and the steps that drive
+// and check the game headless (docs/scenarios.md).
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/headless/selector.h"
+#include "platform/core/engine.h"
+#include "platform/prefs/prefs_value.h"
+#include "platform/services/rewarded_video.h"
+
+namespace platform::headless {
+
+inline constexpr double kDefaultDt = 1.0 / 60.0;
+inline constexpr double kDefaultTolerance = 1e-3;
+// No step runs more frames than this: a scenario that would is taken for a mistake.
+inline constexpr std::int64_t kMaxStepFrames = 1000000;
+inline constexpr std::size_t kMaxScenarioBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxNesting = 64;
+inline constexpr int kMaxLevelIndex = 99;
+
+struct Expectation {
+    enum class Kind {
+        Level,
+        TimeScale,
+        Prefs,
+        Active,
+        Exists,
+        Text,
+        Interactable,
+        Enabled,
+        Position,
+        Fov,
+        LogContains,
+    };
+    Kind kind = Kind::Level;
+    std::string key;             // as written, e.g. "text:Hud/Timer"
+    nlohmann::json expected;     // as written
+    std::string prefsKey;        // Prefs
+    std::optional<Selector> selector;
+};
+
+struct Step {
+    enum class Kind {
+        Frames,
+        Seconds,
+        GameSeconds,
+        Click,
+        Back,
+        Slider,
+        Drag,
+        Pointer,
+        Contact,
+        Set,
+        TimeScale,
+        Ads,
+        Ad,
+        Expect,
+    };
+    Kind kind = Kind::Frames;
+    std::string name;  // the step's key, for messages ("click")
+    std::int64_t frames = 0;
+    double seconds = 0;
+    std::optional<Selector> target;  // click, slider, drag, pointer, contact
+    std::optional<Selector> other;   // contact ... with
+    std::string tag;                 // contact ... withTag
+    UiEvent::Kind pointer = UiEvent::Kind::PointerDown;
+    float value = 0;  // slider, timeScale
+    Vec2 delta{};     // drag, per frame
+    std::vector<PrefsEntry> writes;
+    bool ready = true;
+    AdResult ad = AdResult::Finished;
+    std::vector<Expectation> expectations;
+    double tolerance = kDefaultTolerance;
+};
+
+struct Scenario {
+    int level = 0;
+    std::optional<std::filesystem::path> levelFile;  // as written: relative to the scenario
+    int levelIndex = 1;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> dt;
+    std::vector<PrefsEntry> prefs;
+    bool adsReady = true;
+    std::vector<Step> steps;
+};
+
+struct ScenarioParse {
+    std::optional<Scenario> scenario;
+    std::string error;  // "FILE: /steps/2/click: what is wrong", when there is no scenario
+};
+
+// A key as one token of a JSON pointer ("text:Hud/Timer" -> "text:Hud~1Timer").
+std::string pointerToken(std::string_view key);
+
+// Parses and checks a whole scenario; `fileName` only names it in messages.
+ScenarioParse parseScenario(std::string_view text, std::string_view fileName);
+// Reads the file (at most kMaxScenarioBytes) and parses it.
+ScenarioParse loadScenario(const std::filesystem::path& file);
+
+}  // namespace platform::headless

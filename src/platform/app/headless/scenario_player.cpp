@@ -1,0 +1,431 @@
+#include "platform/app/headless/scenario_player.h"
+
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "platform/app/headless/headless_app.h"
+#include "platform/core/log.h"
+#include "platform/core/script.h"
+#include "platform/levelfile/file_level_source.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/ui_element.h"
+
+namespace platform::headless {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the player only; runScenario turns it into the message.
+struct RunError {
+    std::string message;
+};
+
+// Where the stand-in object of a "withTag" contact waits: far from every volume of a course, so
+// that only the contact the step asks for happens.
+constexpr Vec3 kStandInPosition{1e7f, -1e7f, 1e7f};
+constexpr float kStandInRadius = 0.5f;
+// Float sums of frame times land a hair under round numbers of seconds.
+constexpr double kClockSlack = 1e-6;
+
+bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance;  // false for NaN
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+Button* buttonOf(const Object& o) { return o.ui() ? o.ui()->as<Button>() : nullptr; }
+Slider* sliderOf(const Object& o) { return o.ui() ? o.ui()->as<Slider>() : nullptr; }
+Label* labelOf(const Object& o) { return o.ui() ? o.ui()->as<Label>() : nullptr; }
+
+// Why a person's pointer would do nothing on this object, if it would.
+std::optional<std::string> whyUntouchable(const Object& o) {
+    if (!o.activeInHierarchy()) return "the object is inactive";
+    if (const Button* b = buttonOf(o)) {
+        if (!b->enabled) return "the button is disabled";
+        if (!b->interactable) return "the button is not interactable";
+    }
+    if (const Slider* s = sliderOf(o); s && !s->interactable) return "the slider is not interactable";
+    return std::nullopt;
+}
+
+// Why a contact with this object would do nothing, if it would.
+std::optional<std::string> whyNoContact(Object& o) {
+    if (!o.activeInHierarchy()) return quoted(o.name()) + " is inactive";
+    const Collider* c = o.collider();
+    if (!c) return quoted(o.name()) + " has no trigger volume";
+    if (!c->enabled) return "the trigger volume of " + quoted(o.name()) + " is disabled";
+    return std::nullopt;
+}
+
+// A label's text, or a button's caption (or the text of the button's first child label).
+std::optional<std::string> shownText(const Object& o) {
+    if (const Label* l = labelOf(o)) return l->text;
+    const Button* b = buttonOf(o);
+    if (!b) return std::nullopt;
+    if (b->label.empty())
+        for (const Object* child : o.children())
+            if (const Label* l = labelOf(*child)) return l->text;
+    return b->label;
+}
+
+class Player {
+public:
+    Player(HeadlessApp& app, const Scenario& scenario, const ScenarioSetup& setup)
+        : app_(app),
+          engine_(app.engine()),
+          scenario_(scenario),
+          setup_(setup),
+          file_(setup.scenarioFile.string()),
+          dt_(setup.dt.value_or(scenario.dt.value_or(kDefaultDt))) {}
+
+    void play(ScenarioResult& result) {
+        app_.ads().setAllReady(scenario_.adsReady);
+        write(scenario_.prefs);
+        openLevel();
+        for (index_ = 0; index_ < scenario_.steps.size(); ++index_) run(scenario_.steps[index_]);
+        result.failures = std::move(failures_);
+        result.frames = frames_;
+        result.level = engine_.levelIndex();
+        result.time = engine_.time().time;
+        result.timeScale = engine_.timeScale();
+        result.prefs = engine_.prefs().all();
+    }
+
+private:
+    // --- running ------------------------------------------------------------------------------
+
+    [[noreturn]] void stepError(const std::string& message) const {
+        throw RunError{file_ + ": /steps/" + std::to_string(index_) + " (" + step().name + "): " + message};
+    }
+    const Step& step() const { return scenario_.steps[index_]; }
+
+    void frame() {
+        app_.frame(dt_);
+        ++frames_;
+    }
+    void frames(std::int64_t n) {
+        for (std::int64_t i = 0; i < n; ++i) frame();
+    }
+
+    void note(const std::string& message) const {
+        Log::write("sim", "step " + std::to_string(index_) + ": " + message);
+    }
+
+    void write(const std::vector<PrefsEntry>& entries) {
+        for (const auto& [key, value] : entries) {
+            if (value.type == PrefValue::Type::Int)
+                engine_.prefs().setInt(key, value.i);
+            else
+                engine_.prefs().setFloat(key, value.f);
+        }
+    }
+
+    void openLevel() {
+        int index = scenario_.level;
+        std::string where = "/level";
+        if (scenario_.levelFile) {
+            where = "/levelFile";
+            const auto file = setup_.scenarioFile.parent_path() / *scenario_.levelFile;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec))
+                throw RunError{file_ + ": " + where + ": there is no level file " + file.string()};
+            app_.levels().overrideLevel(scenario_.levelIndex, file);
+            index = scenario_.levelIndex;
+        }
+        std::string error;
+        if (!engine_.loadLevelNow(index, &error))
+            throw RunError{file_ + ": " + where + ": level " + std::to_string(index) + " cannot be opened: " + error};
+    }
+
+    Object& resolve(const Selector& selector) const {
+        const Selection s = select(engine_, selector);
+        if (!s.found) stepError(quoted(selector.text) + " names nothing (" + s.why + ")");
+        return *s.found->object;
+    }
+
+    void run(const Step& s) {
+        switch (s.kind) {
+            case Step::Kind::Frames:
+                return frames(s.frames);
+            case Step::Kind::Seconds:
+                return runSeconds(s.seconds);
+            case Step::Kind::GameSeconds:
+                return runGameSeconds(s.seconds);
+            case Step::Kind::Click:
+                return click(resolve(*s.target));
+            case Step::Kind::Back:
+                return back();
+            case Step::Kind::Slider:
+                return slide(resolve(*s.target), s.value);
+            case Step::Kind::Drag:
+                return drag(resolve(*s.target), s.delta, s.frames);
+            case Step::Kind::Pointer:
+                return point(resolve(*s.target), s.pointer);
+            case Step::Kind::Contact:
+                return contact(s);
+            case Step::Kind::Set:
+                return write(s.writes);
+            case Step::Kind::TimeScale:
+                return engine_.setTimeScale(s.value);
+            case Step::Kind::Ads:
+                app_.ads().setAllReady(s.ready);
+                return app_.ads().update(0);
+            case Step::Kind::Ad:
+                app_.ads().finishShowing(s.ad);
+                return app_.ads().update(0);
+            case Step::Kind::Expect:
+                return expect(s);
+        }
+    }
+
+    void runSeconds(double seconds) {
+        const double n = std::ceil(seconds / dt_ - 1e-9);
+        if (n > static_cast<double>(kMaxStepFrames))
+            stepError("takes more than " + std::to_string(kMaxStepFrames) + " frames");
+        frames(static_cast<std::int64_t>(n));
+    }
+
+    void runGameSeconds(double seconds) {
+        const double start = engine_.time().time;
+        for (std::int64_t n = 0; engine_.time().time - start < seconds - kClockSlack; ++n) {
+            if (n == kMaxStepFrames)
+                stepError("the game clock advanced only " + std::to_string(engine_.time().time - start) +
+                          " s in " + std::to_string(kMaxStepFrames) + " frames (is the time scale 0?)");
+            frame();
+        }
+    }
+
+    // Delivers the events in the next frame, or tells the log why a person could not have.
+    bool touchable(Object& o, const std::string& what) const {
+        if (auto why = whyUntouchable(o)) {
+            note(what + " on " + quoted(step().target->text) + " did nothing: " + *why);
+            return false;
+        }
+        return true;
+    }
+
+    void queue(UiEvent::Kind kind, Object& o, Vec2 delta = {}, float value = 0) {
+        engine_.queueUiEvent(UiEvent{kind, o.ref(), delta, value});
+    }
+
+    void click(Object& o) {
+        if (!buttonOf(o)) stepError(quoted(step().target->text) + " carries no button");
+        if (touchable(o, "click")) {
+            queue(UiEvent::Kind::PointerDown, o);
+            queue(UiEvent::Kind::PointerUp, o);
+            queue(UiEvent::Kind::Click, o);
+        }
+        frame();
+    }
+
+    void back() {
+        engine_.queueBack(true);
+        frame();
+        engine_.queueBack(false);
+        frame();
+    }
+
+    void slide(Object& o, float value) {
+        if (!sliderOf(o)) stepError(quoted(step().target->text) + " carries no slider");
+        if (touchable(o, "slider")) queue(UiEvent::Kind::SliderValue, o, {}, value);
+        frame();
+    }
+
+    void drag(Object& o, Vec2 delta, std::int64_t n) {
+        const bool delivered = touchable(o, "drag");
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (delivered) {
+                if (i == 0) queue(UiEvent::Kind::PointerDown, o);
+                queue(UiEvent::Kind::Drag, o, delta);
+                if (i == n - 1) queue(UiEvent::Kind::PointerUp, o);
+            }
+            frame();
+        }
+    }
+
+    void point(Object& o, UiEvent::Kind kind) {
+        if (touchable(o, "pointer")) queue(kind, o);
+        frame();
+    }
+
+    void contact(const Step& s) {
+        Object& target = resolve(*s.target);
+        std::optional<std::string> why = whyNoContact(target);
+        if (why) {
+            note("contact with " + quoted(s.target->text) + " did nothing: " + *why);
+        } else if (s.other) {
+            Object& other = resolve(*s.other);
+            why = whyNoContact(other);
+            if (why) note("contact with " + quoted(s.target->text) + " did nothing: " + *why);
+            else engine_.queueContact({target.ref(), other.ref()});
+        } else {
+            engine_.queueContact({target.ref(), standIn(s.tag).ref()});
+        }
+        frame();
+    }
+
+    // A fresh object tagged `tag`, gone at the end of the frame it is used in.
+    Object& standIn(const std::string& tag) {
+        Object& o = engine_.createObject(tag);
+        o.setTag(tag);
+        o.transform().setPosition(kStandInPosition);
+        Collider c;
+        c.shape = Collider::Shape::Sphere;
+        c.radius = kStandInRadius;
+        o.setCollider(c);
+        engine_.destroy(o.ref());
+        return o;
+    }
+
+    // --- checking -----------------------------------------------------------------------------
+
+    struct Check {
+        bool pass = false;
+        json actual;
+    };
+
+    void expect(const Step& s) {
+        for (const auto& e : s.expectations) {
+            Check c = check(e, s.tolerance);
+            if (!c.pass) failures_.push_back({index_, e.key, e.expected, std::move(c.actual)});
+        }
+    }
+
+    [[noreturn]] void expectError(const Expectation& e, const std::string& message) const {
+        throw RunError{file_ + ": /steps/" + std::to_string(index_) + "/expect/" + pointerToken(e.key) + ": " +
+                       message};
+    }
+
+    Selected target(const Expectation& e) const {
+        const Selection s = select(engine_, *e.selector);
+        if (!s.found) expectError(e, quoted(e.selector->text) + " names nothing (" + s.why + ")");
+        return *s.found;
+    }
+
+    Check check(const Expectation& e, double tolerance) const {
+        const json& want = e.expected;
+        switch (e.kind) {
+            case Expectation::Kind::Level:
+                return equal(json(engine_.levelIndex()), want);
+            case Expectation::Kind::TimeScale:
+                return close(engine_.timeScale(), want, tolerance);
+            case Expectation::Kind::Prefs:
+                return checkPrefs(e, tolerance);
+            case Expectation::Kind::Active:
+                return equal(json(target(e).object->activeInHierarchy()), want);
+            case Expectation::Kind::Exists:
+                return equal(json(select(engine_, *e.selector).found.has_value()), want);
+            case Expectation::Kind::Text:
+                return checkText(e);
+            case Expectation::Kind::Interactable:
+                return checkInteractable(e);
+            case Expectation::Kind::Enabled:
+                return checkEnabled(e);
+            case Expectation::Kind::Position:
+                return checkPosition(e, tolerance);
+            case Expectation::Kind::Fov:
+                return checkFov(want, tolerance);
+            case Expectation::Kind::LogContains: {
+                const bool found = Log::contains(want.get<std::string>());
+                return {found, found ? want : json(nullptr)};
+            }
+        }
+        return {};
+    }
+
+    static Check equal(json actual, const json& want) {
+        const bool pass = actual == want;
+        return {pass, std::move(actual)};
+    }
+    static Check close(float actual, const json& want, double tolerance) {
+        return {near(actual, want.get<double>(), tolerance), floatJson(actual)};
+    }
+
+    // An int key matches JSON integers exactly; a float key matches any number within tolerance.
+    Check checkPrefs(const Expectation& e, double tolerance) const {
+        const auto value = engine_.prefs().find(e.prefsKey);
+        if (!value) return {e.expected.is_null(), nullptr};
+        json actual = prefJson(*value);
+        bool pass = false;
+        if (e.expected.is_null())
+            pass = false;
+        else if (value->type == PrefValue::Type::Int)
+            pass = e.expected.is_number_integer() && e.expected.get<std::int64_t>() == value->i;
+        else
+            pass = near(value->f, e.expected.get<double>(), tolerance);
+        return {pass, std::move(actual)};
+    }
+
+    Check checkText(const Expectation& e) const {
+        const Object& o = *target(e).object;
+        const auto text = shownText(o);
+        if (!text) expectError(e, quoted(e.selector->text) + " carries no label or button");
+        return equal(json(*text), e.expected);
+    }
+
+    Check checkInteractable(const Expectation& e) const {
+        const Object& o = *target(e).object;
+        if (const Button* b = buttonOf(o)) return equal(json(b->interactable), e.expected);
+        if (const Slider* s = sliderOf(o)) return equal(json(s->interactable), e.expected);
+        expectError(e, quoted(e.selector->text) + " carries no button or slider");
+    }
+
+    // A script selector checks the script's flag; anything else the button's.
+    Check checkEnabled(const Expectation& e) const {
+        const Selected t = target(e);
+        if (t.script) return equal(json(t.script->enabled()), e.expected);
+        if (const Button* b = buttonOf(*t.object)) return equal(json(b->enabled), e.expected);
+        expectError(e, quoted(e.selector->text) + " names neither a script nor a button");
+    }
+
+    Check checkPosition(const Expectation& e, double tolerance) const {
+        const Vec3 p = target(e).object->transform().position();
+        const float actual[3] = {p.x, p.y, p.z};
+        bool pass = true;
+        json out = json::array();
+        for (std::size_t i = 0; i < 3; ++i) {
+            pass = pass && near(actual[i], e.expected[i].get<double>(), tolerance);
+            out.push_back(floatJson(actual[i]));
+        }
+        return {pass, std::move(out)};
+    }
+
+    Check checkFov(const json& want, double tolerance) const {
+        Object* cameraObject = engine_.mainCamera();
+        if (!cameraObject) return {false, nullptr};
+        return close(cameraObject->camera()->fov, want, tolerance);
+    }
+
+    HeadlessApp& app_;
+    Engine& engine_;
+    const Scenario& scenario_;
+    const ScenarioSetup& setup_;
+    std::string file_;
+    double dt_;
+    std::size_t index_ = 0;
+    std::vector<Failure> failures_;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace
+
+ScenarioRun runScenario(const Scenario& scenario, const ScenarioSetup& setup) {
+    Log::clear();
+    ScenarioResult result;
+    try {
+        HeadlessOptions options;
+        options.saveDir = setup.saveDir;
+        options.assetsDir = setup.assetsDir;
+        options.seed = setup.seed.value_or(scenario.seed.value_or(1));
+        HeadlessApp app(options);
+        Player(app, scenario, setup).play(result);
+    } catch (const RunError& e) {
+        return {std::nullopt, e.message};
+    }
+    // Read once the app is gone: its background writers may log until they stop.
+    result.log = Log::lines();
+    return {std::move(result), {}};
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,40 @@
+#include "platform/app/headless/scenario_result.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace platform::headless {
+
+nlohmann::json floatJson(float v) {
+    if (!std::isfinite(v)) return nullptr;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    double widened = v;
+    std::from_chars(text, end, widened);
+    return widened;
+}
+
+nlohmann::json prefJson(const PrefValue& v) {
+    return v.type == PrefValue::Type::Int ? nlohmann::json(v.i) : floatJson(v.f);
+}
+
+nlohmann::ordered_json toJson(const ScenarioResult& result) {
+    using Ordered = nlohmann::ordered_json;
+    Ordered failures = Ordered::array();
+    for (const auto& f : result.failures)
+        failures.push_back({{"step", f.step}, {"key", f.key}, {"expected", Ordered(f.expected)}, {"actual", Ordered(f.actual)}});
+    Ordered prefs = Ordered::object();
+    for (const auto& [key, value] : result.prefs) prefs[key] = Ordered(prefJson(value));
+    return Ordered{
+        {"ok", result.ok()},
+        {"failures", failures},
+        {"frames", result.frames},
+        {"level", result.level},
+        {"time", result.time},
+        {"timeScale", floatJson(result.timeScale)},
+        {"prefs", prefs},
+        {"log", result.log},
+    };
+}
+
+}  // namespace platform::headless

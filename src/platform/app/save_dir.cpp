@@ -1,0 +1,18 @@
+#include "platform/app/save_dir.h"
+
+#include "platform/app/headless/paths.h"
+
+namespace platform::app {
+
+SaveDir saveDirFrom(const CommandLine& line) {
+    std::optional<std::filesystem::path> dir;
+    if (auto given = line.text("--save-dir"))
+        dir = *given;
+    else
+        dir = headless::defaultSaveDir();
+    if (!dir) return {std::nullopt, "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR"};
+    if (auto problem = headless::prepareSaveDir(*dir)) return {std::nullopt, *problem};
+    return {dir, {}};
+}
+
+}  // namespace platform::app

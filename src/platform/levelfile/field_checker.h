@@ -1,0 +1,72 @@
+#pragma once
+// Checks a script's fields in a file against the script's own declaration and turns each into a
+// value of the declared kind (compiled.h), before any object exists.
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/fields.h"
+#include "platform/levelfile/compiled.h"
+#include "platform/levelfile/diagnostics.h"
+
+namespace levelfile {
+
+// What an object field asks of the object it names.
+enum class ObjectNeed { Any, Button, Label };
+
+// Resolves references within the level being checked; reports and returns nullopt when a
+// reference names nothing (or the wrong thing). JSON null is the empty reference.
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    virtual std::optional<ObjectTarget> object(const Json& value, const std::string& pointer,
+                                               ObjectNeed need) = 0;
+    virtual std::optional<ScriptTarget> script(const Json& value, const std::string& pointer,
+                                               const platform::AnyScriptRef& field) = 0;
+    virtual std::optional<TemplateTarget> templateTarget(const Json& value,
+                                                         const std::string& pointer) = 0;
+    virtual std::optional<MaterialTarget> material(const Json& value,
+                                                   const std::string& pointer) = 0;
+    virtual const FileErrors& errors() const = 0;
+};
+
+class FieldChecker final : public platform::Fields {
+public:
+    // `fields` is the script's "fields" object, found at `pointer`.
+    FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver);
+
+    void field(std::string_view name, int& v) override;
+    void field(std::string_view name, float& v) override;
+    void field(std::string_view name, bool& v) override;
+    void field(std::string_view name, std::string& v) override;
+    void field(std::string_view name, platform::ObjectRef& v) override;
+    void field(std::string_view name, platform::ButtonRef& v) override;
+    void field(std::string_view name, platform::LabelRef& v) override;
+    void field(std::string_view name, platform::TemplateRef& v) override;
+    void field(std::string_view name, platform::MaterialRef& v) override;
+    void field(std::string_view name, platform::AnyScriptRef& v) override;
+    void field(std::string_view name, std::vector<platform::ObjectRef>& v) override;
+    void field(std::string_view name, std::vector<platform::TemplateRef>& v) override;
+    void field(std::string_view name, std::vector<platform::MaterialRef>& v) override;
+    void field(std::string_view name, std::vector<float>& v) override;
+    void requireItems(std::string_view name) override;
+
+    // Reports every field in the file that the script does not declare.
+    void reportUndeclared(std::string_view className) const;
+    std::vector<BoundField> take() { return std::move(bound_); }
+
+private:
+    template <class Convert>
+    void check(std::string_view name, Convert convert);
+
+    const Json& fields_;
+    std::string pointer_;
+    ReferenceResolver& resolver_;
+    std::vector<std::string> declared_;
+    std::set<std::string, std::less<>> taken_;
+    std::vector<BoundField> bound_;
+};
+
+}  // namespace levelfile

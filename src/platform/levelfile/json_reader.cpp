@@ -1,0 +1,171 @@
+#include "platform/levelfile/json_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace levelfile {
+namespace {
+
+std::string numberText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string limitsText(const Limits& l) {
+    const bool hasMax = l.max < FLT_MAX;
+    if (l.aboveMin)
+        return "a number above " + numberText(l.min) + (hasMax ? " and at most " + numberText(l.max) : "");
+    if (hasMax) return "a number from " + numberText(l.min) + " to " + numberText(l.max);
+    return "a number of at least " + numberText(l.min);
+}
+
+template <std::size_t N>
+bool readNumbers(const Json& value, const std::string& pointer, const FileErrors& errors,
+                 const char* shape, float (&out)[N], std::size_t minCount = N) {
+    if (!value.is_array() || value.size() < minCount || value.size() > N) {
+        const std::string got =
+            value.is_array() ? "an array of " + std::to_string(value.size()) : describe(value);
+        errors(pointer, std::string("expected ") + shape + ", got " + got);
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < value.size(); ++i)
+        ok = readValue(value[i], childPointer(pointer, i), errors, out[i]) && ok;
+    return ok;
+}
+
+}  // namespace
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, float& out) {
+    if (!value.is_number()) {
+        errors(pointer, "expected a number, got " + describe(value));
+        return false;
+    }
+    const double d = value.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) {
+        errors(pointer, "expected a number within the range of a float, got " + describe(value));
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, int& out) {
+    bool inRange = false;
+    if (value.is_number_unsigned())
+        inRange = value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    else if (value.is_number_integer())
+        inRange = value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+    if (!inRange) {
+        errors(pointer,
+               "expected an integer from -2147483648 to 2147483647, got " + describe(value));
+        return false;
+    }
+    out = static_cast<int>(value.get<int64_t>());
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, bool& out) {
+    if (!value.is_boolean()) {
+        errors(pointer, "expected true or false, got " + describe(value));
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               std::string& out) {
+    if (!value.is_string()) {
+        errors(pointer, "expected a string, got " + describe(value));
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Vec2& out) {
+    float v[2] = {out.x, out.y};
+    if (!readNumbers(value, pointer, errors, "[x, y]", v)) return false;
+    out = {v[0], v[1]};
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Vec3& out) {
+    float v[3] = {out.x, out.y, out.z};
+    if (!readNumbers(value, pointer, errors, "[x, y, z]", v)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Color& out) {
+    float v[4] = {0, 0, 0, 1};
+    if (!readNumbers(value, pointer, errors, "[r, g, b] or [r, g, b, a]", v, 3)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+bool isAssetName(std::string_view name) {
+    if (name.empty() || name.size() > 128) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+ObjectReader::ObjectReader(const Json& value, std::string pointer, const FileErrors& errors,
+                           std::initializer_list<std::string_view> keys)
+    : pointer_(std::move(pointer)), errors_(errors) {
+    if (!value.is_object()) {
+        errors_(pointer_, "expected an object, got " + describe(value));
+        return;
+    }
+    object_ = &value;
+    valid_ = true;
+    for (const auto& [key, v] : value.items()) {
+        bool known = false;
+        for (std::string_view k : keys) known = known || k == key;
+        if (known) continue;
+        std::string list;
+        for (std::string_view k : keys) list.append(list.empty() ? "" : ", ").append(k);
+        errors_(at(key), "unknown key " + inQuotes(key) + " (expected one of: " + list + ")");
+    }
+}
+
+const Json* ObjectReader::find(std::string_view key) const {
+    if (!object_) return nullptr;
+    const auto it = object_->find(key);
+    return it == object_->end() ? nullptr : &*it;
+}
+
+void ObjectReader::read(std::string_view key, float& target, Limits limits) const {
+    const Json* v = find(key);
+    float value = 0;
+    if (!v || !readValue(*v, at(key), errors_, value)) return;
+    const bool low = limits.aboveMin ? value <= limits.min : value < limits.min;
+    if (low || value > limits.max) {
+        errors_(at(key), "expected " + limitsText(limits) + ", got " + describe(*v));
+        return;
+    }
+    target = value;
+}
+
+void ObjectReader::readAssetName(std::string_view key, std::string& target) const {
+    const Json* v = find(key);
+    std::string name;
+    if (!v || !readValue(*v, at(key), errors_, name)) return;
+    if (!isAssetName(name)) {
+        errors_(at(key), "expected a name of letters, digits, '-' and '_', got " + describe(*v));
+        return;
+    }
+    target = std::move(name);
+}
+
+}  // namespace levelfile

@@ -1,0 +1,79 @@
+#pragma once
+// Reading typed values out of parsed JSON, with an error for anything that is not what the level
+// format expects. A failed read leaves the target as it was (its default).
+#include <cfloat>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/levelfile/diagnostics.h"
+#include "platform/levelfile/json_text.h"
+
+namespace levelfile {
+
+// Each returns false (and reports) when `value` is not of the kind asked for.
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, float& out);
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, int& out);
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, bool& out);
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               std::string& out);
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Vec2& out);
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Vec3& out);
+// [r, g, b] or [r, g, b, a]; alpha defaults to 1.
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               platform::Color& out);
+
+// The bounds a number must keep. `aboveMin` excludes the minimum itself.
+struct Limits {
+    double min = -FLT_MAX;
+    double max = FLT_MAX;
+    bool aboveMin = false;
+};
+
+// An asset looked up by name (a clip, a texture, a model, a template file): letters, digits, '-'
+// and '_', so that no name can lead outside the game's folders.
+bool isAssetName(std::string_view name);
+
+// A JSON object with a known set of keys: anything else is reported, as is a value that is not
+// an object at all.
+class ObjectReader {
+public:
+    ObjectReader(const Json& value, std::string pointer, const FileErrors& errors,
+                 std::initializer_list<std::string_view> keys);
+
+    bool valid() const { return valid_; }
+    const Json* find(std::string_view key) const;
+    std::string at(std::string_view key) const { return childPointer(pointer_, key); }
+    const std::string& pointer() const { return pointer_; }
+    const FileErrors& errors() const { return errors_; }
+    void error(std::string_view key, std::string_view message) const { errors_(at(key), message); }
+
+    // Reads the key into `target` when it is present and valid.
+    template <class T>
+    void read(std::string_view key, T& target) const {
+        if (const Json* v = find(key)) readValue(*v, at(key), errors_, target);
+    }
+    void read(std::string_view key, float& target, Limits limits) const;
+    // Like read, but a missing key is an error too.
+    template <class T>
+    bool require(std::string_view key, T& target) const {
+        const Json* v = find(key);
+        if (!v) {
+            if (valid_) errors_(pointer_, "the key " + inQuotes(key) + " is missing");
+            return false;
+        }
+        return readValue(*v, at(key), errors_, target);
+    }
+    void readAssetName(std::string_view key, std::string& target) const;
+
+private:
+    const Json* object_ = nullptr;
+    std::string pointer_;
+    const FileErrors& errors_;
+    bool valid_ = false;
+};
+
+}  // namespace levelfile

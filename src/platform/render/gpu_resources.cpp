@@ -1,0 +1,163 @@
+#include "platform/render/gpu_resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/log.h"
+
+namespace platform::render {
+
+GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
+    centre_ = (data.boundsMin + data.boundsMax) * 0.5f;
+    for (const auto& v : data.vertices) radius_ = std::max(radius_, length(v.position - centre_));
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GpuMesh::bind(GLuint instanceBuffer, std::size_t firstInstance) const {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    const std::size_t base = firstInstance * sizeof(InstanceData);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, emission)));
+}
+
+GpuTexture::GpuTexture(const Texture& texture) {
+    static const std::uint8_t white[4] = {255, 255, 255, 255};
+    const bool empty = texture.width <= 0 || texture.height <= 0 ||
+                       texture.rgba.size() < std::size_t(texture.width) * texture.height * 4;
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : texture.width, empty ? 1 : texture.height,
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, empty ? white : texture.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+GpuTexture::GpuTexture(int width, int height, GLenum format, const void* pixels) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum internal = format == GL_RED ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
+
+RenderTarget::~RenderTarget() { release(); }
+
+void RenderTarget::release() {
+    const GLuint framebuffers[] = {fbo_, msaaFbo_};
+    const GLuint renderbuffers[] = {depth_, msaaColor_, msaaDepth_};
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteRenderbuffers(3, renderbuffers);
+    glDeleteTextures(1, &texture_);
+    fbo_ = texture_ = depth_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+    width_ = height_ = samples_ = 0;
+}
+
+void RenderTarget::ensure(int width, int height, int samples, bool depth) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::clamp(samples, 1, std::max(1, int(maxSamples)));
+    if (fbo_ && width == width_ && height == height_ && samples == samples_ && depth == depthOn_)
+        return;
+    release();
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+    depthOn_ = depth;
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (depth && samples == 1) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::write("render", "an offscreen picture of " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " cannot be made");
+    if (samples > 1) {
+        glGenFramebuffers(1, &msaaFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glGenRenderbuffers(1, &msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        if (depth) {
+            glGenRenderbuffers(1, &msaaDepth_);
+            glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
+                                             height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      msaaDepth_);
+        }
+    }
+}
+
+void RenderTarget::resolve() const {
+    if (!msaaFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+}  // namespace platform::render

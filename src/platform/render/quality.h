@@ -1,0 +1,20 @@
+#pragma once
+// What each graphics quality level costs (names in services/quality_levels.h, cheapest first).
+#include <string_view>
+
+namespace platform::render {
+
+struct QualityProfile {
+    std::string_view name;
+    float resolutionScale = 1;  // of the 3D picture; the UI is always drawn at full size
+    int samples = 1;            // multisampling of the 3D picture
+    bool specular = true;       // highlights of the sun on lit materials
+    float vignette = 0;         // darkening towards the corners
+    float meshDetail = 1;       // segments of round shapes
+    bool twinkle = true;        // stars of starfield skies twinkle
+};
+
+// Levels outside the known ones are clamped to the nearest.
+QualityProfile qualityProfile(int level);
+
+}  // namespace platform::render

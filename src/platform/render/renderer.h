@@ -1,0 +1,81 @@
+#pragma once
+// The renderer of a frame: the 3D picture of every camera (at the quality's resolution and
+// multisampling), the image effects of scripts on those cameras, the picture onto the screen, and
+// the UI over it at full resolution. Needs a current OpenGL ES 3.0 context.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/font.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/model_library.h"
+#include "platform/render/quality.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/ui_layout.h"
+#include "platform/render/ui_renderer.h"
+
+namespace platform::render {
+
+struct FrameStats {
+    int drawCalls = 0;
+    long triangles = 0;
+    double cpuMilliseconds = 0;  // spent in render(), issuing the frame
+};
+
+// The fonts the UI draws with, in order of preference, found in `fontFolders` (the build's
+// assets/fonts first) and then in the system's font folders.
+std::vector<std::filesystem::path> findFonts(const std::vector<std::filesystem::path>& fontFolders);
+
+class Renderer {
+public:
+    // `assetsFolder` holds templates/ (models) and textures/; fonts are loaded from `fonts`.
+    Renderer(const std::filesystem::path& assetsFolder,
+             const std::vector<std::filesystem::path>& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Applied from the next frame on.
+    void setQualityLevel(int level);
+    const QualityProfile& quality() const { return quality_; }
+
+    // Draws the engine's level into `framebuffer` (0: the window) of `width` x `height` pixels.
+    void render(Engine& engine, int width, int height, GLuint framebuffer = 0);
+    // Draws `items` over what render() drew (the window's own overlays).
+    void renderOverlay(const std::vector<UiItem>& items, int width, int height, GLuint framebuffer = 0);
+    // The UI as the last frame laid it out (the pointer's hit tests use it).
+    const UiLayout& layout() const { return layout_; }
+    UiLayout& layout() { return layout_; }
+    const FrameStats& stats() const { return stats_; }
+    FontSet& fonts() { return fonts_; }
+
+private:
+    class Effect;
+
+    void drawCameras(Engine& engine, int sceneWidth, int sceneHeight, float time);
+    void runEffects(CameraView& view, bool moreCameras, float time);
+    void present(GLuint framebuffer, int width, int height);
+    void fullscreen(GlProgram& program);
+
+    DrawCounter counter_;
+    TextureCache textures_;
+    ModelLibrary models_;
+    FontSet fonts_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    UiLayout layout_;
+    QualityProfile quality_;
+    GlProgram copy_, distortion_;
+    GLuint emptyVao_ = 0;
+    RenderTarget picture_, effectTargets_[2];
+    GLuint finalTexture_ = 0;
+    FrameStats stats_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,371 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/render/mesh_data.h"
+#include "platform/render/shader_sources.h"
+#include "platform/ui/ui_element.h"
+
+namespace platform::render {
+namespace {
+
+constexpr const char* kFallbackProgram = "(fallback)";
+
+Texture missingPattern() {
+    Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4)};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* p = &t.rgba[std::size_t(y * 8 + x) * 4];
+            const bool on = (x / 2 + y / 2) % 2;
+            p[0] = on ? 255 : 20;
+            p[1] = 0;
+            p[2] = on ? 255 : 20;
+            p[3] = 255;
+        }
+    return t;
+}
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Plane {
+    float a, b, c, d;
+};
+
+// The six planes of the view frustum, from the combined matrix (rows combined pairwise).
+std::array<Plane, 6> frustumPlanes(const Mat4& m) {
+    std::array<Plane, 6> planes{};
+    for (int i = 0; i < 3; ++i)
+        for (int sign = 0; sign < 2; ++sign) {
+            const float s = sign ? -1.0f : 1.0f;
+            Plane p{m.at(3, 0) + s * m.at(i, 0), m.at(3, 1) + s * m.at(i, 1),
+                    m.at(3, 2) + s * m.at(i, 2), m.at(3, 3) + s * m.at(i, 3)};
+            const float len = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
+            if (len > 0) p = {p.a / len, p.b / len, p.c / len, p.d / len};
+            planes[std::size_t(i * 2 + sign)] = p;
+        }
+    return planes;
+}
+
+bool sphereVisible(const std::array<Plane, 6>& planes, Vec3 c, float r) {
+    for (const Plane& p : planes)
+        if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r) return false;
+    return true;
+}
+
+void setColor(GlProgram& p, const char* name, Color c) {
+    glUniform4f(p.uniform(name), c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
+// --- textures ---------------------------------------------------------------------------------
+
+GLuint TextureCache::get(const TextureRef& texture) {
+    if (!texture) return missing();
+    auto it = gpu_.find(texture.get());
+    if (it == gpu_.end())
+        it = gpu_.emplace(texture.get(), std::pair{texture, std::make_unique<GpuTexture>(*texture)})
+                 .first;
+    return it->second.second->id();
+}
+
+GLuint TextureCache::byName(const std::string& name) {
+    return get(TextureRegistry::instance().find(name));
+}
+
+GLuint TextureCache::missing() {
+    if (!missing_) missing_ = std::make_unique<GpuTexture>(missingPattern());
+    return missing_->id();
+}
+
+// --- scene ------------------------------------------------------------------------------------
+
+SceneRenderer::SceneRenderer(DrawCounter& counter, TextureCache& textures, ModelLibrary& models)
+    : counter_(counter), textures_(textures), models_(models) {
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    struct Source {
+        const char* name;
+        std::string_view vertex, fragment;
+    };
+    for (const Source& s : {Source{"Standard", shaders::kMeshVertex, shaders::kStandardFragment},
+                            Source{"Unlit", shaders::kMeshVertex, shaders::kUnlitFragment},
+                            Source{kFallbackProgram, shaders::kMeshVertex,
+                                   shaders::kFallbackFragment},
+                            Source{"Sky/Gradient", shaders::kFullscreenVertex,
+                                   shaders::kSkyGradientFragment},
+                            Source{"Sky/Stars", shaders::kFullscreenVertex,
+                                   shaders::kSkyStarsFragment}}) {
+        auto program = std::make_unique<GlProgram>();
+        if (program->build(s.name, s.vertex, s.fragment)) programs_.emplace(s.name, std::move(program));
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void SceneRenderer::setQuality(const QualityProfile& quality) {
+    if (quality.meshDetail != quality_.meshDetail) meshes_.clear();  // rebuilt at the new detail
+    quality_ = quality;
+}
+
+const GpuMesh& SceneRenderer::mesh(const std::string& name, bool& found) {
+    found = isPrimitive(name);
+    const std::string& key = found ? name : std::string("box");
+    auto it = meshes_.find(key);
+    if (it == meshes_.end())
+        it = meshes_.emplace(key, std::make_unique<GpuMesh>(*makePrimitive(key, quality_.meshDetail)))
+                 .first;
+    return *it->second;
+}
+
+GlProgram* SceneRenderer::programFor(const std::string& shader) {
+    // Sky shaders on a mesh show their colour plainly.
+    const std::string& name = shader.rfind("Sky/", 0) == 0 ? std::string("Unlit") : shader;
+    if (name == "Standard" || name == "Unlit") {
+        if (const auto it = programs_.find(name); it != programs_.end()) return it->second.get();
+    } else if (warned_.insert(shader).second) {
+        Log::write("render", "there is no mesh shader named \"" + shader +
+                                 "\"; its objects are drawn in magenta stripes");
+    }
+    const auto it = programs_.find(kFallbackProgram);
+    return it == programs_.end() ? nullptr : it->second.get();
+}
+
+void SceneRenderer::collect(Engine& engine) {
+    items_.clear();
+    cameras_.clear();
+    pointLights_.clear();
+    sunDirection_ = normalize({0.3f, -0.85f, 0.45f});
+    sunColor_ = {0.9f, 0.9f, 0.9f, 1};
+    bool sunFound = false;
+    engine.forEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        if (Light* l = o.light()) {
+            const Color c{l->color.r * l->intensity, l->color.g * l->intensity,
+                          l->color.b * l->intensity, 1};
+            if (l->kind == Light::Kind::Directional && !sunFound) {
+                sunFound = true;
+                sunDirection_ = normalize(o.transform().forward());
+                sunColor_ = c;
+            } else if (l->kind == Light::Kind::Point) {
+                pointLights_.push_back({o.transform().position(), c, l->range});
+            }
+        }
+        if (Camera* c = o.camera(); c && c->enabled) cameras_.push_back({&o, c, {}, {}, {}, {}});
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
+        return a.camera->depth < b.camera->depth;
+    });
+    for (Object* root : engine.roots()) visit(*root, Mat4::identity());
+}
+
+void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
+    if (!object.activeSelf()) return;
+    const Transform& t = object.transform();
+    const Mat4 world =
+        parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    if (MeshRenderer* r = object.renderer(); r && r->visible && !object.ui()) {
+        const Material* material = r->material.get();
+        if (isPrimitive(r->mesh)) {
+            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});
+        } else if (const auto* parts = models_.find(r->mesh)) {
+            for (const ModelPart& part : *parts)
+                addItem(part.mesh, world * part.local, material, part.color, part.emission);
+        } else {
+            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});
+        }
+    }
+    for (Object* child : object.children()) visit(*child, world);
+}
+
+void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
+                            const Material* material, Color tint, Color extraEmission) {
+    bool known = false;
+    const GpuMesh& gpuMesh = mesh(meshName, known);
+    GlProgram* program = known ? programFor(material ? material->shader : "Standard")
+                               : programFor(kFallbackProgram);
+    if (!program) return;
+    GLuint texture = 0;
+    if (material) {
+        if (TextureRef main = material->getTexture("_MainTex"))
+            texture = textures_.get(main);
+        else if (!material->texture.empty())
+            texture = textures_.byName(material->texture);
+    }
+    const Color color = multiply(material ? material->color() : Color{}, tint);
+    Color emission = extraEmission;
+    if (material && material->hasColor(kEmissionProperty)) {
+        const Color e = material->getColor(kEmissionProperty);
+        emission = {emission.r + e.r, emission.g + e.g, emission.b + e.b, 1};
+    }
+    Item item{&gpuMesh, program, texture, 0, color.a < 0.999f, {}, {}, 0};
+    item.key = (std::uint64_t(program->id()) << 48) ^ (std::uint64_t(texture) << 32) ^
+               std::uint64_t(reinterpret_cast<std::uintptr_t>(&gpuMesh) & 0xFFFFFFFFu);
+    std::copy(std::begin(world.m), std::end(world.m), item.data.model);
+    const float c[4] = {color.r, color.g, color.b, color.a};
+    const float e[4] = {emission.r, emission.g, emission.b, 1};
+    std::copy(c, c + 4, item.data.color);
+    std::copy(e, e + 4, item.data.emission);
+    item.centre = world.transformPoint(gpuMesh.centre());
+    const float sx = std::hypot(world.at(0, 0), world.at(1, 0), world.at(2, 0));
+    const float sy = std::hypot(world.at(0, 1), world.at(1, 1), world.at(2, 1));
+    const float sz = std::hypot(world.at(0, 2), world.at(1, 2), world.at(2, 2));
+    item.radius = gpuMesh.radius() * std::max({sx, sy, sz});
+    items_.push_back(item);
+}
+
+void SceneRenderer::setFrameUniforms(GlProgram& p, const CameraView& view) {
+    p.use();
+    glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, view.viewProjection.m);
+    glUniform3f(p.uniform("uCameraPos"), view.position.x, view.position.y, view.position.z);
+    glUniform1i(p.uniform("uMainTex"), 0);
+}
+
+void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height,
+                         float time) {
+    const Camera& cam = *view.camera;
+    const Transform& t = view.object->transform();
+    view.position = t.position();
+    view.view = Mat4::view(view.position, t.rotation());
+    const float aspect = height > 0 ? float(width) / float(height) : 1;
+    view.projection = Mat4::perspective(std::clamp(cam.fov, 1.0f, 179.0f), aspect,
+                                        std::max(cam.nearClip, 1e-3f),
+                                        std::max(cam.farClip, cam.nearClip + 1e-2f));
+    view.viewProjection = view.projection * view.view;
+
+    const auto& env = engine.environment();
+    for (auto& [name, program] : programs_) {
+        if (name.rfind("Sky/", 0) == 0) continue;
+        GlProgram& p = *program;
+        setFrameUniforms(p, view);
+        glUniform3f(p.uniform("uLightDir"), sunDirection_.x, sunDirection_.y, sunDirection_.z);
+        glUniform3f(p.uniform("uLightColor"), sunColor_.r, sunColor_.g, sunColor_.b);
+        glUniform3f(p.uniform("uAmbient"), env.ambient.r, env.ambient.g, env.ambient.b);
+        glUniform4f(p.uniform("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b,
+                    env.fog ? 1.0f : 0.0f);
+        glUniform2f(p.uniform("uFogRange"), env.fogStart, env.fogEnd);
+        glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
+        // The nearest point lights light the scene; the rest are left out.
+        std::vector<PointLight> lights = pointLights_;
+        std::sort(lights.begin(), lights.end(), [&](const PointLight& a, const PointLight& b) {
+            return length(a.position - view.position) < length(b.position - view.position);
+        });
+        const int count = static_cast<int>(std::min<std::size_t>(lights.size(), 4));
+        glUniform1i(p.uniform("uPointCount"), count);
+        for (int i = 0; i < count; ++i) {
+            const auto& l = lights[std::size_t(i)];
+            const std::string index = "[" + std::to_string(i) + "]";
+            glUniform4f(p.uniform(("uPointPos" + index).c_str()), l.position.x, l.position.y,
+                        l.position.z, std::max(l.range, 1e-3f));
+            glUniform3f(p.uniform(("uPointColor" + index).c_str()), l.color.r, l.color.g,
+                        l.color.b);
+        }
+    }
+
+    const auto planes = frustumPlanes(view.viewProjection);
+    opaque_.clear();
+    transparent_.clear();
+    for (const Item& item : items_) {
+        if (!sphereVisible(planes, item.centre, item.radius)) continue;
+        (item.transparent ? transparent_ : opaque_).push_back(&item);
+    }
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Item* a, const Item* b) { return a->key < b->key; });
+    std::sort(transparent_.begin(), transparent_.end(), [&](const Item* a, const Item* b) {
+        return length(a->centre - view.position) > length(b->centre - view.position);
+    });
+    instances_.clear();
+    for (const Item* i : opaque_) instances_.push_back(i->data);
+    for (const Item* i : transparent_) instances_.push_back(i->data);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    drawItems(opaque_, 0);
+    drawSky(engine, view, time);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(transparent_, opaque_.size());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawItems(const std::vector<const Item*>& items, std::size_t firstInstance) {
+    for (std::size_t begin = 0; begin < items.size();) {
+        std::size_t end = begin + 1;
+        while (end < items.size() && items[end]->key == items[begin]->key) ++end;
+        const Item& first = *items[begin];
+        first.program->use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, first.texture);
+        glUniform1f(first.program->uniform("uUseTexture"), first.texture ? 1.0f : 0.0f);
+        first.mesh->bind(instanceBuffer_, firstInstance + begin);
+        const auto count = static_cast<GLsizei>(end - begin);
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount(), GL_UNSIGNED_SHORT, nullptr,
+                                count);
+        ++counter_.drawCalls;
+        counter_.triangles += long(first.mesh->indexCount() / 3) * count;
+        begin = end;
+    }
+}
+
+void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) {
+    const auto& sky = engine.environment().sky;
+    if (!sky || !view.camera->clearColor) return;
+    std::string shader = sky->shader;
+    if (shader != "Sky/Gradient" && shader != "Sky/Stars") {
+        if (warned_.insert("sky:" + shader).second)
+            Log::write("render", "the sky's shader \"" + shader +
+                                     "\" is not a sky shader; drawing it as \"Sky/Gradient\"");
+        shader = "Sky/Gradient";
+    }
+    const auto it = programs_.find(shader);
+    if (it == programs_.end()) return;
+    GlProgram& p = *it->second;
+    p.use();
+    const Mat4 inverse = view.viewProjection.inverse();
+    glUniformMatrix4fv(p.uniform("uInvViewProj"), 1, GL_FALSE, inverse.m);
+    glUniform3f(p.uniform("uCameraPos"), view.position.x, view.position.y, view.position.z);
+    const bool stars = shader == "Sky/Stars";
+    auto colorOr = [&](const char* property, Color fallback) {
+        return sky->hasColor(property) ? sky->getColor(property) : fallback;
+    };
+    setColor(p, "uTop", colorOr("_Top", stars ? Color{0.02f, 0.02f, 0.08f, 1} : Color{0.2f, 0.45f, 0.9f, 1}));
+    setColor(p, "uBottom",
+             colorOr("_Bottom", stars ? Color{0.08f, 0.03f, 0.15f, 1} : Color{0.85f, 0.9f, 1, 1}));
+    setColor(p, "uHorizon", colorOr("_Horizon", {0, 0, 0, 0}));
+    glUniform1f(p.uniform("uExponent"), std::max(0.05f, sky->getFloat("_Exponent", 1)));
+    glUniform1f(p.uniform("uTime"), time);
+    if (stars) {
+        setColor(p, "uStarColor", colorOr("_StarColor", {1, 1, 1, 1}));
+        glUniform1f(p.uniform("uDensity"), std::clamp(sky->getFloat("_Density", 0.08f), 0.0f, 1.0f));
+        glUniform1f(p.uniform("uTwinkle"), quality_.twinkle ? sky->getFloat("_Twinkle", 1) : 0);
+        setColor(p, "uNebula", colorOr("_Nebula", {0.3f, 0.1f, 0.5f, 0.6f}));
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counter_.drawCalls;
+    counter_.triangles += 1;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,95 @@
+#pragma once
+// The 3D part of a frame: what the level shows (collected once per frame), drawn through each
+// camera. Repeated meshes are drawn instanced: one draw call per mesh, shader and texture.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/mat4.h"
+#include "platform/render/model_library.h"
+#include "platform/render/quality.h"
+
+namespace platform::render {
+
+class TextureCache {
+public:
+    // The GPU copy of a texture; a missing one is drawn with a loud checker pattern.
+    GLuint get(const TextureRef& texture);
+    GLuint byName(const std::string& name);
+    GLuint missing();
+
+private:
+    std::unordered_map<const Texture*, std::pair<TextureRef, std::unique_ptr<GpuTexture>>> gpu_;
+    std::unique_ptr<GpuTexture> missing_;
+};
+
+struct CameraView {
+    Object* object = nullptr;
+    Camera* camera = nullptr;
+    Vec3 position;
+    Mat4 view, projection, viewProjection;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer(DrawCounter& counter, TextureCache& textures, ModelLibrary& models);
+    ~SceneRenderer();
+
+    void setQuality(const QualityProfile& quality);
+    // What the level shows this frame, and its cameras in the order they draw.
+    void collect(Engine& engine);
+    std::vector<CameraView>& cameras() { return cameras_; }
+    // Draws through `view` into the bound framebuffer of `width` x `height` pixels.
+    void draw(Engine& engine, CameraView& view, int width, int height, float time);
+
+private:
+    struct Item {
+        const GpuMesh* mesh;
+        GlProgram* program;
+        GLuint texture;
+        std::uint64_t key;  // items with the same key draw in one call
+        bool transparent;
+        InstanceData data;
+        Vec3 centre;
+        float radius;
+    };
+    struct PointLight {
+        Vec3 position;
+        Color color;
+        float range;
+    };
+
+    void visit(Object& object, const Mat4& parentWorld);
+    void addItem(const std::string& mesh, const Mat4& world, const Material* material,
+                 Color tint, Color extraEmission);
+    const GpuMesh& mesh(const std::string& name, bool& found);
+    GlProgram* programFor(const std::string& shader);
+    void setFrameUniforms(GlProgram& p, const CameraView& view);
+    void drawItems(const std::vector<const Item*>& items, std::size_t firstInstance);
+    void drawSky(Engine& engine, const CameraView& view, float time);
+
+    DrawCounter& counter_;
+    TextureCache& textures_;
+    ModelLibrary& models_;
+    QualityProfile quality_;
+    std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> meshes_;
+    std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
+    std::set<std::string, std::less<>> warned_;
+    GLuint instanceBuffer_ = 0, emptyVao_ = 0;
+
+    std::vector<Item> items_;
+    std::vector<CameraView> cameras_;
+    Vec3 sunDirection_{0.3f, -0.85f, 0.45f};
+    Color sunColor_{1, 1, 1, 1};
+    std::vector<PointLight> pointLights_;
+    std::vector<const Item*> opaque_, transparent_;
+    std::vector<InstanceData> instances_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,286 @@
+#include "platform/render/shader_sources.h"
+
+namespace platform::render::shaders {
+
+const std::string_view kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // The inverse transpose of rotation * scale, without inverting: divide by the squared scale.
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vUv = aUv;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    gl_Position = uViewProj * world;
+}
+)";
+
+#define DRIFT_FOG_CODE                                                             \
+    "uniform vec3 uCameraPos;\n"                                                   \
+    "uniform vec4 uFogColor;\n" /* alpha: 1 with fog, 0 without */                \
+    "uniform vec2 uFogRange;\n"                                                    \
+    "vec3 applyFog(vec3 c) {\n"                                                    \
+    "    float d = length(vWorld - uCameraPos);\n"                                 \
+    "    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);\n" \
+    "    return mix(c, uFogColor.rgb, f * uFogColor.a);\n"                        \
+    "}\n"
+
+#define DRIFT_MESH_INPUTS        \
+    "in vec3 vWorld;\n"          \
+    "in vec3 vNormal;\n"         \
+    "in vec2 vUv;\n"             \
+    "in vec4 vColor;\n"          \
+    "in vec3 vEmission;\n"       \
+    "uniform sampler2D uMainTex;\n" \
+    "uniform float uUseTexture;\n" \
+    "out vec4 fragColor;\n"
+
+const std::string_view kStandardFragment = "#version 300 es\n"
+                                           "precision highp float;\n" DRIFT_MESH_INPUTS
+                                               DRIFT_FOG_CODE R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uSpecular;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];
+uniform vec3 uPointColor[4];
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec4 albedo = vColor;
+    if (uUseTexture > 0.5) albedo *= texture(uMainTex, vUv);
+    vec3 toLight = -uLightDir;
+    float diffuse = max(dot(n, toLight), 0.0);
+    // Ambient brighter from above than from below, so that shapes read without shadows.
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
+    }
+    vec3 color = albedo.rgb * light;
+    if (uSpecular > 0.0) {
+        vec3 view = normalize(uCameraPos - vWorld);
+        vec3 h = normalize(toLight + view);
+        color += uLightColor * pow(max(dot(n, h), 0.0), 40.0) * 0.3 * uSpecular;
+    }
+    color += vEmission;
+    fragColor = vec4(applyFog(color), albedo.a);
+}
+)";
+
+const std::string_view kUnlitFragment = "#version 300 es\n"
+                                        "precision highp float;\n" DRIFT_MESH_INPUTS
+                                            DRIFT_FOG_CODE R"(
+void main() {
+    vec4 albedo = vColor;
+    if (uUseTexture > 0.5) albedo *= texture(uMainTex, vUv);
+    fragColor = vec4(applyFog(albedo.rgb + vEmission), albedo.a);
+}
+)";
+
+const std::string_view kFallbackFragment = "#version 300 es\n"
+                                           "precision highp float;\n" DRIFT_MESH_INPUTS R"(
+void main() {
+    // Magenta and black stripes: plainly not the look anyone meant.
+    float stripe = step(0.5, fract((vWorld.x + vWorld.y + vWorld.z) * 2.0));
+    fragColor = vec4(mix(vec3(1.0, 0.0, 1.0), vec3(0.1), stripe), 1.0);
+}
+)";
+
+const std::string_view kFullscreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+#define DRIFT_SKY_COMMON                                                       \
+    "in vec2 vUv;\n"                                                           \
+    "out vec4 fragColor;\n"                                                    \
+    "uniform mat4 uInvViewProj;\n"                                             \
+    "uniform vec3 uCameraPos;\n"                                               \
+    "uniform vec4 uTop;\n"                                                     \
+    "uniform vec4 uBottom;\n"                                                  \
+    "uniform vec4 uHorizon;\n" /* alpha 0: two colours only */                \
+    "uniform float uExponent;\n"                                               \
+    "uniform float uTime;\n"                                                   \
+    "vec3 viewDirection() {\n"                                                 \
+    "    vec4 p = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);\n"           \
+    "    return normalize(p.xyz / p.w - uCameraPos);\n"                        \
+    "}\n"                                                                      \
+    "vec3 gradient(vec3 d) {\n"                                                \
+    "    if (uHorizon.a > 0.0) {\n"                                            \
+    "        float t = pow(clamp(abs(d.y), 0.0, 1.0), uExponent);\n"           \
+    "        return d.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, t) : mix(uHorizon.rgb, uBottom.rgb, t);\n" \
+    "    }\n"                                                                  \
+    "    return mix(uBottom.rgb, uTop.rgb, pow(clamp(d.y * 0.5 + 0.5, 0.0, 1.0), uExponent));\n" \
+    "}\n"
+
+const std::string_view kSkyGradientFragment = "#version 300 es\n"
+                                              "precision highp float;\n" DRIFT_SKY_COMMON R"(
+void main() {
+    fragColor = vec4(gradient(viewDirection()), 1.0);
+}
+)";
+
+const std::string_view kSkyStarsFragment = "#version 300 es\n"
+                                           "precision highp float;\n" DRIFT_SKY_COMMON R"(
+uniform vec4 uStarColor;
+uniform float uDensity;
+uniform float uTwinkle;
+uniform vec4 uNebula;
+float hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+}
+void main() {
+    vec3 d = viewDirection();
+    vec3 color = gradient(d);
+    // Stars on a grid over longitude and latitude, one at most per cell, jittered.
+    vec2 sph = vec2(atan(d.z, d.x), asin(clamp(d.y, -1.0, 1.0))) * 60.0;
+    vec2 cell = floor(sph);
+    float h = hash(cell);
+    if (h < uDensity) {
+        vec2 centre = cell + 0.5 + (vec2(hash(cell + 7.1), hash(cell + 3.7)) - 0.5) * 0.6;
+        float r = length(sph - centre);
+        float twinkle = 1.0 - uTwinkle * 0.5 * (1.0 + sin(uTime * (2.0 + h * 40.0) + h * 100.0));
+        color += uStarColor.rgb * smoothstep(0.35, 0.0, r) * twinkle * (0.5 + h / max(uDensity, 1e-4) * 0.5);
+    }
+    float band = noise(sph * 0.05) * noise(sph * 0.11 + 3.0);
+    color += uNebula.rgb * uNebula.a * band * (1.0 - abs(d.y));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const std::string_view kDistortionFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform sampler2D uPattern;
+uniform float uValueX;
+uniform float uTime;
+uniform vec2 uAspect;
+float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+void main() {
+    if (uValueX == 0.0) {
+        fragColor = texture(uMainTex, vUv);
+        return;
+    }
+    float strength = uValueX / 6.0;
+    float tick = floor(uTime * 20.0);
+    // Bands of the picture slide sideways, as if rows of video memory were misaddressed.
+    float band = floor(vUv.y * 28.0);
+    float slide = (hash(band + tick * 7.0) - 0.5) * 0.08 * strength;
+    slide *= step(0.55, hash(band * 3.0 + tick));
+    // Where the pattern and a block mask agree, the picture is broken into coloured tiles.
+    vec2 block = floor(vUv * vec2(14.0, 24.0));
+    float broken = step(0.86, hash(block.x * 17.0 + block.y * 131.0 + tick));
+    float checker = texture(uPattern, vUv * uAspect * 1.5 + vec2(slide * 4.0, tick * 0.13)).r;
+    vec2 uv = vUv + vec2(slide, 0.0);
+    float split = 0.006 * strength;
+    vec3 c = vec3(texture(uMainTex, uv + vec2(split, 0.0)).r, texture(uMainTex, uv).g,
+                  texture(uMainTex, uv - vec2(split, 0.0)).b);
+    vec3 tile = mix(vec3(0.0, 1.0, 0.8), vec3(1.0, 0.0, 0.6), checker);
+    c = mix(c, tile * (0.6 + 0.4 * c), broken * 0.75 * strength);
+    // Faint scanlines over everything while the glitch lasts.
+    c *= 1.0 - 0.12 * strength * step(0.5, fract(gl_FragCoord.y * 0.5));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const std::string_view kCopyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform float uVignette;
+void main() {
+    vec3 c = texture(uMainTex, vUv).rgb;
+    vec2 q = vUv - 0.5;
+    c *= 1.0 - uVignette * dot(q, q) * 1.6;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const std::string_view kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// aShape: half width, half height, corner radius, kind (0 box, 1 text, 2 image, 3 ring).
+const std::string_view kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+out vec4 fragColor;
+uniform sampler2D uAtlas;
+uniform sampler2D uImage;
+float boxDistance(vec2 p, vec2 halfSize, float r) {
+    vec2 q = abs(p) - halfSize + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+    float kind = vShape.w;
+    if (kind > 0.5 && kind < 1.5) {
+        float d = texture(uAtlas, vUv).r;
+        float w = max(fwidth(d) * 0.75, 1e-3);
+        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+        return;
+    }
+    float edge = boxDistance(vLocal, vShape.xy, vShape.z);
+    float alpha = clamp(0.5 - edge, 0.0, 1.0);
+    if (kind > 2.5) alpha *= clamp(0.5 + edge + 4.0, 0.0, 1.0);  // ring: only the outer band
+    vec4 c = vColor;
+    if (kind > 1.5 && kind < 2.5) c *= texture(uImage, vUv);
+    fragColor = vec4(c.rgb, c.a * alpha);
+}
+)";
+
+}  // namespace platform::render::shaders

@@ -1,0 +1,24 @@
+#pragma once
+// The GLSL ES 3.00 sources of the built-in shaders (the same text WebGL 2 takes).
+#include <string_view>
+
+namespace platform::render::shaders {
+
+// Instanced scene meshes: per vertex position, normal, uv; per instance the model matrix (four
+// columns), the colour and the emission.
+extern const std::string_view kMeshVertex;
+extern const std::string_view kStandardFragment;  // lit: sun, point lights, ambient, fog
+extern const std::string_view kUnlitFragment;
+extern const std::string_view kFallbackFragment;  // what a material with a missing shader shows
+
+// Full-screen passes: a triangle covering the screen, drawn from gl_VertexID.
+extern const std::string_view kFullscreenVertex;
+extern const std::string_view kSkyGradientFragment;
+extern const std::string_view kSkyStarsFragment;
+extern const std::string_view kDistortionFragment;
+extern const std::string_view kCopyFragment;  // the picture onto the screen, with the vignette
+
+extern const std::string_view kUiVertex;
+extern const std::string_view kUiFragment;  // rounded boxes, distance-field text, images
+
+}  // namespace platform::render::shaders

@@ -1,0 +1,220 @@
+#include "platform/services/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/services/quality_levels.h"
+#include "platform/services/rewarded_video.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+constexpr const char* kGameIdKey = "gameId";
+constexpr const char* kTestModeKey = "testMode";
+constexpr const char* kQualityKey = "quality";
+
+void logSettings(const std::string& message) {
+    Log::write("settings", message);
+}
+
+std::string qualityList() {
+    std::string out;
+    for (const auto name : kQualityNames) out.append(out.empty() ? "" : ", ").append(name);
+    return out;
+}
+
+// The file's JSON object, or nothing (logged) when it is missing, too big or not an object.
+std::optional<json> readObject(const std::filesystem::path& path, bool missingIsNormal) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (!missingIsNormal) logSettings(path.string() + ": missing; built-in defaults are used");
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        logSettings(path.string() + ": cannot be read (" + ec.message() + "); defaults are used");
+        return std::nullopt;
+    }
+    if (size > kMaxFileBytes) {
+        logSettings(path.string() + ": larger than 64 KiB; defaults are used");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        logSettings(path.string() + ": cannot be read; defaults are used");
+        return std::nullopt;
+    }
+    auto parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
+                              /*ignore_comments=*/true);
+    if (parsed.is_discarded()) {
+        logSettings(path.string() + ": not valid JSON; defaults are used");
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        logSettings(path.string() + ": not a JSON object; defaults are used");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void logBadKey(const std::filesystem::path& path, const char* key, const std::string& problem,
+               const std::string& fallback) {
+    logSettings(path.string() + ": \"" + key + "\" " + problem + "; using " + fallback);
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const auto n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `data` to a temporary file beside `path`, makes it durable, and renames it over `path`,
+// so the file is always either the old or the new contents.
+std::optional<std::string> writeAtomically(const std::filesystem::path& path,
+                                           const std::string& data) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return "cannot create " + path.parent_path().string() + ": " + ec.message();
+    const auto temp = path.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot open " + temp + ": " + std::strerror(errno);
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ::close(fd);
+    if (!written) {
+        std::filesystem::remove(temp, ec);
+        return "cannot write " + temp + ": " + std::strerror(writeErrno);
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "cannot replace " + path.string() + ": " + ec.message();
+    }
+    if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Settings Settings::load(const std::filesystem::path& defaultsFile,
+                        const std::filesystem::path& saveDir) {
+    Settings settings;
+    settings.readFile(defaultsFile, /*isDefaults=*/true);
+    if (settings.gameId_.empty())
+        logSettings(defaultsFile.string() + ": no valid \"gameId\"; rewarded videos cannot start");
+    settings.file_ = saveDir / kFileName;
+    settings.readFile(settings.file_, /*isDefaults=*/false);
+    return settings;
+}
+
+void Settings::readFile(const std::filesystem::path& path, bool isDefaults) {
+    const auto object = readObject(path, /*missingIsNormal=*/!isDefaults);
+    if (!object) return;
+    const auto fallback = [&](const std::string& value) {
+        return (isDefaults ? "the built-in value " : "the default ") + value;
+    };
+    json unknown = json::object();
+    for (const auto& [key, value] : object->items()) {
+        if (key == kGameIdKey) {
+            if (value.is_string() && isValidGameId(value.get<std::string>()))
+                gameId_ = value.get<std::string>();
+            else
+                logBadKey(path, kGameIdKey,
+                          "must be seven digits written as text, not " + value.dump(),
+                          gameId_.empty() ? "no game id" : fallback("\"" + gameId_ + "\""));
+        } else if (key == kTestModeKey) {
+            if (value.is_boolean())
+                testMode_ = value.get<bool>();
+            else
+                logBadKey(path, kTestModeKey, "must be true or false, not " + value.dump(),
+                          fallback(testMode_ ? "true" : "false"));
+        } else if (key == kQualityKey) {
+            if (value.is_string() && qualityIndex(value.get<std::string>()))
+                quality_ = value.get<std::string>();
+            else
+                logBadKey(path, kQualityKey,
+                          "must be one of " + qualityList() + ", not " + value.dump(),
+                          fallback("\"" + quality_ + "\""));
+        } else if (!isDefaults) {
+            unknown[key] = value;
+        }
+    }
+    if (!isDefaults) unknownKeys_ = unknown.dump();
+}
+
+int Settings::qualityLevel() const {
+    return qualityIndex(quality_).value_or(1);
+}
+
+bool Settings::setGameId(const std::string& gameId) {
+    if (!isValidGameId(gameId)) {
+        logSettings("game id \"" + gameId + "\" refused: it must be seven digits");
+        return false;
+    }
+    const bool changed = gameId != gameId_;
+    gameId_ = gameId;
+    return writeIfChanged(changed);
+}
+
+bool Settings::setTestMode(bool on) {
+    const bool changed = on != testMode_;
+    testMode_ = on;
+    return writeIfChanged(changed);
+}
+
+bool Settings::setQuality(const std::string& name) {
+    if (!qualityIndex(name)) {
+        logSettings("quality \"" + name + "\" refused: it must be one of " + qualityList());
+        return false;
+    }
+    const bool changed = name != quality_;
+    quality_ = name;
+    return writeIfChanged(changed);
+}
+
+bool Settings::setQualityLevel(int level) {
+    if (level < 0 || level >= static_cast<int>(kQualityNames.size())) {
+        logSettings("quality level " + std::to_string(level) + " refused: it must be 0 to " +
+                    std::to_string(kQualityNames.size() - 1));
+        return false;
+    }
+    return setQuality(std::string(kQualityNames[static_cast<std::size_t>(level)]));
+}
+
+bool Settings::save() const {
+    if (file_.empty()) return true;
+    auto object = json::parse(unknownKeys_);
+    if (!gameId_.empty()) object[kGameIdKey] = gameId_;
+    object[kTestModeKey] = testMode_;
+    object[kQualityKey] = quality_;
+    if (const auto problem = writeAtomically(file_, object.dump(2) + "\n")) {
+        logSettings("settings not saved: " + *problem);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "run/accel.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/input/input.h"
+
+namespace run {
+
+void accel::update() { transform().rotate({input().acceleration().y, 0, 0}); }
+
+}  // namespace run
+
+DRIFT_SCRIPT(run, accel);

@@ -1,0 +1,126 @@
+#include "run/die.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "run/arithmetic.h"
+#include "run/floor_colour.h"
+#include "run/score_text.h"
+#include "state/keys.h"
+#include "state/tags.h"
+
+namespace run {
+namespace {
+
+// Raw score per game second at score upgrade levels 0 to 4; the label shows a sixtieth of it.
+constexpr std::array<float, 5> kScoreRates{6000, 12000, 24000, 48000, 96000};
+constexpr long long kLabelDivisor = 60;
+constexpr float kPayoutDivisor = 2000;
+
+std::optional<float> scoreRate(int level) {
+    if (level < 0 || level >= static_cast<int>(kScoreRates.size())) return std::nullopt;
+    return kScoreRates[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+void die::fields(platform::Fields& f) {
+    f("diebutton", diebutton);
+    f("diebutton2", diebutton2);
+    f("ad", ad);
+    f("cyl", cyl);
+    f("PCScript", PCScript);
+    f("diescoretext", diescoretext);
+    f("score", score);
+    f("numscore1", numscore1);
+    f("pause", pause);
+    f("levels", levels);
+    f("timerText", timerText);
+    f("light", light);
+    f("home", home);
+    f("x2", x2);
+    f("turbo", turbo);
+    f("slider", slider);
+}
+
+void die::start() { starTime = static_cast<float>(time().time); }
+
+void die::update() {
+    scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
+    // An unknown upgrade level leaves the stored score as it is: the score stands still.
+    if (const auto rate = scoreRate(scorebooster))
+        prefs().setFloat(keys::floortap, (static_cast<float>(time().time) - starTime) * *rate);
+    floortap = prefs().getFloat(keys::floortap, floortap);
+    const std::string text = timerLabelText(wholePart(floortap) / kLabelDivisor);
+    timerText.setText(text);
+    floortap = readNumber(text);
+    maxblock = prefs().getFloat(keys::maxblock, maxblock);
+    prefs().setFloat(keys::floortap, floortap);
+    if (floortap >= maxblock) {
+        maxblock = floortap;
+        prefs().setFloat(keys::maxblock, maxblock);
+    }
+}
+
+void die::onContact(platform::Object& other) {
+    adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
+    if (other.compareTag(tags::die))
+        endRun(other);
+    else if (other.compareTag(tags::floor))
+        scoreFloor(other);
+}
+
+void die::endRun(platform::Object& obstacle) {
+    slider.setActive(false);
+    const int share = payout();
+    schet = 0;
+    prefs().setFloat(keys::schet, schet);
+    x2.setActive(false);
+    turbo.setActive(false);
+    home.setActive(true);
+    light.setActive(false);
+    if (auto* mover = PCScript.get()) mover->setEnabled(false);
+    diebutton.setActive(true);
+    diebutton2.setActive(true);
+    score.setActive(false);
+    diescoretext.setText(wholeNumberText(floortap));
+    levels.setActive(false);
+    // Only the two known values decide the continue button; anything else leaves it as it is.
+    if (adsnumber == 0) ad.setActive(true);
+    if (adsnumber == 1) ad.setActive(false);
+    cyl.setActive(false);
+    obstacle.removeCollider();
+    numscore1.setActive(false);
+    pause.setActive(false);
+    payIn(share);
+}
+
+int die::payout() {
+    schet = prefs().getFloat(keys::schet, schet);
+    const float whole = static_cast<float>(wholePart(schet));
+    return roundHalfEven(whole / kPayoutDivisor);
+}
+
+void die::payIn(int share) {
+    coin = prefs().getInt(keys::coin, coin);
+    money = prefs().getInt(keys::money, money);
+    money = addClamped(money, static_cast<long long>(share) + coin);
+    prefs().setInt(keys::money, money);
+    maxcoin = prefs().getInt(keys::maxcoin, maxcoin);
+    if (coin >= maxcoin) {
+        maxcoin = coin;
+        prefs().setInt(keys::maxcoin, maxcoin);
+    }
+}
+
+void die::scoreFloor(platform::Object& block) {
+    markTrodden(block);
+    schet = prefs().getFloat(keys::schet, schet) + floortap;
+    prefs().setFloat(keys::schet, schet);
+}
+
+}  // namespace run
+
+DRIFT_SCRIPT(run, die);

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/core/script.h"
+#include "run/movingcamera.h"
+
+namespace run {
+
+// The run script on the runner: turns game time into the distance score, shows it and keeps the
+// record; scores every floor block touched into "schet"; ends the run at an obstacle ("die"),
+// showing the end screen and paying the run's coins and a share of "schet" into "money".
+class die final : public platform::Script {
+public:
+    platform::ObjectRef diebutton, diebutton2, ad, cyl;
+    platform::ScriptRef<movingcamera> PCScript;
+    platform::LabelRef diescoretext;
+    platform::ObjectRef score, numscore1, pause, levels;
+    platform::LabelRef timerText;
+    platform::ObjectRef light, home, x2, turbo, slider;
+
+    void fields(platform::Fields& f) override;
+    void start() override;
+    void update() override;
+    void onContact(platform::Object& other) override;
+
+private:
+    void endRun(platform::Object& obstacle);
+    void scoreFloor(platform::Object& block);
+    // The share of "schet" a run end pays: the sum's whole part / 2000, halves to even.
+    int payout();
+    void payIn(int payout);
+
+    int adsnumber = 0;
+    float floortap = 0;
+    float schet = 0;
+    float starTime = 0;
+    float maxblock = 0;
+    int coin = 0, money = 0, maxcoin = 0;
+    int scorebooster = 0;
+};
+
+}  // namespace run

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/script.h"
+
+namespace run {
+
+// Makes the whole game run faster and faster during a run: every frame the time scale grows by
+// the timer (its level-set start plus the game time since) / 800000.
+class scoretimer final : public platform::Script {
+public:
+    float delayTimer = 0;
+
+    void fields(platform::Fields& f) override { f("delayTimer", delayTimer); }
+    void start() override;
+    void update() override;
+
+private:
+    float timer = 0;
+};
+
+}  // namespace run

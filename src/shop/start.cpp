@@ -1,0 +1,23 @@
+#include "shop/start.h"
+
+#include "platform/core/script_registry.h"
+#include "platform/prefs/prefs.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace shop {
+
+void start::startUp() {
+    selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
+    if (selectplayer == 0) prefs().setInt(keys::selectplayer, selectplayer = kFirstCharacter);
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
+
+void start::TaskOnClick() {
+    loadLevel(levels::kRun);
+    prefs().setInt(keys::gamemap, gamemap = kDefaultMap);
+}
+
+}  // namespace shop
+
+DRIFT_SCRIPT(shop, start);

@@ -1,0 +1,39 @@
+#pragma once
+// The menu's start button: opens the run level on the default map, and makes sure a character is
+// chosen (the third one on a fresh install).
+#include "platform/core/script.h"
+#include "platform/ui/ui_element.h"
+
+namespace shop {
+
+// C++ takes a member named like its class for a constructor, so `start` cannot declare the start
+// handler itself: it receives it through this base as startUp().
+class StartHandlerAs : public platform::Script {
+public:
+    void start() final { startUp(); }
+
+protected:
+    virtual void startUp() = 0;
+};
+
+class start final : public StartHandlerAs {
+public:
+    static constexpr int kFirstCharacter = 3;
+    static constexpr int kDefaultMap = 0;
+
+    int selectplayer = 0;
+    platform::ButtonRef yourButton;
+    int gamemap = 0;
+
+    void fields(platform::Fields& f) override {
+        f("selectplayer", selectplayer);
+        f("yourButton", yourButton);
+        f("gamemap", gamemap);
+    }
+    void TaskOnClick();
+
+protected:
+    void startUp() override;
+};
+
+}  // namespace shop

@@ -1,0 +1,164 @@
+#include "platform/services/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::clear();
+        root =
+            fs::temp_directory_path() /
+            ("drift-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "save");
+        defaults = root / "defaults.json";
+        writeText(defaults, R"({ // shipped
+            "gameId": "3712094", "testMode": true, "quality": "Medium" })");
+        userFile = root / "save" / "settings.json";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    Settings load() { return Settings::load(defaults, root / "save"); }
+
+    fs::path root, defaults, userFile;
+};
+
+TEST_F(SettingsTest, TheShippedFileHoldsTheDefaults) {
+    const auto s =
+        Settings::load(fs::path(DRIFT_SOURCE_DIR) / "assets" / "settings.json", root / "save");
+    EXPECT_EQ(s.gameId(), "3712094");
+    EXPECT_TRUE(s.testMode());
+    EXPECT_EQ(s.quality(), "Medium");
+    EXPECT_EQ(s.qualityLevel(), 1);
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
+TEST_F(SettingsTest, ThePlayersFileOverridesKeyByKey) {
+    writeText(userFile, R"({"quality": "High", "testMode": false})");
+    const auto s = load();
+    EXPECT_EQ(s.gameId(), "3712094");
+    EXPECT_FALSE(s.testMode());
+    EXPECT_EQ(s.quality(), "High");
+    EXPECT_EQ(s.qualityLevel(), 2);
+}
+
+TEST_F(SettingsTest, BadKeysFallBackToTheDefaultsAndAreNamedInTheLog) {
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"gameId": 3712095})", "\"gameId\" must be seven digits written as text"},
+        {R"({"gameId": "12345"})", "\"gameId\" must be seven digits"},
+        {R"({"testMode": "yes"})", "\"testMode\" must be true or false"},
+        {R"({"quality": "Ultra"})", "\"quality\" must be one of Low, Medium, High"},
+    };
+    for (const auto& c : cases) {
+        Log::clear();
+        writeText(userFile, c.file);
+        const auto s = load();
+        EXPECT_EQ(s.gameId(), "3712094") << c.file;
+        EXPECT_TRUE(s.testMode()) << c.file;
+        EXPECT_EQ(s.quality(), "Medium") << c.file;
+        EXPECT_TRUE(Log::contains(c.logged)) << c.file;
+        EXPECT_TRUE(Log::contains(userFile.string())) << "the line names the file";
+    }
+}
+
+TEST_F(SettingsTest, AMalformedFileIsLoggedAndLeftAloneUntilASettingChanges) {
+    const std::string broken = R"({"quality": "High", )";
+    writeText(userFile, broken);
+    auto s = load();
+    EXPECT_EQ(s.quality(), "Medium");
+    EXPECT_TRUE(Log::contains(userFile.string() + ": not valid JSON"));
+    EXPECT_EQ(readText(userFile), broken);
+
+    EXPECT_TRUE(s.setQuality("Medium"));  // no change: still nothing written
+    EXPECT_EQ(readText(userFile), broken);
+
+    EXPECT_TRUE(s.setQuality("Low"));
+    EXPECT_EQ(load().quality(), "Low");
+    EXPECT_FALSE(fs::exists(userFile.string() + ".tmp"));
+}
+
+TEST_F(SettingsTest, AChangeIsWrittenAndReadBackWithUnknownKeysKept) {
+    writeText(userFile, R"({"futureKey": [1, 2], "quality": "High"})");
+    auto s = load();
+    EXPECT_TRUE(s.setTestMode(false));
+    EXPECT_TRUE(s.setGameId("1234567"));
+    const auto again = load();
+    EXPECT_FALSE(again.testMode());
+    EXPECT_EQ(again.gameId(), "1234567");
+    EXPECT_EQ(again.quality(), "High");
+    EXPECT_NE(readText(userFile).find("futureKey"), std::string::npos);
+}
+
+TEST_F(SettingsTest, RefusedValuesChangeNothing) {
+    auto s = load();
+    EXPECT_FALSE(s.setGameId("12345678"));
+    EXPECT_FALSE(s.setQuality("Ultra"));
+    EXPECT_FALSE(s.setQualityLevel(3));
+    EXPECT_FALSE(s.setQualityLevel(-1));
+    EXPECT_EQ(s.gameId(), "3712094");
+    EXPECT_EQ(s.quality(), "Medium");
+    EXPECT_FALSE(fs::exists(userFile));
+    EXPECT_TRUE(Log::contains("quality level 3 refused"));
+}
+
+TEST_F(SettingsTest, AMissingSaveFolderIsCreatedOnTheFirstChange) {
+    auto s = Settings::load(defaults, root / "new" / "folder");
+    EXPECT_TRUE(s.setQualityLevel(0));
+    EXPECT_EQ(Settings::load(defaults, root / "new" / "folder").quality(), "Low");
+}
+
+TEST_F(SettingsTest, AnUnwritableFileIsReportedAsAFailure) {
+    auto s = Settings::load(defaults, root / "save");
+    fs::create_directories(userFile);  // a folder where the file should go: rename must fail
+    EXPECT_FALSE(s.setQuality("High"));
+    EXPECT_TRUE(Log::contains("settings not saved"));
+}
+
+TEST_F(SettingsTest, WithoutTheShippedFileThereIsNoGameId) {
+    fs::remove(defaults);
+    const auto s = load();
+    EXPECT_EQ(s.gameId(), "");
+    EXPECT_TRUE(s.testMode());
+    EXPECT_TRUE(Log::contains(defaults.string() + ": missing"));
+    EXPECT_TRUE(Log::contains("rewarded videos cannot start"));
+}
+
+TEST_F(SettingsTest, FilesThatAreNotObjectsOrTooBigAreRefused) {
+    for (const std::string& text : {std::string("[1, 2]"), std::string("\"x\""),
+                                    "{\"pad\": \"" + std::string(70 * 1024, 'x') + "\"}"}) {
+        Log::clear();
+        writeText(userFile, text);
+        EXPECT_EQ(load().quality(), "Medium");
+        EXPECT_TRUE(Log::contains(userFile.string())) << text.substr(0, 20);
+    }
+}
+
+}  // namespace
+}  // namespace platform

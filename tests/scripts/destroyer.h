@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "journal.h"
+#include "platform/core/script.h"
+
+namespace testkit {
+
+// On a click destroys `target` (after `delay` game seconds) and journals whether the target is
+// still there right after the call ("destroyer.alive=yes").
+class destroyer final : public platform::Script {
+public:
+    platform::ObjectRef target;
+    float delay = 0;
+    std::string journal = kDefaultJournal;
+
+    void fields(platform::Fields& f) override;
+    void onClick() override;
+};
+
+}  // namespace testkit

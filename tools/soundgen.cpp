@@ -1,0 +1,52 @@
+// Writes the game's music loops and effects as 16-bit mono WAV files into one folder:
+//   soundgen OUTPUT_DIR
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "soundgen_synth.h"
+
+namespace {
+
+bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool writeSound(const std::filesystem::path& folder, std::string_view name,
+                const std::vector<float>& samples) {
+    const auto path = folder / (std::string(name) + ".wav");
+    if (!writeFile(path, soundgen::encodeWav(samples))) {
+        std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("soundgen: %s (%.1f s)\n", path.filename().c_str(),
+                static_cast<double>(samples.size()) / soundgen::kSampleRate);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: soundgen OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    bool ok = true;
+    for (const auto& song : soundgen::songs())
+        ok = writeSound(folder, song.name, soundgen::renderSong(song)) && ok;
+    for (const auto& effect : soundgen::effects())
+        ok = writeSound(folder, effect.name, effect.render()) && ok;
+    return ok ? 0 : 1;
+}

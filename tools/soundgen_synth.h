@@ -1,0 +1,658 @@
+#pragma once
+// The game's music and effects, synthesised from a few lines of arrangement each. Everything is
+// computed from fixed seeds, so every build makes the same bytes. Music loops are rendered into a
+// ring: a note that rings past the end of the loop carries on at its start, so the loop joins
+// without a click.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace soundgen {
+
+inline constexpr int kSampleRate = 22050;
+inline constexpr double kPi = 3.14159265358979323846;
+
+// A small deterministic noise source (xorshift32), the same on every platform.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
+    float next() {  // -1..1
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ / 2147483648.0 - 1.0);
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+// A mono mix. In a loop, writes past the end wrap around to the start.
+class Mix {
+public:
+    Mix(std::size_t frames, bool loop) : samples_(frames, 0.0f), loop_(loop) {}
+    void add(std::size_t frame, float value) {
+        if (samples_.empty()) return;
+        if (loop_) frame %= samples_.size();
+        if (frame < samples_.size()) samples_[frame] += value;
+    }
+    std::size_t frames() const { return samples_.size(); }
+    std::vector<float>& samples() { return samples_; }
+
+private:
+    std::vector<float> samples_;
+    bool loop_;
+};
+
+inline std::size_t secondsToFrames(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
+}
+
+inline double midiToHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// The correction that takes the worst aliasing off a stepped waveform.
+inline double polyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+enum class Wave { Sine, Triangle, Square, Saw, Marimba };
+
+inline double oscillate(Wave wave, double phase, double dt) {
+    switch (wave) {
+        case Wave::Sine:
+            return std::sin(2 * kPi * phase);
+        case Wave::Triangle:
+            return 1.0 - 4.0 * std::abs(phase - 0.5);
+        case Wave::Saw:
+            return 2.0 * phase - 1.0 - polyBlep(phase, dt);
+        case Wave::Square: {
+            double v = phase < 0.5 ? 1.0 : -1.0;
+            v += polyBlep(phase, dt);
+            v -= polyBlep(std::fmod(phase + 0.5, 1.0), dt);
+            return v;
+        }
+        case Wave::Marimba:  // a struck bar: the fundamental and a quickly fading fourth partial
+            return std::sin(2 * kPi * phase) +
+                   0.35 * std::sin(2 * kPi * std::fmod(phase * 4.0, 1.0));
+    }
+    return 0.0;
+}
+
+// How one instrument sounds: its waveform, its envelope and a low-pass filter.
+struct Voice {
+    Wave wave = Wave::Sine;
+    float gain = 0.2f;
+    double attack = 0.005;  // seconds
+    double decay = 0.3;     // seconds for the level to fall to a third
+    double sustain = 0.0;   // level held after the decay, 0..1
+    double release = 0.05;  // seconds after the note ends
+    double cutoff = 8000;   // Hz, one-pole low-pass
+    double detune = 0.0;    // cents of a second, detuned oscillator (0: none)
+    double vibrato = 0.0;   // cents
+};
+
+inline double envelope(const Voice& v, double t, double length) {
+    const double attack = t < v.attack ? t / v.attack : 1.0;
+    const double decayed =
+        v.sustain + (1.0 - v.sustain) * std::exp(-std::max(0.0, t - v.attack) / v.decay * 1.1);
+    const double released = t < length ? 1.0 : std::max(0.0, 1.0 - (t - length) / v.release);
+    return attack * decayed * released;
+}
+
+inline void playNote(Mix& mix, const Voice& v, double start, double length, int note,
+                     float velocity = 1.0f) {
+    const double hz = midiToHz(note);
+    const std::size_t first = secondsToFrames(start);
+    const std::size_t count = secondsToFrames(length + v.release);
+    const double alpha = 1.0 - std::exp(-2 * kPi * v.cutoff / kSampleRate);
+    const double detuneRatio = std::pow(2.0, v.detune / 1200.0);
+    double phase = 0, phase2 = 0.25, filtered = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double wobble = v.vibrato == 0.0
+                                  ? 1.0
+                                  : std::pow(2.0, v.vibrato / 1200.0 * std::sin(2 * kPi * 5.0 * t));
+        const double dt = hz * wobble / kSampleRate;
+        double x = oscillate(v.wave, phase, dt);
+        if (v.detune != 0.0) x = 0.5 * (x + oscillate(v.wave, phase2, dt * detuneRatio));
+        phase = std::fmod(phase + dt, 1.0);
+        phase2 = std::fmod(phase2 + dt * detuneRatio, 1.0);
+        filtered += alpha * (x - filtered);
+        mix.add(first + i,
+                static_cast<float>(filtered * envelope(v, t, length) * v.gain * velocity));
+    }
+}
+
+// Drums: a pitched thump, a noisy snap and a ticking hat.
+inline void kick(Mix& mix, double start, float gain) {
+    const std::size_t first = secondsToFrames(start), count = secondsToFrames(0.35);
+    double phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        phase += (48.0 + 110.0 * std::exp(-t * 28.0)) / kSampleRate;
+        const double click = i < 40 ? (1.0 - i / 40.0) * 0.3 : 0.0;
+        mix.add(first + i, static_cast<float>(gain * (std::sin(2 * kPi * phase) + click) *
+                                              std::exp(-t * 9.0)));
+    }
+}
+
+inline void snare(Mix& mix, double start, float gain, Noise& noise) {
+    const std::size_t first = secondsToFrames(start), count = secondsToFrames(0.25);
+    double previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double n = noise.next();
+        const double bright = n - 0.6 * previous;  // tilts the noise up
+        previous = n;
+        const double tone = std::sin(2 * kPi * 185.0 * t) * std::exp(-t * 30.0);
+        mix.add(first + i,
+                static_cast<float>(gain * (0.55 * bright * std::exp(-t * 16.0) + 0.5 * tone)));
+    }
+}
+
+inline void hat(Mix& mix, double start, float gain, Noise& noise, double length = 0.045) {
+    const std::size_t first = secondsToFrames(start), count = secondsToFrames(length * 3);
+    double previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double n = noise.next();
+        const double high = n - previous;  // a crude high-pass: only the hiss is left
+        previous = n;
+        mix.add(first + i, static_cast<float>(gain * 0.5 * high * std::exp(-t / length * 2.5)));
+    }
+}
+
+// One piece of music: key, tempo, chords and the sound of each part.
+struct Song {
+    std::string name;
+    double bpm = 120;
+    int root = 60;  // MIDI note of the key's tonic
+    bool minor = false;
+    std::vector<int> chords;  // scale degrees (0 = tonic), one chord per `barsPerChord` bars
+    int barsPerChord = 1;
+    int bars = 8;
+    Voice bass, pad, arp;
+    std::vector<int> arpPattern;  // chord tones by index (3 = the root an octave up)
+    int arpStepsPerBeat = 2;
+    std::string_view kickSteps, snareSteps, hatSteps;  // 16 steps a bar, 'x' strikes
+    float drumGain = 0.5f;
+    std::uint32_t seed = 1;
+};
+
+inline int scaleNote(const Song& s, int degree) {
+    static constexpr std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11};
+    static constexpr std::array<int, 7> minor{0, 2, 3, 5, 7, 8, 10};
+    const auto& scale = s.minor ? minor : major;
+    const int octave = degree >= 0 ? degree / 7 : (degree - 6) / 7;
+    const int index = degree - octave * 7;
+    return s.root + 12 * octave + scale[static_cast<std::size_t>(index)];
+}
+
+// The chord tones of a degree: root, third, fifth, and the root an octave up.
+inline std::array<int, 4> chordTones(const Song& s, int degree) {
+    return {scaleNote(s, degree), scaleNote(s, degree + 2), scaleNote(s, degree + 4),
+            scaleNote(s, degree + 7)};
+}
+
+inline double songSeconds(const Song& s) {
+    return s.bars * 4 * 60.0 / s.bpm;
+}
+
+inline void renderBar(Mix& mix, const Song& s, int bar, Noise& noise) {
+    const double beat = 60.0 / s.bpm;
+    const double barStart = bar * 4 * beat;
+    const int degree = s.chords[static_cast<std::size_t>(bar / s.barsPerChord) % s.chords.size()];
+    const auto tones = chordTones(s, degree);
+    const bool chordStarts = bar % s.barsPerChord == 0;
+    if (chordStarts)
+        for (int i = 0; i < 3; ++i)
+            playNote(mix, s.pad, barStart, 4 * beat * s.barsPerChord - 0.05, tones[i]);
+    // Bass: the root on the beat, the fifth on the last off-beat for a little lift.
+    for (int b = 0; b < 4; ++b)
+        playNote(mix, s.bass, barStart + b * beat, beat * (b == 3 ? 0.45 : 0.8), tones[0] - 24,
+                 b == 0 ? 1.0f : 0.8f);
+    playNote(mix, s.bass, barStart + 3.5 * beat, beat * 0.4, tones[2] - 24, 0.7f);
+    const int arpSteps = 4 * s.arpStepsPerBeat;
+    const double step = beat / s.arpStepsPerBeat;
+    const int lift = bar >= s.bars / 2 ? 12 : 0;  // the second half sings an octave higher
+    for (int i = 0; i < arpSteps; ++i) {
+        const int tone = s.arpPattern[static_cast<std::size_t>(i) % s.arpPattern.size()];
+        playNote(mix, s.arp, barStart + i * step, step * 0.9,
+                 tones[static_cast<std::size_t>(tone)] + lift,
+                 i % s.arpStepsPerBeat == 0 ? 1.0f : 0.75f);
+    }
+    const double sixteenth = beat / 4;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const double at = barStart + static_cast<double>(i) * sixteenth;
+        if (i < s.kickSteps.size() && s.kickSteps[i] == 'x') kick(mix, at, s.drumGain);
+        if (i < s.snareSteps.size() && s.snareSteps[i] == 'x')
+            snare(mix, at, s.drumGain * 0.7f, noise);
+        if (i < s.hatSteps.size() && s.hatSteps[i] == 'x') hat(mix, at, s.drumGain * 0.45f, noise);
+    }
+}
+
+// Scales the sound so its loudest sample sits at `peak`.
+inline void normalize(std::vector<float>& samples, float peak = 0.85f) {
+    float loudest = 0;
+    for (float v : samples) loudest = std::max(loudest, std::abs(v));
+    if (loudest <= 0) return;
+    for (float& v : samples) v *= peak / loudest;
+}
+
+inline std::vector<float> renderSong(const Song& s) {
+    Mix mix(secondsToFrames(songSeconds(s)), /*loop=*/true);
+    Noise noise(s.seed);
+    for (int bar = 0; bar < s.bars; ++bar) renderBar(mix, s, bar, noise);
+    normalize(mix.samples());
+    return std::move(mix.samples());
+}
+
+// Short sounds end in silence: a fade over the last few milliseconds takes any click away.
+inline std::vector<float> finishEffect(Mix& mix) {
+    auto& samples = mix.samples();
+    normalize(samples, 0.8f);
+    const std::size_t fade = std::min<std::size_t>(samples.size(), secondsToFrames(0.01));
+    for (std::size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    return std::move(samples);
+}
+
+inline std::vector<float> renderCoin() {
+    Mix mix(secondsToFrames(0.32), false);
+    const Voice blip{Wave::Square, 0.3f, 0.002, 0.12, 0.0, 0.02, 6000};
+    playNote(mix, blip, 0.0, 0.06, 83);   // B5
+    playNote(mix, blip, 0.06, 0.22, 88);  // E6
+    return finishEffect(mix);
+}
+
+inline std::vector<float> renderCrash() {
+    Mix mix(secondsToFrames(0.8), false);
+    Noise noise(7);
+    double filtered = 0, phase = 0;
+    for (std::size_t i = 0; i < mix.frames(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double cutoff =
+            200.0 + 5000.0 * std::exp(-t * 6.0);  // the crunch darkens as it fades
+        filtered += (1.0 - std::exp(-2 * kPi * cutoff / kSampleRate)) * (noise.next() - filtered);
+        phase += (35.0 + 90.0 * std::exp(-t * 10.0)) / kSampleRate;
+        const double thump = std::sin(2 * kPi * phase) * std::exp(-t * 7.0);
+        mix.add(i, static_cast<float>((filtered * 1.4 * std::exp(-t * 4.5) + 0.8 * thump) *
+                                      std::min(1.0, t / 0.002)));
+    }
+    return finishEffect(mix);
+}
+
+inline std::vector<float> renderPickup() {
+    Mix mix(secondsToFrames(0.5), false);
+    const Voice sparkle{Wave::Triangle, 0.3f, 0.002, 0.15, 0.0, 0.05, 9000, 8.0};
+    const std::array<int, 5> rising{72, 76, 79, 84, 88};  // C major, climbing
+    for (std::size_t i = 0; i < rising.size(); ++i)
+        playNote(mix, sparkle, 0.05 * static_cast<double>(i), 0.12, rising[i]);
+    return finishEffect(mix);
+}
+
+inline std::vector<float> renderButton() {
+    Mix mix(secondsToFrames(0.07), false);
+    const Voice tick{Wave::Sine, 0.4f, 0.001, 0.02, 0.0, 0.01, 10000};
+    playNote(mix, tick, 0.0, 0.03, 86);
+    Noise noise(3);
+    hat(mix, 0.0, 0.15f, noise, 0.01);
+    return finishEffect(mix);
+}
+
+// The sound of each map and of the menus.
+namespace voices {
+inline Voice roundBass() {
+    return {Wave::Triangle, 0.45f, 0.004, 0.25, 0.5, 0.04, 900};
+}
+inline Voice subBass() {
+    return {Wave::Sine, 0.55f, 0.004, 0.4, 0.6, 0.05, 600};
+}
+inline Voice squareBass() {
+    return {Wave::Square, 0.25f, 0.003, 0.15, 0.4, 0.03, 700};
+}
+inline Voice softPad() {
+    return {Wave::Saw, 0.06f, 0.25, 1.2, 0.7, 0.4, 1400, 9.0};
+}
+inline Voice warmPad() {
+    return {Wave::Triangle, 0.1f, 0.35, 1.5, 0.7, 0.5, 2000, 6.0, 4.0};
+}
+inline Voice darkPad() {
+    return {Wave::Saw, 0.07f, 0.5, 2.0, 0.8, 0.6, 700, 14.0};
+}
+inline Voice brightPad() {
+    return {Wave::Saw, 0.06f, 0.1, 1.0, 0.6, 0.3, 2600, 12.0};
+}
+inline Voice pulseArp() {
+    return {Wave::Square, 0.09f, 0.003, 0.12, 0.0, 0.05, 3200};
+}
+inline Voice marimbaArp() {
+    return {Wave::Marimba, 0.16f, 0.002, 0.18, 0.0, 0.08, 5000};
+}
+inline Voice glassArp() {
+    return {Wave::Triangle, 0.14f, 0.004, 0.35, 0.0, 0.15, 4000, 0.0, 6.0};
+}
+inline Voice sawArp() {
+    return {Wave::Saw, 0.08f, 0.002, 0.1, 0.0, 0.04, 2800, 10.0};
+}
+inline Voice pluckArp() {
+    return {Wave::Triangle, 0.15f, 0.003, 0.22, 0.0, 0.1, 3500};
+}
+}  // namespace voices
+
+inline constexpr std::string_view kFourOnFloor = "x...x...x...x...";
+inline constexpr std::string_view kBackbeat = "....x.......x...";
+inline constexpr std::string_view kOffbeatHats = "..x...x...x...x.";
+inline constexpr std::string_view kEighthHats = "x.x.x.x.x.x.x.x.";
+inline constexpr std::string_view kSixteenthHats = "xxxxxxxxxxxxxxxx";
+
+inline std::vector<Song> songs() {
+    using namespace voices;
+    std::vector<Song> all;
+    const auto add = [&](Song s) { all.push_back(std::move(s)); };
+    // Menus: calm and friendly.
+    add({"menu",
+         92,
+         60,
+         false,
+         {0, 5, 3, 4},
+         1,
+         4,
+         roundBass(),
+         warmPad(),
+         pluckArp(),
+         {0, 1, 2, 1},
+         2,
+         "x.......x.......",
+         "",
+         kOffbeatHats,
+         0.35f,
+         11});
+    add({"tutorial",
+         112,
+         62,
+         false,
+         {0, 3, 5, 4},
+         1,
+         8,
+         roundBass(),
+         softPad(),
+         pulseArp(),
+         {0, 2, 1, 3},
+         2,
+         "x.......x.x.....",
+         kBackbeat,
+         kEighthHats,
+         0.45f,
+         12});
+    // The default map: bright pop in C and G.
+    add({"run0-1",
+         120,
+         60,
+         false,
+         {0, 4, 5, 3},
+         1,
+         8,
+         roundBass(),
+         brightPad(),
+         pulseArp(),
+         {0, 1, 2, 3, 2, 1},
+         4,
+         kFourOnFloor,
+         kBackbeat,
+         kOffbeatHats,
+         0.5f,
+         21});
+    add({"run0-2",
+         124,
+         55,
+         false,
+         {0, 5, 3, 4},
+         1,
+         8,
+         roundBass(),
+         softPad(),
+         pulseArp(),
+         {0, 2, 1, 3},
+         2,
+         kFourOnFloor,
+         kBackbeat,
+         kEighthHats,
+         0.5f,
+         22});
+    add({"run0-3",
+         118,
+         62,
+         false,
+         {3, 4, 0, 5},
+         2,
+         8,
+         roundBass(),
+         brightPad(),
+         pluckArp(),
+         {0, 1, 2, 1, 3, 1},
+         4,
+         "x.....x...x.....",
+         kBackbeat,
+         kEighthHats,
+         0.5f,
+         23});
+    // The lagoon: warm and tropical, marimba over soft pads.
+    add({"run1-1",
+         104,
+         65,
+         false,
+         {0, 3, 4, 3},
+         1,
+         8,
+         subBass(),
+         warmPad(),
+         marimbaArp(),
+         {0, 2, 1, 3},
+         2,
+         "x.....x.x.......",
+         "....x.......x...",
+         kEighthHats,
+         0.38f,
+         31});
+    add({"run1-2",
+         100,
+         58,
+         false,
+         {0, 5, 1, 4},
+         1,
+         8,
+         subBass(),
+         warmPad(),
+         marimbaArp(),
+         {0, 1, 2, 3, 2, 1, 0, 1},
+         2,
+         "x.......x.......",
+         "......x.......x.",
+         kOffbeatHats,
+         0.36f,
+         32});
+    add({"run1-3",
+         108,
+         62,
+         false,
+         {0, 3, 0, 4},
+         2,
+         8,
+         roundBass(),
+         warmPad(),
+         marimbaArp(),
+         {3, 2, 1, 0},
+         2,
+         "x.....x.x.....x.",
+         kBackbeat,
+         kEighthHats,
+         0.38f,
+         33});
+    // The black hole: dark minor keys, deep pads, a heavy pulse.
+    add({"run2-1",
+         124,
+         62,
+         true,
+         {0, 5, 2, 6},
+         1,
+         8,
+         subBass(),
+         darkPad(),
+         glassArp(),
+         {0, 1, 2, 1},
+         2,
+         kFourOnFloor,
+         kBackbeat,
+         kOffbeatHats,
+         0.55f,
+         41});
+    add({"run2-2",
+         128,
+         64,
+         true,
+         {0, 6, 5, 6},
+         1,
+         8,
+         subBass(),
+         darkPad(),
+         glassArp(),
+         {0, 2, 3, 2},
+         2,
+         kFourOnFloor,
+         "....x.......x..x",
+         kEighthHats,
+         0.55f,
+         42});
+    add({"run2-3",
+         120,
+         57,
+         true,
+         {0, 3, 5, 4},
+         2,
+         8,
+         subBass(),
+         darkPad(),
+         glassArp(),
+         {2, 1, 0, 1},
+         2,
+         "x.....x...x.....",
+         kBackbeat,
+         kOffbeatHats,
+         0.55f,
+         43});
+    // Cyber: driving synth lines, sixteenth-note arpeggios.
+    add({"run3-1",
+         132,
+         57,
+         true,
+         {0, 5, 2, 6},
+         1,
+         8,
+         squareBass(),
+         brightPad(),
+         sawArp(),
+         {0, 1, 2, 3},
+         4,
+         kFourOnFloor,
+         kBackbeat,
+         kSixteenthHats,
+         0.5f,
+         51});
+    add({"run3-2",
+         136,
+         54,
+         true,
+         {0, 3, 6, 5},
+         1,
+         8,
+         squareBass(),
+         brightPad(),
+         sawArp(),
+         {0, 2, 1, 3, 2, 1},
+         4,
+         kFourOnFloor,
+         kBackbeat,
+         kEighthHats,
+         0.5f,
+         52});
+    add({"run3-3",
+         130,
+         64,
+         true,
+         {5, 6, 0, 0},
+         1,
+         8,
+         squareBass(),
+         darkPad(),
+         sawArp(),
+         {3, 2, 1, 0},
+         4,
+         "x..x..x...x..x..",
+         kBackbeat,
+         kSixteenthHats,
+         0.5f,
+         53});
+    return all;
+}
+
+struct Effect {
+    std::string_view name;
+    std::vector<float> (*render)();
+};
+
+inline std::array<Effect, 4> effects() {
+    return {{{"coin", renderCoin},
+             {"crash", renderCrash},
+             {"pickup", renderPickup},
+             {"button", renderButton}}};
+}
+
+// A 16-bit mono PCM WAV file.
+inline std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples,
+                                           int sampleRate = kSampleRate) {
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + samples.size() * 2);
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(static_cast<std::uint32_t>(sampleRate), 4);
+    put(static_cast<std::uint32_t>(sampleRate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (float v : samples) {
+        const auto s =
+            static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        put(static_cast<std::uint16_t>(s), 2);
+    }
+    return out;
+}
+
+}  // namespace soundgen
