@@ -60,8 +60,8 @@ std::string levelText() {
                 R"(], "rotation": [0, 90, 0], "scale": [4, 1, 8],
             "collider": {"box": [4, 1, 8]}, "mesh": "box", "material": "material:stone",
             "scripts": [{"class": "benchmover", "fields": {"speed": 5.5, "target": "@/Block0", "block": "template:coin"}},
-                        {"class": "benchcounter", "fields": {"count": )" + n +
-                R"(, "slots": ["@/Block)" + n + R"(/Left", "@/Block)" + n + R"(/Right"]}}],
+                        {"class": "benchcounter", "fields": {"count": )" +
+                n + R"(, "slots": ["@/Block)" + n + R"(/Left", "@/Block)" + n + R"(/Right"]}}],
             "children": [{"name": "Left", "position": [-1, 1, 0], "collider": {"sphere": 0.5}},
                          {"name": "Right", "position": [1, 1, 0], "mesh": "sphere", "material": {"color": [1, 0, 0]}},
                          {"name": "Sign", "position": [0, 2, 0], "scripts": [{"class": "benchcounter", "fields": {"count": 1}}]}]})";
@@ -69,19 +69,32 @@ std::string levelText() {
     return text + "]}";
 }
 
-// The asset folder holding the bench level, made once per run.
-const fs::path& assets() {
-    static const fs::path dir = [] {
+// The asset folder holding the bench level, made once per run and removed at exit.
+class BenchAssets {
+public:
+    BenchAssets() {
         std::string root = (fs::temp_directory_path() / "bench-levelfile-XXXXXX").string();
         if (!mkdtemp(root.data())) std::abort();
-        const fs::path a = fs::path(root) / "assets";
-        fs::create_directories(a / "levels");
-        fs::create_directories(a / "templates");
-        std::ofstream(a / "levels" / "00-bench.json") << levelText();
-        std::ofstream(a / "templates" / "coin.json") << R"({"tag": "coin", "collider": {"sphere": 0.4}})";
-        return a;
-    }();
-    return dir;
+        root_ = root;
+        fs::create_directories(dir() / "levels");
+        fs::create_directories(dir() / "templates");
+        std::ofstream(dir() / "levels" / "00-bench.json") << levelText();
+        std::ofstream(dir() / "templates" / "coin.json")
+            << R"({"tag": "coin", "collider": {"sphere": 0.4}})";
+    }
+    ~BenchAssets() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path dir() const { return root_ / "assets"; }
+
+private:
+    fs::path root_;
+};
+
+fs::path assets() {
+    static const BenchAssets folder;
+    return folder.dir();
 }
 
 void loadOrFail(benchmark::State& state, platform::Engine& engine) {

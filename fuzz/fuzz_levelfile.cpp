@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 #include "platform/core/engine.h"
@@ -14,22 +15,37 @@
 
 namespace {
 
-// A private asset folder with a few template files that fuzzed levels may name.
-std::filesystem::path makeAssets() {
-    std::string dir = (std::filesystem::temp_directory_path() / "fuzz-levelfile-XXXXXX").string();
-    if (!mkdtemp(dir.data())) std::abort();
-    const std::filesystem::path assets = std::filesystem::path(dir) / "assets";
-    std::filesystem::create_directories(assets / "levels");
-    std::filesystem::create_directories(assets / "templates");
-    std::ofstream(assets / "templates" / "block.json")
-        << R"({"tag": "floor", "collider": {"box": [1, 1, 1]}, "children": [{"name": "Slot"}]})";
-    std::ofstream(assets / "templates" / "broken.json") << R"({"name": )";
-    return assets;
-}
+// A private asset folder with a few template files that fuzzed levels may name; removed at exit.
+class FuzzAssets {
+public:
+    FuzzAssets() {
+        std::string dir =
+            (std::filesystem::temp_directory_path() / "fuzz-levelfile-XXXXXX").string();
+        if (!mkdtemp(dir.data())) std::abort();
+        root_ = dir;
+        const auto templates = root_ / "assets" / "templates";
+        std::filesystem::create_directories(root_ / "assets" / "levels");
+        std::filesystem::create_directories(templates);
+        std::ofstream(templates / "block.json")
+            << R"({"tag": "floor", "collider": {"box": [1, 1, 1]}, "children": [{"name": "Slot"}]})";
+        std::ofstream(templates / "broken.json") << R"({"name": )";
+        levels_ = std::make_unique<levelfile::FileLevelSource>(root_ / "assets");
+    }
+    ~FuzzAssets() {
+        levels_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    levelfile::FileLevelSource& levels() { return *levels_; }
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<levelfile::FileLevelSource> levels_;
+};
 
 levelfile::FileLevelSource& source() {
-    static levelfile::FileLevelSource levels(makeAssets());
-    return levels;
+    static FuzzAssets assets;
+    return assets.levels();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ class Reader {
 public:
     explicit Reader(ByteSpan bytes) : bytes_(bytes) {}
     std::size_t left() const { return bytes_.size() - at_; }
-    std::size_t position() const { return at_; }
     bool skip(std::size_t n) {
         if (n > left()) return false;
         at_ += n;

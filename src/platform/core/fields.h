@@ -16,8 +16,8 @@ namespace platform {
 
 class Object;
 class Script;
-class Button;
-class Label;
+struct Button;
+struct Label;
 class Template;
 
 // A field that takes an object carrying a button.

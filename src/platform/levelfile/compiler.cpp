@@ -28,9 +28,8 @@ int lookup(const ObjectTree& tree, const std::vector<int>& starts,
     const std::vector<int>* candidates = &starts;
     int found = -1;
     for (matched = 0; matched < path.size(); ++matched) {
-        const auto it = std::find_if(candidates->begin(), candidates->end(), [&](int i) {
-            return tree.objects[i].name == path[matched];
-        });
+        const auto it = std::find_if(candidates->begin(), candidates->end(),
+                                     [&](int i) { return tree.objects[i].name == path[matched]; });
         if (it == candidates->end()) return -1;
         found = *it;
         candidates = &tree.objects[found].children;
@@ -46,8 +45,11 @@ std::string joinNames(const std::vector<std::string>& names) {
 
 class Compiler {
 public:
-    Compiler(std::shared_ptr<const ParsedFile> level, TemplateFiles& files, Diagnostics& diagnostics)
-        : level_(*level->level()), levelErrors_(diagnostics, level->display), files_(files),
+    Compiler(std::shared_ptr<const ParsedFile> level, TemplateFiles& files,
+             Diagnostics& diagnostics)
+        : level_(*level->level()),
+          levelErrors_(diagnostics, level->display),
+          files_(files),
           diagnostics_(diagnostics) {
         out_->sources.push_back(std::move(level));
         out_->level = &level_;
@@ -56,6 +58,9 @@ public:
     std::shared_ptr<const CompiledLevel> run() {
         const std::size_t before = diagnostics_.count();
         compileTree({level_.objects, levelErrors_, TreeKind::Level}, out_->objects);
+        // Every inline template is part of the level file, so it is checked even when unused.
+        for (const auto& [name, tree] : level_.templates)
+            templateIndex(name, false, tree.pointer, levelErrors_);
         const auto& env = level_.environment;
         if (!env.sky.empty() && !level_.materials.count(env.sky))
             levelErrors_(env.skyPointer, noMaterial(env.sky));
@@ -111,7 +116,8 @@ public:
     platform::Script* probe(const std::string& className) {
         auto it = probes_.find(className);
         if (it == probes_.end())
-            it = probes_.emplace(className, platform::ScriptRegistry::instance().create(className)).first;
+            it = probes_.emplace(className, platform::ScriptRegistry::instance().create(className))
+                     .first;
         return it->second.get();
     }
 
@@ -119,7 +125,8 @@ public:
     std::string acceptedClasses(const platform::AnyScriptRef& field) {
         std::vector<std::string> names;
         for (const auto& name : platform::ScriptRegistry::instance().names())
-            if (const platform::Script* s = probe(name); s && field.accepts(s)) names.push_back(name);
+            if (const platform::Script* s = probe(name); s && field.accepts(s))
+                names.push_back(name);
         return names.empty() ? "none is registered" : joinNames(names);
     }
 
@@ -137,7 +144,8 @@ private:
 
     std::string noTemplate(const std::string& name, bool fromFile) const {
         return "no template " + inQuotes(name) + ": " +
-               (fromFile ? std::string() : "the level has none of that name under \"templates\", and ") +
+               (fromFile ? std::string()
+                         : "the level has none of that name under \"templates\", and ") +
                "there is no file " + files_.templateFileDisplay(name);
     }
 
@@ -165,9 +173,10 @@ public:
     std::optional<ObjectTarget> object(const Json& value, const std::string& pointer,
                                        ObjectNeed need) override {
         if (value.is_null()) return ObjectTarget{};
-        const char* expected = need == ObjectNeed::Button  ? "a reference to an object with a ui button"
-                               : need == ObjectNeed::Label ? "a reference to an object with a ui label"
-                                                           : "an object reference like \"@/Runner\"";
+        const char* expected =
+            need == ObjectNeed::Button  ? "a reference to an object with a ui button"
+            : need == ObjectNeed::Label ? "a reference to an object with a ui label"
+                                        : "an object reference like \"@/Runner\"";
         const auto ref = parse(value, pointer, Reference::Kind::Object, expected);
         if (!ref) return std::nullopt;
         if (!ref->className.empty()) {
@@ -186,6 +195,12 @@ public:
         const auto ref = parse(value, pointer, Reference::Kind::Object,
                                "a script reference like \"@/Runner#die\"");
         if (!ref) return std::nullopt;
+        if (!ref->method.empty()) {
+            errors()(pointer, "expected a script reference like \"@/Runner#die\", got " +
+                                  describe(value) + " (an operation; drop the \"." + ref->method +
+                                  "\")");
+            return std::nullopt;
+        }
         auto target = scriptTarget(*ref, value, pointer);
         if (!target) return std::nullopt;
         const platform::Script* probe = compiler_.probe(target->className);
@@ -198,7 +213,8 @@ public:
         return target;
     }
 
-    std::optional<TemplateTarget> templateTarget(const Json& value, const std::string& pointer) override {
+    std::optional<TemplateTarget> templateTarget(const Json& value,
+                                                 const std::string& pointer) override {
         if (value.is_null()) return TemplateTarget{};
         const auto ref = parse(value, pointer, Reference::Kind::Template, "\"template:NAME\"");
         if (!ref) return std::nullopt;
@@ -226,7 +242,8 @@ public:
         const auto ref = parse(value, link.pointer, Reference::Kind::Object, expected);
         if (!ref) return std::nullopt;
         if (ref->method.empty()) {
-            errors()(link.pointer, std::string("expected ") + expected + ", got " + describe(value));
+            errors()(link.pointer,
+                     std::string("expected ") + expected + ", got " + describe(value));
             return std::nullopt;
         }
         auto target = scriptTarget(*ref, value, link.pointer);
@@ -235,12 +252,13 @@ public:
         if (!probe) return std::nullopt;
         MethodLister lister;
         probe->fields(lister);
-        if (std::find(lister.names.begin(), lister.names.end(), ref->method) == lister.names.end()) {
-            errors()(link.pointer,
-                     "the script " + inQuotes(target->className) + " declares no operation " +
-                         inQuotes(ref->method) +
-                         (lister.names.empty() ? " (it declares none)"
-                                               : " (it declares: " + joinNames(lister.names) + ")"));
+        if (std::find(lister.names.begin(), lister.names.end(), ref->method) ==
+            lister.names.end()) {
+            errors()(link.pointer, "the script " + inQuotes(target->className) +
+                                       " declares no operation " + inQuotes(ref->method) +
+                                       (lister.names.empty()
+                                            ? " (it declares none)"
+                                            : " (it declares: " + joinNames(lister.names) + ")"));
             return std::nullopt;
         }
         return MethodBinding{slider, std::move(*target), ref->method};
@@ -253,7 +271,8 @@ private:
         std::optional<Reference> ref;
         if (value.is_string()) ref = parseReference(value.get_ref<const std::string&>(), error);
         if (ref && ref->kind == kind) return ref;
-        const bool malformed = value.is_string() && !ref && !error.starts_with("expected a reference");
+        const bool malformed =
+            !ref && value.is_string() && looksLikeReference(value.get_ref<const std::string&>());
         errors()(pointer, (malformed ? error : std::string("expected ") + expected + " or null") +
                               ", got " + describe(value));
         return std::nullopt;
@@ -267,14 +286,16 @@ private:
         Scope scope = Scope::Level;
         if (ref.relative) {
             if (ctx_.kind == TreeKind::Level) {
-                errors()(pointer, "\"@.\" paths work only inside a template; a level names its "
-                                  "objects from the top, like \"@/Runner\"");
+                errors()(pointer,
+                         "\"@.\" paths work only inside a template; a level names its "
+                         "objects from the top, like \"@/Runner\"");
                 return std::nullopt;
             }
             scope = Scope::Copy;
         } else if (ctx_.kind == TreeKind::FileTemplate) {
-            errors()(pointer, "a template file names only its own objects: \"@./Child\", or \"@.\" "
-                              "for its root");
+            errors()(pointer,
+                     "a template file names only its own objects: \"@./Child\", or \"@.\" "
+                     "for its root");
             return std::nullopt;
         }
         const ObjectTree& tree = treeOf(scope);
@@ -285,9 +306,9 @@ private:
         if (index >= 0) return ObjectTarget{scope, index};
         Reference found = ref;
         found.path.resize(matched);
-        const std::string where =
-            matched > 0 ? inQuotes(pathText(found))
-                        : (ref.relative ? std::string("the template's root") : "the level's top objects");
+        const std::string where = matched > 0 ? inQuotes(pathText(found))
+                                              : (ref.relative ? std::string("the template's root")
+                                                              : "the level's top objects");
         errors()(pointer, "nothing is at " + inQuotes(pathText(ref)) + ": " + where +
                               (matched > 0 || ref.relative ? " has no child " : " include no ") +
                               inQuotes(ref.path[matched]));
@@ -300,10 +321,12 @@ private:
         const ObjectDesc& o = treeOf(target.scope).objects[target.index];
         const bool button = o.ui && std::holds_alternative<platform::Button>(o.ui->control);
         const bool label = o.ui && std::holds_alternative<platform::Label>(o.ui->control);
-        if ((need == ObjectNeed::Button && button) || (need == ObjectNeed::Label && label)) return true;
+        if ((need == ObjectNeed::Button && button) || (need == ObjectNeed::Label && label))
+            return true;
         errors()(pointer, std::string("expected an object with a ui ") +
                               (need == ObjectNeed::Button ? "button" : "label") + ", but " +
-                              inQuotes(pathText(ref)) + " has " + (o.ui ? "another control" : "no ui"));
+                              inQuotes(pathText(ref)) + " has " +
+                              (o.ui ? "another control" : "no ui"));
         return false;
     }
 
@@ -317,11 +340,13 @@ private:
         const auto object = locate(ref, pointer);
         if (!object) return std::nullopt;
         const ObjectDesc& o = treeOf(object->scope).objects[object->index];
-        const auto count = std::count_if(o.scripts.begin(), o.scripts.end(),
-                                         [&](const ScriptDesc& s) { return s.className == ref.className; });
+        const auto count =
+            std::count_if(o.scripts.begin(), o.scripts.end(),
+                          [&](const ScriptDesc& s) { return s.className == ref.className; });
         if (count < ref.ordinal) {
-            errors()(pointer, inQuotes(pathText(ref)) + " has " + std::to_string(count) + " script" +
-                                  (count == 1 ? "" : "s") + " of class " + inQuotes(ref.className) +
+            errors()(pointer, inQuotes(pathText(ref)) + " has " + std::to_string(count) +
+                                  " script" + (count == 1 ? "" : "s") + " of class " +
+                                  inQuotes(ref.className) +
                                   (ref.ordinal > 1 ? ", not " + std::to_string(ref.ordinal) : ""));
             return std::nullopt;
         }
@@ -337,7 +362,8 @@ void Compiler::compileTree(const TreeContext& ctx, CompiledTree& out) {
     TreeResolver resolver(*this, ctx);
     for (std::size_t i = 0; i < ctx.tree.objects.size(); ++i) {
         const ObjectDesc& o = ctx.tree.objects[i];
-        for (const ScriptDesc& s : o.scripts) out.fields.push_back(checkScript(s, resolver, ctx.errors));
+        for (const ScriptDesc& s : o.scripts)
+            out.fields.push_back(checkScript(s, resolver, ctx.errors));
         if (o.renderer && o.renderer->material && !o.renderer->material->own &&
             !hasMaterial(o.renderer->material->name))
             ctx.errors(o.renderer->material->pointer, noMaterial(o.renderer->material->name));

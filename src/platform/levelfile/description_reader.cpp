@@ -14,12 +14,12 @@ public:
     TreeReader(ObjectTree& tree, const FileErrors& errors) : tree_(tree), errors_(errors) {}
 
     // Reads one object and its children; returns its index, or -1 when it is not an object.
-    int read(const Json& value, const std::string& pointer, int parent, Place place,
+    int read(Json& value, const std::string& pointer, int parent, Place place,
              std::string_view defaultName = {}) {
-        ObjectReader r(value, pointer, errors_,
-                       {"name", "tag", "active", "position", "rotation", "scale", "surviveLoads",
-                        "collider", "mesh", "material", "camera", "light", "audio", "ui",
-                        "scripts", "children"});
+        ObjectReader r(
+            value, pointer, errors_,
+            {"name", "tag", "active", "position", "rotation", "scale", "surviveLoads", "collider",
+             "mesh", "material", "camera", "light", "audio", "ui", "scripts", "children"});
         if (!r.valid()) return -1;
         const int index = static_cast<int>(tree_.objects.size());
         tree_.objects.emplace_back();
@@ -28,10 +28,9 @@ public:
         desc.parent = parent;
         readIdentity(r, place, defaultName, desc);
         readParts(r, desc);
-        readScripts(r, desc);
-        if (const Json* children = r.find("children")) {
-            const std::string childrenPointer = r.at("children");
-            forEachElement(*children, childrenPointer, [&](const Json& child, const std::string& p) {
+        readScripts(value, r, desc);
+        if (const auto children = value.find("children"); children != value.end()) {
+            forEachElement(*children, r.at("children"), [&](Json& child, const std::string& p) {
                 const int c = read(child, p, index, Place::Child);
                 if (c >= 0) desc.children.push_back(c);
             });
@@ -41,7 +40,7 @@ public:
     }
 
     template <class Visit>
-    void forEachElement(const Json& array, const std::string& pointer, Visit visit) {
+    void forEachElement(Json& array, const std::string& pointer, Visit visit) {
         if (!array.is_array()) {
             errors_(pointer, "expected an array, got " + describe(array));
             return;
@@ -76,7 +75,8 @@ private:
     }
 
     void readParts(const ObjectReader& r, ObjectDesc& desc) {
-        if (const Json* v = r.find("collider")) desc.collider = readCollider(*v, r.at("collider"), errors_);
+        if (const Json* v = r.find("collider"))
+            desc.collider = readCollider(*v, r.at("collider"), errors_);
         const Json* mesh = r.find("mesh");
         const Json* material = r.find("material");
         if (mesh || material) desc.renderer = readRenderer(mesh, material, r.pointer(), errors_);
@@ -86,10 +86,12 @@ private:
         if (const Json* v = r.find("ui")) desc.ui = readUi(*v, r.at("ui"), errors_);
     }
 
-    void readScripts(const ObjectReader& r, ObjectDesc& desc) {
-        const Json* scripts = r.find("scripts");
-        if (!scripts) return;
-        forEachElement(*scripts, r.at("scripts"), [&](const Json& entry, const std::string& p) {
+    // The fields stay JSON until the script's declaration says what they are; they are moved out
+    // of the document rather than copied.
+    void readScripts(Json& object, const ObjectReader& r, ObjectDesc& desc) {
+        const auto scripts = object.find("scripts");
+        if (scripts == object.end()) return;
+        forEachElement(*scripts, r.at("scripts"), [&](Json& entry, const std::string& p) {
             ObjectReader s(entry, p, errors_, {"class", "enabled", "fields"});
             if (!s.valid()) return;
             ScriptDesc script;
@@ -99,7 +101,7 @@ private:
             s.read("enabled", script.enabled);
             if (const Json* fields = s.find("fields")) {
                 if (fields->is_object())
-                    script.fields = *fields;
+                    script.fields = std::move(entry["fields"]);
                 else
                     s.error("fields", "expected an object of field names and values, got " +
                                           describe(*fields));
@@ -112,15 +114,16 @@ private:
     const FileErrors& errors_;
 };
 
-void readTemplates(const ObjectReader& r, LevelDesc& level) {
-    const Json* templates = r.find("templates");
-    if (!templates) return;
+void readTemplates(Json& doc, const ObjectReader& r, LevelDesc& level) {
+    const auto found = doc.find("templates");
+    if (found == doc.end()) return;
+    Json* templates = &*found;
     if (!templates->is_object()) {
-        r.error("templates", "expected an object of template names and objects, got " +
-                                 describe(*templates));
+        r.error("templates",
+                "expected an object of template names and objects, got " + describe(*templates));
         return;
     }
-    for (const auto& [name, value] : templates->items()) {
+    for (auto& [name, value] : templates->items()) {
         const std::string pointer = childPointer(r.at("templates"), name);
         if (!isAssetName(name)) {
             r.errors()(pointer, "expected a template name of letters, digits, '-' and '_', got " +
@@ -130,7 +133,8 @@ void readTemplates(const ObjectReader& r, LevelDesc& level) {
         ObjectTree tree;
         tree.pointer = pointer;
         TreeReader reader(tree, r.errors());
-        if (reader.read(value, pointer, -1, Place::TemplateRoot, name) >= 0) tree.roots.push_back(0);
+        if (reader.read(value, pointer, -1, Place::TemplateRoot, name) >= 0)
+            tree.roots.push_back(0);
         level.templates.emplace(name, std::move(tree));
     }
 }
@@ -139,8 +143,8 @@ void readMaterials(const ObjectReader& r, LevelDesc& level) {
     const Json* materials = r.find("materials");
     if (!materials) return;
     if (!materials->is_object()) {
-        r.error("materials", "expected an object of material names and settings, got " +
-                                 describe(*materials));
+        r.error("materials",
+                "expected an object of material names and settings, got " + describe(*materials));
         return;
     }
     for (const auto& [name, value] : materials->items()) {
@@ -153,23 +157,23 @@ void readMaterials(const ObjectReader& r, LevelDesc& level) {
     }
 }
 
-LevelDesc readLevel(const Json& doc, const FileErrors& errors) {
+LevelDesc readLevel(Json& doc, const FileErrors& errors) {
     LevelDesc level;
     ObjectReader r(doc, "", errors, {"name", "templates", "materials", "environment", "objects"});
     if (!r.valid()) return level;
     r.read("name", level.name);
-    readTemplates(r, level);
+    readTemplates(doc, r, level);
     readMaterials(r, level);
     if (const Json* env = r.find("environment"))
         level.environment = readEnvironment(*env, r.at("environment"), errors);
-    const Json* objects = r.find("objects");
-    if (!objects) {
+    const auto objects = doc.find("objects");
+    if (objects == doc.end()) {
         errors("", "the key \"objects\" is missing");
         return level;
     }
     level.objects.pointer = "/objects";
     TreeReader reader(level.objects, errors);
-    reader.forEachElement(*objects, "/objects", [&](const Json& value, const std::string& p) {
+    reader.forEachElement(*objects, "/objects", [&](Json& value, const std::string& p) {
         const int index = reader.read(value, p, -1, Place::LevelTop);
         if (index >= 0) level.objects.roots.push_back(index);
     });
@@ -182,9 +186,10 @@ std::shared_ptr<const ParsedFile> readLevelText(std::string_view text, std::stri
                                                 Diagnostics& diagnostics) {
     const std::size_t before = diagnostics.count();
     const FileErrors errors(diagnostics, display);
-    const auto doc = parseJson(text, errors);
+    auto doc = parseJson(text, errors);
     if (!doc) return nullptr;
-    auto file = std::make_shared<ParsedFile>(ParsedFile{std::move(display), readLevel(*doc, errors)});
+    auto file =
+        std::make_shared<ParsedFile>(ParsedFile{std::move(display), readLevel(*doc, errors)});
     return diagnostics.count() == before ? file : nullptr;
 }
 
@@ -193,7 +198,7 @@ std::shared_ptr<const ParsedFile> readTemplateText(std::string_view text, std::s
                                                    Diagnostics& diagnostics) {
     const std::size_t before = diagnostics.count();
     const FileErrors errors(diagnostics, display);
-    const auto doc = parseJson(text, errors);
+    auto doc = parseJson(text, errors);
     if (!doc) return nullptr;
     ObjectTree tree;
     TreeReader reader(tree, errors);

@@ -14,7 +14,8 @@ public:
     virtual ~BindContext() = default;
     virtual platform::ObjectRef object(const ObjectTarget& target) const = 0;
     // The script and the object carrying it; nullptr for the empty reference.
-    virtual platform::Script* script(const ScriptTarget& target, platform::ObjectRef& owner) const = 0;
+    virtual platform::Script* script(const ScriptTarget& target,
+                                     platform::ObjectRef& owner) const = 0;
     virtual platform::TemplateRef templateRef(const TemplateTarget& target) const = 0;
     virtual platform::MaterialRef material(const MaterialTarget& target) const = 0;
 };

@@ -48,22 +48,28 @@ template <class Convert>
 void FieldChecker::check(std::string_view name, Convert convert) {
     declared_.emplace_back(name);
     const auto it = fields_.find(name);
-    if (it == fields_.end() || taken_.count(name)) return;
-    taken_.emplace(name);
+    if (it == fields_.end() || isTaken(name)) return;
+    taken_.emplace_back(name);
     if (auto value = convert(*it, childPointer(pointer_, name)))
         bound_.push_back({std::string(name), std::move(*value)});
 }
 
 void FieldChecker::field(std::string_view name, int&) {
-    check(name, [&](const Json& v, const std::string& p) { return scalar<int>(v, p, resolver_.errors()); });
+    check(name, [&](const Json& v, const std::string& p) {
+        return scalar<int>(v, p, resolver_.errors());
+    });
 }
 
 void FieldChecker::field(std::string_view name, float&) {
-    check(name, [&](const Json& v, const std::string& p) { return scalar<float>(v, p, resolver_.errors()); });
+    check(name, [&](const Json& v, const std::string& p) {
+        return scalar<float>(v, p, resolver_.errors());
+    });
 }
 
 void FieldChecker::field(std::string_view name, bool&) {
-    check(name, [&](const Json& v, const std::string& p) { return scalar<bool>(v, p, resolver_.errors()); });
+    check(name, [&](const Json& v, const std::string& p) {
+        return scalar<bool>(v, p, resolver_.errors());
+    });
 }
 
 void FieldChecker::field(std::string_view name, std::string&) {
@@ -91,70 +97,81 @@ void FieldChecker::field(std::string_view name, platform::LabelRef&) {
 }
 
 void FieldChecker::field(std::string_view name, platform::TemplateRef&) {
-    check(name, [&](const Json& v, const std::string& p) { return lift(resolver_.templateTarget(v, p)); });
+    check(name, [&](const Json& v, const std::string& p) {
+        return lift(resolver_.templateTarget(v, p));
+    });
 }
 
 void FieldChecker::field(std::string_view name, platform::MaterialRef&) {
-    check(name, [&](const Json& v, const std::string& p) { return lift(resolver_.material(v, p)); });
+    check(name,
+          [&](const Json& v, const std::string& p) { return lift(resolver_.material(v, p)); });
 }
 
 void FieldChecker::field(std::string_view name, platform::AnyScriptRef& ref) {
-    check(name, [&](const Json& v, const std::string& p) { return lift(resolver_.script(v, p, ref)); });
+    check(name,
+          [&](const Json& v, const std::string& p) { return lift(resolver_.script(v, p, ref)); });
 }
 
 void FieldChecker::field(std::string_view name, std::vector<platform::ObjectRef>&) {
     check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<ObjectTarget>(v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
-            return resolver_.object(item, ip, ObjectNeed::Any);
-        });
+        return eachOf<ObjectTarget>(v, p, resolver_.errors(),
+                                    [&](const Json& item, const std::string& ip) {
+                                        return resolver_.object(item, ip, ObjectNeed::Any);
+                                    });
     });
 }
 
 void FieldChecker::field(std::string_view name, std::vector<platform::TemplateRef>&) {
     check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<TemplateTarget>(v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
-            return resolver_.templateTarget(item, ip);
-        });
+        return eachOf<TemplateTarget>(v, p, resolver_.errors(),
+                                      [&](const Json& item, const std::string& ip) {
+                                          return resolver_.templateTarget(item, ip);
+                                      });
     });
 }
 
 void FieldChecker::field(std::string_view name, std::vector<platform::MaterialRef>&) {
     check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<MaterialTarget>(v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
-            return resolver_.material(item, ip);
-        });
+        return eachOf<MaterialTarget>(
+            v, p, resolver_.errors(),
+            [&](const Json& item, const std::string& ip) { return resolver_.material(item, ip); });
     });
 }
 
 void FieldChecker::field(std::string_view name, std::vector<float>&) {
     check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<float>(v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
-            float f = 0;
-            return readValue(item, ip, resolver_.errors(), f) ? std::optional<float>(f) : std::nullopt;
-        });
+        return eachOf<float>(
+            v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
+                float f = 0;
+                return readValue(item, ip, resolver_.errors(), f) ? std::optional<float>(f)
+                                                                  : std::nullopt;
+            });
     });
 }
 
 void FieldChecker::requireItems(std::string_view name) {
     const auto it = fields_.find(name);
     if (it == fields_.end()) {
-        resolver_.errors()(pointer_, "the field " + inQuotes(name) + " is missing; it needs at least one item");
+        resolver_.errors()(
+            pointer_, "the field " + inQuotes(name) + " is missing; it needs at least one item");
         return;
     }
     if (!it->is_array()) return;  // reported as a wrong kind already
     for (const auto& item : *it)
         if (!item.is_null()) return;
-    resolver_.errors()(childPointer(pointer_, name), "expected at least one item that is set, got " + describe(*it));
+    resolver_.errors()(childPointer(pointer_, name),
+                       "expected at least one item that is set, got " + describe(*it));
 }
 
 void FieldChecker::reportUndeclared(std::string_view className) const {
     for (const auto& [key, value] : fields_.items()) {
-        if (taken_.count(key)) continue;
+        if (isTaken(key)) continue;
         std::string list;
         for (const auto& d : declared_) list.append(list.empty() ? "" : ", ").append(d);
-        resolver_.errors()(childPointer(pointer_, key),
-                           "the script " + inQuotes(className) + " has no field " + inQuotes(key) +
-                               (list.empty() ? " (it has no fields)" : " (its fields: " + list + ")"));
+        resolver_.errors()(
+            childPointer(pointer_, key),
+            "the script " + inQuotes(className) + " has no field " + inQuotes(key) +
+                (list.empty() ? " (it has no fields)" : " (its fields: " + list + ")"));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Checks a script's fields in a file against the script's own declaration and turns each into a
 // value of the declared kind (compiled.h), before any object exists.
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +60,15 @@ public:
 private:
     template <class Convert>
     void check(std::string_view name, Convert convert);
+    bool isTaken(std::string_view name) const {
+        return std::find(taken_.begin(), taken_.end(), name) != taken_.end();
+    }
 
     const Json& fields_;
     std::string pointer_;
     ReferenceResolver& resolver_;
     std::vector<std::string> declared_;
-    std::set<std::string, std::less<>> taken_;
+    std::vector<std::string> taken_;
     std::vector<BoundField> bound_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/levelfile/file_level_source.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -17,7 +19,9 @@ namespace {
 class FilePlan final : public platform::LevelSource::Plan {
 public:
     explicit FilePlan(std::shared_ptr<const CompiledLevel> level) : level_(std::move(level)) {}
-    void build(platform::Engine& engine) override { LevelRuntime::create(level_)->buildLevel(engine); }
+    void build(platform::Engine& engine) override {
+        LevelRuntime::create(level_)->buildLevel(engine);
+    }
 
 private:
     std::shared_ptr<const CompiledLevel> level_;
@@ -25,7 +29,8 @@ private:
 
 // "01-run.json" is level 1; -1 for any other name.
 int levelIndexOf(const std::string& fileName) {
-    const bool digits = fileName.size() > 8 && std::isdigit(static_cast<unsigned char>(fileName[0])) &&
+    const bool digits = fileName.size() > 8 &&
+                        std::isdigit(static_cast<unsigned char>(fileName[0])) &&
                         std::isdigit(static_cast<unsigned char>(fileName[1]));
     if (!digits || fileName[2] != '-' || !fileName.ends_with(".json")) return -1;
     return (fileName[0] - '0') * 10 + (fileName[1] - '0');
@@ -48,7 +53,8 @@ FileLevelSource::~FileLevelSource() = default;
 
 void FileLevelSource::scanLevels() {
     std::error_code ec;
-    for (fs::directory_iterator it(assetsDir_ / "levels", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(assetsDir_ / "levels", ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string name = it->path().filename().string();
         const int index = levelIndexOf(name);
@@ -67,10 +73,13 @@ int FileLevelSource::levelCount() const {
     return count;
 }
 
-void FileLevelSource::overrideLevel(int index, fs::path file) { overrides_[index] = std::move(file); }
+void FileLevelSource::overrideLevel(int index, fs::path file) {
+    overrides_[index] = std::move(file);
+}
 
 std::string FileLevelSource::display(const fs::path& file) const {
-    const fs::path relative = file.lexically_normal().lexically_relative(assetsDir_.lexically_normal());
+    const fs::path relative =
+        file.lexically_normal().lexically_relative(assetsDir_.lexically_normal());
     if (!relative.empty() && *relative.begin() != "..")
         return shownRoot_ + "/" + relative.generic_string();
     return file.generic_string();
@@ -80,9 +89,8 @@ fs::path FileLevelSource::levelFile(int index, std::string& error) const {
     if (const auto it = overrides_.find(index); it != overrides_.end()) return it->second;
     const auto it = levelFiles_.find(index);
     if (index < 0 || index > 99 || it == levelFiles_.end()) {
-        error = "there is no file for level " + std::to_string(index) + ": expected " +
-                shownRoot_ + "/levels/" + (index >= 0 && index <= 99 ? twoDigits(index) : "NN") +
-                "-name.json";
+        error = "there is no file for level " + std::to_string(index) + ": expected " + shownRoot_ +
+                "/levels/" + (index >= 0 && index <= 99 ? twoDigits(index) : "NN") + "-name.json";
         return {};
     }
     if (it->second.size() > 1) {
@@ -93,7 +101,8 @@ fs::path FileLevelSource::levelFile(int index, std::string& error) const {
     return it->second.front();
 }
 
-std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index, std::string& error) {
+std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index,
+                                                                      std::string& error) {
     const fs::path file = levelFile(index, error);
     if (file.empty()) return nullptr;
     Diagnostics diagnostics;
@@ -132,13 +141,14 @@ bool FileLevelSource::readFile(const fs::path& file, const std::string& shown, s
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (!ec && size > kMaxFileBytes) {
-        diagnostics.add(shown, "", "the file is larger than " + std::to_string(kMaxFileBytes >> 20) +
-                                       " MiB");
+        diagnostics.add(shown, "",
+                        "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
         return false;
     }
     std::ifstream in(file, std::ios::binary);
     if (ec || !in) {
-        diagnostics.add(shown, "", "the file cannot be read" + (ec ? " (" + ec.message() + ")" : ""));
+        diagnostics.add(shown, "",
+                        "the file cannot be read" + (ec ? " (" + ec.message() + ")" : ""));
         return false;
     }
     std::ostringstream buffer;
@@ -170,7 +180,8 @@ std::shared_ptr<const ParsedFile> FileLevelSource::parsed(const fs::path& file, 
 bool FileLevelSource::unchanged(const Sources& sources) {
     Diagnostics ignored;  // a file that went bad is reported when the level is checked again
     for (const auto& [file, parsedThen] : sources)
-        if (parsed(file, parsedThen->templateTree() != nullptr, ignored) != parsedThen) return false;
+        if (parsed(file, parsedThen->templateTree() != nullptr, ignored) != parsedThen)
+            return false;
     return true;
 }
 

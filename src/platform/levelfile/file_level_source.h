@@ -40,7 +40,8 @@ private:
         std::shared_ptr<const ParsedFile> parsed;
     };
     // The files a checked level was made from, as parsed then: it stays good while they do.
-    using Sources = std::vector<std::pair<std::filesystem::path, std::shared_ptr<const ParsedFile>>>;
+    using Sources =
+        std::vector<std::pair<std::filesystem::path, std::shared_ptr<const ParsedFile>>>;
     struct CachedLevel {
         std::shared_ptr<const CompiledLevel> compiled;
         Sources sources;
@@ -60,7 +61,8 @@ private:
     std::shared_ptr<const CompiledLevel> compiled(const std::filesystem::path& file,
                                                   Diagnostics& diagnostics);
 
-    std::shared_ptr<const ParsedFile> templateFile(const std::string& name, Diagnostics& diagnostics,
+    std::shared_ptr<const ParsedFile> templateFile(const std::string& name,
+                                                   Diagnostics& diagnostics,
                                                    bool& missing) override;
     std::string templateFileDisplay(const std::string& name) const override;
 

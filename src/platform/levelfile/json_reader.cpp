@@ -1,5 +1,6 @@
 #include "platform/levelfile/json_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,8 @@ std::string numberText(double v) {
 std::string limitsText(const Limits& l) {
     const bool hasMax = l.max < FLT_MAX;
     if (l.aboveMin)
-        return "a number above " + numberText(l.min) + (hasMax ? " and at most " + numberText(l.max) : "");
+        return "a number above " + numberText(l.min) +
+               (hasMax ? " and at most " + numberText(l.max) : "");
     if (hasMax) return "a number from " + numberText(l.min) + " to " + numberText(l.max);
     return "a number of at least " + numberText(l.min);
 }
@@ -36,54 +38,96 @@ bool readNumbers(const Json& value, const std::string& pointer, const FileErrors
     return ok;
 }
 
+template <std::size_t N>
+bool tryNumbers(const Json& value, float (&out)[N], std::size_t minCount = N) {
+    if (!value.is_array() || value.size() < minCount || value.size() > N) return false;
+    float read[N];
+    std::copy(out, out + N, read);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (!tryRead(value[i], read[i])) return false;
+    std::copy(read, read + N, out);
+    return true;
+}
+
 }  // namespace
 
-bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, float& out) {
-    if (!value.is_number()) {
-        errors(pointer, "expected a number, got " + describe(value));
-        return false;
-    }
+bool tryRead(const Json& value, float& out) {
+    if (!value.is_number()) return false;
     const double d = value.get<double>();
-    if (!(std::fabs(d) <= FLT_MAX)) {
-        errors(pointer, "expected a number within the range of a float, got " + describe(value));
-        return false;
-    }
+    if (!(std::fabs(d) <= FLT_MAX)) return false;
     out = static_cast<float>(d);
     return true;
 }
 
-bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, int& out) {
+bool tryRead(const Json& value, int& out) {
     bool inRange = false;
     if (value.is_number_unsigned())
         inRange = value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
     else if (value.is_number_integer())
         inRange = value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
-    if (!inRange) {
-        errors(pointer,
-               "expected an integer from -2147483648 to 2147483647, got " + describe(value));
-        return false;
-    }
-    out = static_cast<int>(value.get<int64_t>());
-    return true;
+    if (inRange) out = static_cast<int>(value.get<int64_t>());
+    return inRange;
 }
 
-bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, bool& out) {
-    if (!value.is_boolean()) {
-        errors(pointer, "expected true or false, got " + describe(value));
-        return false;
-    }
+bool tryRead(const Json& value, bool& out) {
+    if (!value.is_boolean()) return false;
     out = value.get<bool>();
     return true;
 }
 
+bool tryRead(const Json& value, std::string& out) {
+    if (!value.is_string()) return false;
+    out = value.get_ref<const std::string&>();
+    return true;
+}
+
+bool tryRead(const Json& value, platform::Vec2& out) {
+    float v[2] = {out.x, out.y};
+    if (!tryNumbers(value, v)) return false;
+    out = {v[0], v[1]};
+    return true;
+}
+
+bool tryRead(const Json& value, platform::Vec3& out) {
+    float v[3] = {out.x, out.y, out.z};
+    if (!tryNumbers(value, v)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool tryRead(const Json& value, platform::Color& out) {
+    float v[4] = {0, 0, 0, 1};
+    if (!tryNumbers(value, v, 3)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
+               float& out) {
+    if (tryRead(value, out)) return true;
+    errors(pointer, std::string(value.is_number() ? "expected a number within the range of a float"
+                                                  : "expected a number") +
+                        ", got " + describe(value));
+    return false;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, int& out) {
+    if (tryRead(value, out)) return true;
+    errors(pointer, "expected an integer from -2147483648 to 2147483647, got " + describe(value));
+    return false;
+}
+
+bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, bool& out) {
+    if (tryRead(value, out)) return true;
+    errors(pointer, "expected true or false, got " + describe(value));
+    return false;
+}
+
 bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
                std::string& out) {
-    if (!value.is_string()) {
-        errors(pointer, "expected a string, got " + describe(value));
-        return false;
-    }
-    out = value.get<std::string>();
-    return true;
+    if (tryRead(value, out)) return true;
+    errors(pointer, "expected a string, got " + describe(value));
+    return false;
 }
 
 bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors,
@@ -113,8 +157,8 @@ bool readValue(const Json& value, const std::string& pointer, const FileErrors& 
 bool isAssetName(std::string_view name) {
     if (name.empty() || name.size() > 128) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '-' || c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (!ok) return false;
     }
     return true;
@@ -123,26 +167,30 @@ bool isAssetName(std::string_view name) {
 ObjectReader::ObjectReader(const Json& value, std::string pointer, const FileErrors& errors,
                            std::initializer_list<std::string_view> keys)
     : pointer_(std::move(pointer)), errors_(errors) {
+    assert(keys.size() <= kMaxKeys);
+    for (std::string_view k : keys)
+        if (keyCount_ < kMaxKeys) keys_[keyCount_++] = k;
     if (!value.is_object()) {
         errors_(pointer_, "expected an object, got " + describe(value));
         return;
     }
-    object_ = &value;
     valid_ = true;
-    for (const auto& [key, v] : value.items()) {
-        bool known = false;
-        for (std::string_view k : keys) known = known || k == key;
-        if (known) continue;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const auto known = std::find(keys_.begin(), keys_.begin() + keyCount_, it.key());
+        if (known != keys_.begin() + keyCount_) {
+            values_[known - keys_.begin()] = &*it;
+            continue;
+        }
         std::string list;
         for (std::string_view k : keys) list.append(list.empty() ? "" : ", ").append(k);
-        errors_(at(key), "unknown key " + inQuotes(key) + " (expected one of: " + list + ")");
+        errors_(at(it.key()),
+                "unknown key " + inQuotes(it.key()) + " (expected one of: " + list + ")");
     }
 }
 
 const Json* ObjectReader::find(std::string_view key) const {
-    if (!object_) return nullptr;
-    const auto it = object_->find(key);
-    return it == object_->end() ? nullptr : &*it;
+    const auto known = std::find(keys_.begin(), keys_.begin() + keyCount_, key);
+    return known == keys_.begin() + keyCount_ ? nullptr : values_[known - keys_.begin()];
 }
 
 void ObjectReader::read(std::string_view key, float& target, Limits limits) const {

@@ -1,6 +1,8 @@
 #pragma once
 // Reading typed values out of parsed JSON, with an error for anything that is not what the level
 // format expects. A failed read leaves the target as it was (its default).
+#include <array>
+#include <cassert>
 #include <cfloat>
 #include <initializer_list>
 #include <string>
@@ -12,7 +14,16 @@
 
 namespace levelfile {
 
-// Each returns false (and reports) when `value` is not of the kind asked for.
+// Each returns false when `value` is not of the kind asked for, leaving `out` as it was.
+bool tryRead(const Json& value, float& out);
+bool tryRead(const Json& value, int& out);
+bool tryRead(const Json& value, bool& out);
+bool tryRead(const Json& value, std::string& out);
+bool tryRead(const Json& value, platform::Vec2& out);
+bool tryRead(const Json& value, platform::Vec3& out);
+bool tryRead(const Json& value, platform::Color& out);
+
+// The same, reporting what was expected when the value does not fit.
 bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, float& out);
 bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, int& out);
 bool readValue(const Json& value, const std::string& pointer, const FileErrors& errors, bool& out);
@@ -51,10 +62,12 @@ public:
     const FileErrors& errors() const { return errors_; }
     void error(std::string_view key, std::string_view message) const { errors_(at(key), message); }
 
-    // Reads the key into `target` when it is present and valid.
+    // Reads the key into `target` when it is present and valid. The place of the key is spelled
+    // out only for an error.
     template <class T>
     void read(std::string_view key, T& target) const {
-        if (const Json* v = find(key)) readValue(*v, at(key), errors_, target);
+        if (const Json* v = find(key); v && !tryRead(*v, target))
+            readValue(*v, at(key), errors_, target);
     }
     void read(std::string_view key, float& target, Limits limits) const;
     // Like read, but a missing key is an error too.
@@ -65,12 +78,17 @@ public:
             if (valid_) errors_(pointer_, "the key " + inQuotes(key) + " is missing");
             return false;
         }
-        return readValue(*v, at(key), errors_, target);
+        return tryRead(*v, target) || readValue(*v, at(key), errors_, target);
     }
     void readAssetName(std::string_view key, std::string& target) const;
 
 private:
-    const Json* object_ = nullptr;
+    static constexpr std::size_t kMaxKeys = 20;
+
+    // The known keys and their values in the object (nullptr where absent), found in one pass.
+    std::array<std::string_view, kMaxKeys> keys_{};
+    std::array<const Json*, kMaxKeys> values_{};
+    std::size_t keyCount_ = 0;
     std::string pointer_;
     const FileErrors& errors_;
     bool valid_ = false;

@@ -1,7 +1,7 @@
 #include "platform/levelfile/json_text.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 #include <vector>
 
 namespace levelfile {
@@ -16,8 +16,8 @@ struct StructureError : std::runtime_error {
     std::string pointer;
 };
 
-// Follows the parser's events to know where it is (for messages), how deep it is, and which keys
-// each open object already has.
+// Follows the parser's events to know where it is (for messages) and how deep, and counts the keys
+// of each open object: an object that ends with fewer members than keys had a key twice.
 class StructureGuard {
 public:
     bool onEvent(Json::parse_event_t event, const Json& parsed) {
@@ -26,18 +26,26 @@ public:
             case E::object_start:
             case E::array_start:
                 if (frames_.size() >= static_cast<std::size_t>(kMaxDepth))
-                    throw StructureError(pointer(),
-                                         "nested deeper than " + std::to_string(kMaxDepth) +
-                                             " levels of objects and arrays");
-                frames_.push_back({event == E::object_start, {}, 0, {}});
+                    throw StructureError(pointer(), "nested deeper than " +
+                                                        std::to_string(kMaxDepth) +
+                                                        " levels of objects and arrays");
+                frames_.push_back({event == E::object_start, 0, keys_.size()});
                 break;
-            case E::key: onKey(parsed.get_ref<const std::string&>()); break;
+            case E::key:
+                keys_.push_back(parsed.get_ref<const std::string&>());
+                ++frames_.back().count;
+                break;
             case E::object_end:
+                if (parsed.size() != frames_.back().count) throw duplicateKey();
+                keys_.resize(frames_.back().firstKey);
+                [[fallthrough]];
             case E::array_end:
                 frames_.pop_back();
                 elementDone();
                 break;
-            case E::value: elementDone(); break;
+            case E::value:
+                elementDone();
+                break;
         }
         return true;
     }
@@ -45,30 +53,39 @@ public:
 private:
     struct Frame {
         bool object;
-        std::string key;
-        std::size_t index;
-        std::unordered_set<std::string> keys;
+        std::size_t count;     // keys so far (objects) or finished elements (arrays)
+        std::size_t firstKey;  // this object's first key in keys_
     };
 
-    void onKey(const std::string& key) {
-        Frame& f = frames_.back();
-        f.key = key;
-        if (!f.keys.insert(key).second)
-            throw StructureError(pointer(), "the key " + inQuotes(key) + " appears twice in one object");
-    }
     void elementDone() {
-        if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+        if (!frames_.empty() && !frames_.back().object) ++frames_.back().count;
     }
     std::string pointer() const {
         std::string p;
-        for (const Frame& f : frames_) p = append(p, f);
+        for (const Frame& f : frames_) {
+            if (!f.object)
+                p = childPointer(p, f.count);
+            else if (f.count > 0)
+                p = childPointer(p, keys_[f.firstKey + f.count - 1]);
+        }
         return p;
     }
-    static std::string append(const std::string& p, const Frame& f) {
-        return f.object ? childPointer(p, f.key) : childPointer(p, f.index);
+    // Points at the second appearance of the earliest repeated key of the closing object.
+    StructureError duplicateKey() {
+        Frame& f = frames_.back();
+        std::vector<std::pair<std::string_view, std::size_t>> sorted;
+        for (std::size_t i = f.firstKey; i < keys_.size(); ++i) sorted.emplace_back(keys_[i], i);
+        std::sort(sorted.begin(), sorted.end());
+        std::size_t repeat = keys_.size();
+        for (std::size_t i = 1; i < sorted.size(); ++i)
+            if (sorted[i].first == sorted[i - 1].first) repeat = std::min(repeat, sorted[i].second);
+        if (repeat == keys_.size()) return {pointer(), "a key appears twice in this object"};
+        f.count = repeat - f.firstKey + 1;
+        return {pointer(), "the key " + inQuotes(keys_[repeat]) + " appears twice in one object"};
     }
 
     std::vector<Frame> frames_;
+    std::vector<std::string> keys_;  // of the open objects, outermost first
 };
 
 // nlohmann's message without its "[json.exception...] " prefix, with raw bytes made visible.
@@ -137,19 +154,24 @@ std::string inQuotes(std::string_view text) {
     std::size_t end = cut ? kQuoteLimit : text.size();
     // Never cut inside a UTF-8 sequence.
     while (cut && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    std::string shown = Json(std::string(text.substr(0, end))).dump(-1, ' ', false,
-                                                                     Json::error_handler_t::replace);
+    std::string shown =
+        Json(std::string(text.substr(0, end))).dump(-1, ' ', false, Json::error_handler_t::replace);
     if (cut) shown.insert(shown.size() - 1, "...");
     return shown;
 }
 
 std::string describe(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::string: return inQuotes(value.get_ref<const std::string&>());
-        case Json::value_t::array: return value.empty() ? "an empty array" : "an array";
-        case Json::value_t::object: return value.empty() ? "an empty object" : "an object";
-        case Json::value_t::null: return "null";
-        default: return value.dump();
+        case Json::value_t::string:
+            return inQuotes(value.get_ref<const std::string&>());
+        case Json::value_t::array:
+            return value.empty() ? "an empty array" : "an array";
+        case Json::value_t::object:
+            return value.empty() ? "an empty object" : "an object";
+        case Json::value_t::null:
+            return "null";
+        default:
+            return value.dump();
     }
 }
 

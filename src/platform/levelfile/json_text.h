@@ -2,11 +2,10 @@
 // JSON text as level files use it: comments allowed, size and nesting capped, every key unique.
 // Also the small helpers that turn JSON places and values into readable error messages.
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/levelfile/diagnostics.h"
 

@@ -21,8 +21,7 @@ public:
         : runtime_(runtime), own_(own), isLevel_(isLevel) {}
 
     ObjectRef object(const ObjectTarget& t) const override {
-        const auto& objects =
-            t.scope == Scope::Copy || isLevel_ ? own_ : runtime_.levelObjects();
+        const auto& objects = t.scope == Scope::Copy || isLevel_ ? own_ : runtime_.levelObjects();
         if (t.index < 0 || static_cast<std::size_t>(t.index) >= objects.size()) return {};
         return objects[t.index];
     }
@@ -66,7 +65,8 @@ void addParts(Object& o, const ObjectDesc& desc, const LevelDesc& level, platfor
     if (desc.camera) o.addCamera(*desc.camera);
     if (desc.light) o.addLight(*desc.light);
     if (desc.ui) {
-        auto& ui = o.setUi(std::make_unique<platform::UiElement>(desc.ui->control, desc.ui->layout));
+        auto& ui =
+            o.setUi(std::make_unique<platform::UiElement>(desc.ui->control, desc.ui->layout));
         ui.setBlocksPointer(desc.ui->blocksPointer);
     }
     if (desc.audio) {
@@ -94,8 +94,9 @@ void bindMethods(const CompiledTree& tree, const std::vector<ObjectRef>& objects
                  const BindContext& bindings) {
     for (const MethodBinding& b : tree.methods) {
         Object* sliderObject = objects[b.slider].get();
-        auto* slider = sliderObject && sliderObject->ui() ? sliderObject->ui()->as<platform::Slider>()
-                                                          : nullptr;
+        auto* slider = sliderObject && sliderObject->ui()
+                           ? sliderObject->ui()->as<platform::Slider>()
+                           : nullptr;
         ObjectRef owner;
         Script* script = bindings.script(b.target, owner);
         if (!slider || !script) continue;
@@ -136,7 +137,8 @@ platform::ObjectRef LevelRuntime::instantiate(int templateIndex, platform::Engin
                                               platform::Vec3 position, platform::Quat rotation,
                                               platform::Object* parent) {
     const Pose pose{position, rotation};
-    const auto made = buildTree(engine, level_->templates[templateIndex].tree, parent, &pose, false);
+    const auto made =
+        buildTree(engine, level_->templates[templateIndex].tree, parent, &pose, false);
     return made.empty() ? ObjectRef{} : made.front();
 }
 
@@ -150,8 +152,9 @@ platform::MaterialRef LevelRuntime::sharedMaterial(const std::string& name) cons
     return it == materials_.end() ? nullptr : it->second;
 }
 
-std::vector<ObjectRef> LevelRuntime::buildTree(platform::Engine& engine, const CompiledTree& compiled,
-                                               Object* parent, const Pose* rootPose, bool isLevel) {
+std::vector<ObjectRef> LevelRuntime::buildTree(platform::Engine& engine,
+                                               const CompiledTree& compiled, Object* parent,
+                                               const Pose* rootPose, bool isLevel) {
     const ObjectTree& tree = *compiled.tree;
     const LevelDesc& level = *level_->level;
     std::vector<Object*> made(tree.objects.size(), nullptr);
@@ -173,7 +176,8 @@ std::vector<ObjectRef> LevelRuntime::buildTree(platform::Engine& engine, const C
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
         for (const ScriptDesc& s : tree.objects[i].scripts) {
             auto script = platform::ScriptRegistry::instance().create(s.className);
-            Script* added = script ? &engine.addScript(*made[i], s.className, std::move(script)) : nullptr;
+            Script* added =
+                script ? &engine.addScript(*made[i], s.className, std::move(script)) : nullptr;
             if (added) added->setEnabled(s.enabled);
             scripts.emplace_back(refs[i], added);
         }
@@ -191,7 +195,8 @@ std::vector<ObjectRef> LevelRuntime::buildTree(platform::Engine& engine, const C
         if (script && owner.get()) engine.awake(*script);
     for (std::size_t i = 0; i < tree.objects.size(); ++i) {
         Object* o = refs[i].get();
-        if (o && o->audio() && o->audio()->playOnAwake() && o->activeInHierarchy()) o->audio()->play();
+        if (o && o->audio() && o->audio()->playOnAwake() && o->activeInHierarchy())
+            o->audio()->play();
     }
     return refs;
 }

@@ -23,7 +23,8 @@ public:
         : runtime_(runtime), index_(index), name_(std::move(name)) {}
     const std::string& name() const override { return name_; }
     platform::ObjectRef instantiate(platform::Engine& engine, platform::Vec3 position,
-                                    platform::Quat rotation, platform::Object* parent) const override;
+                                    platform::Quat rotation,
+                                    platform::Object* parent) const override;
 
 private:
     LevelRuntime& runtime_;

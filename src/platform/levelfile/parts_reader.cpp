@@ -34,7 +34,8 @@ void readColorTable(const ObjectReader& r, std::string_view key, platform::Mater
     }
     for (const auto& [property, value] : table->items()) {
         Color c;
-        if (readValue(value, childPointer(r.at(key), property), r.errors(), c)) m.setColor(property, c);
+        if (readValue(value, childPointer(r.at(key), property), r.errors(), c))
+            m.setColor(property, c);
     }
 }
 
@@ -47,7 +48,8 @@ void readFloatTable(const ObjectReader& r, std::string_view key, platform::Mater
     }
     for (const auto& [property, value] : table->items()) {
         float f = 0;
-        if (readValue(value, childPointer(r.at(key), property), r.errors(), f)) m.setFloat(property, f);
+        if (readValue(value, childPointer(r.at(key), property), r.errors(), f))
+            m.setFloat(property, f);
     }
 }
 
@@ -218,9 +220,11 @@ std::optional<RendererDesc> readRenderer(const Json* mesh, const Json* material,
     } else if (mesh->is_string() && isAssetName(mesh->get_ref<const std::string&>())) {
         desc.mesh = mesh->get<std::string>();
     } else {
-        errors(meshPointer, "expected a mesh name (\"box\", \"sphere\", \"cylinder\", \"capsule\", "
-                            "\"cone\", \"plane\", \"torus\" or a model of letters, digits, '-' and "
-                            "'_'), got " + describe(*mesh));
+        errors(meshPointer,
+               "expected a mesh name (\"box\", \"sphere\", \"cylinder\", \"capsule\", "
+               "\"cone\", \"plane\", \"torus\" or a model of letters, digits, '-' and "
+               "'_'), got " +
+                   describe(*mesh));
     }
     if (material) {
         MaterialUse use;
@@ -310,8 +314,9 @@ std::optional<UiDesc> readUi(const Json& value, const std::string& pointer,
         chosen = kind;
     }
     if (chosen.empty()) {
-        errors(pointer, "expected one of the controls canvas, label, button, slider, joystick, "
-                        "image, panel");
+        errors(pointer,
+               "expected one of the controls canvas, label, button, slider, joystick, "
+               "image, panel");
         return std::nullopt;
     }
     readControl(chosen, *r.find(chosen), r.at(chosen), errors, ui);

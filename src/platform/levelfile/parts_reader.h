@@ -16,7 +16,8 @@ std::optional<platform::Collider> readCollider(const Json& value, const std::str
                                                const FileErrors& errors);
 // `mesh` and `material` are the object's keys of those names (either may be absent).
 std::optional<RendererDesc> readRenderer(const Json* mesh, const Json* material,
-                                         const std::string& objectPointer, const FileErrors& errors);
+                                         const std::string& objectPointer,
+                                         const FileErrors& errors);
 // A material's own settings: {"color", "emission", "shader", "texture", "colors", "floats"}.
 std::optional<platform::Material> readMaterial(const Json& value, const std::string& pointer,
                                                const FileErrors& errors);

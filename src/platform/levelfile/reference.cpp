@@ -36,8 +36,10 @@ bool parseScriptPart(std::string_view part, Reference& ref) {
     const auto hash = part.find('#');
     if (hash != std::string_view::npos) {
         const std::string_view number = part.substr(hash + 1);
-        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), ref.ordinal);
-        if (ec != std::errc() || end != number.data() + number.size() || ref.ordinal < 1) return false;
+        const auto [end, ec] =
+            std::from_chars(number.data(), number.data() + number.size(), ref.ordinal);
+        if (ec != std::errc() || end != number.data() + number.size() || ref.ordinal < 1)
+            return false;
         part = part.substr(0, hash);
     }
     ref.className = std::string(part);
@@ -74,8 +76,9 @@ std::optional<Reference> parseObjectReference(std::string_view text, std::string
         return std::nullopt;
     }
     if (hash != std::string_view::npos && !parseScriptPart(rest.substr(hash + 1), ref)) {
-        error = "expected a script after '#', like \"#die\" or \"#die#2\" (and \".method\" for an "
-                "operation)";
+        error =
+            "expected a script after '#', like \"#die\" or \"#die#2\" (and \".method\" for an "
+            "operation)";
         return std::nullopt;
     }
     return ref;
@@ -88,8 +91,9 @@ std::optional<Reference> parseNamed(std::string_view text, std::string_view pref
     ref.name = std::string(text.substr(prefix.size()));
     const bool isTemplate = kind == Reference::Kind::Template;
     if (ref.name.empty() || (isTemplate && !isAssetName(ref.name))) {
-        error = isTemplate ? "expected \"template:NAME\" with a name of letters, digits, '-' and '_'"
-                           : "expected \"material:NAME\" with a name after the colon";
+        error = isTemplate
+                    ? "expected \"template:NAME\" with a name of letters, digits, '-' and '_'"
+                    : "expected \"material:NAME\" with a name after the colon";
         return std::nullopt;
     }
     return ref;
@@ -105,6 +109,11 @@ std::optional<Reference> parseReference(std::string_view text, std::string& erro
         return parseNamed(text, kMaterialPrefix, Reference::Kind::Material, error);
     error = std::string("expected ") + kForms;
     return std::nullopt;
+}
+
+bool looksLikeReference(std::string_view text) {
+    return text.starts_with("@") || text.starts_with(kTemplatePrefix) ||
+           text.starts_with(kMaterialPrefix);
 }
 
 std::string pathText(const Reference& ref) {

@@ -26,6 +26,9 @@ struct Reference {
 // The reference written in `text`, or nullopt with `error` saying what was expected.
 std::optional<Reference> parseReference(std::string_view text, std::string& error);
 
+// Whether `text` begins like one of the forms above (then its own error says more).
+bool looksLikeReference(std::string_view text);
+
 // "@/A/B" or "@./B" again, as messages show a path.
 std::string pathText(const Reference& ref);
 

@@ -139,7 +139,8 @@ CurlDownloader::~CurlDownloader() {
 DownloadId CurlDownloader::start(const std::string& url) {
     std::lock_guard lock(mutex_);
     const DownloadId id = nextId_++;
-    const auto problem = multi_ ? webUrlProblem(url) : "libcurl is not available";
+    const auto problem =
+        multi_ ? webUrlProblem(url) : std::optional<std::string>("libcurl is not available");
     if (problem) {
         logWeb("download " + std::to_string(id) + " refused: " + *problem);
         results_[id] = {DownloadState::Failed, nullptr, *problem};

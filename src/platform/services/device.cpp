@@ -97,7 +97,8 @@ SystemLanguage languageFromEnvironment() {
 }
 
 Device::Device(Settings* settings)
-    : settings_(settings), qualityLevel_(settings ? settings->qualityLevel() : 1) {}
+    : settings_(settings),
+      qualityLevel_(settings ? settings->qualityLevel() : kDefaultQualityLevel) {}
 
 std::span<const std::string_view> Device::qualityNames() {
     return kQualityNames;

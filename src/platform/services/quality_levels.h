@@ -8,6 +8,7 @@
 namespace platform {
 
 inline constexpr std::array<std::string_view, 3> kQualityNames{"Low", "Medium", "High"};
+inline constexpr int kDefaultQualityLevel = 1;  // "Medium"
 
 inline std::optional<int> qualityIndex(std::string_view name) {
     for (std::size_t i = 0; i < kQualityNames.size(); ++i)

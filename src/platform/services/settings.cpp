@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/services/quality_levels.h"
 #include "platform/services/rewarded_video.h"
 
 namespace platform {
@@ -166,7 +165,7 @@ void Settings::readFile(const std::filesystem::path& path, bool isDefaults) {
 }
 
 int Settings::qualityLevel() const {
-    return qualityIndex(quality_).value_or(1);
+    return qualityIndex(quality_).value_or(kDefaultQualityLevel);
 }
 
 bool Settings::setGameId(const std::string& gameId) {

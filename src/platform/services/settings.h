@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/quality_levels.h"
+
 namespace platform {
 
 class Settings {
@@ -44,7 +46,7 @@ private:
     std::filesystem::path file_;  // empty: memory only
     std::string gameId_;
     bool testMode_ = true;  // a build without its settings shows test videos, never live ones
-    std::string quality_ = "Medium";
+    std::string quality_{kQualityNames[kDefaultQualityLevel]};
     std::string unknownKeys_ = "{}";  // JSON object of keys kept for the next write
 };
 

@@ -193,7 +193,7 @@ void SimulatedRewardedVideo::endVideo(AdResult result) {
 void SimulatedRewardedVideo::deliver(const Event& event) {
     const auto round = listeners_;  // listeners may come and go inside a callback
     for (const auto& entry : round) {
-
+        if (!isListening(entry)) continue;
         auto* l = entry.listener;
         switch (event.kind) {
             case Event::Kind::Ready:

@@ -21,7 +21,8 @@ bool isPrintableAscii(unsigned char c) {
 
 std::optional<std::string> webUrlProblem(std::string_view url) {
     if (url.empty()) return "the address is empty";
-    if (url.size() > kMaxWebUrlLength) return "the address is longer than 4096 characters";
+    if (url.size() > kMaxWebUrlLength)
+        return "the address is longer than " + std::to_string(kMaxWebUrlLength) + " characters";
     if (!std::all_of(url.begin(), url.end(),
                      [](char c) { return isPrintableAscii(static_cast<unsigned char>(c)); }))
         return "the address holds a space, a control character or a non-ASCII byte";

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -42,8 +43,8 @@ protected:
     void SetUp() override {
         Log::clear();
         root = fs::temp_directory_path() /
-               ("drift-audio-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("drift-audio-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "first");
         fs::create_directories(root / "second");

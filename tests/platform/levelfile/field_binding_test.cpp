@@ -116,9 +116,10 @@ TEST_F(FieldBindingTest, AScriptOfAClassTheFieldDoesNotTakeIsRefusedNamingTheCla
     const std::string error = source.checkText(R"({"objects": [
         {"name": "A", "scripts": [{"class": "lfother"}, {"class": "lfkinds", "fields": {"peer": "@/A#lfother"}}]}]})",
                                                "test.json");
-    EXPECT_EQ(error,
-              "test.json: /objects/0/scripts/1/fields/peer: expected a script of a class this field "
-              "takes (lfkinds), got \"@/A#lfother\"");
+    EXPECT_EQ(
+        error,
+        "test.json: /objects/0/scripts/1/fields/peer: expected a script of a class this field "
+        "takes (lfkinds), got \"@/A#lfother\"");
 }
 
 TEST_F(FieldBindingTest, PathsFollowChildrenAndStepThroughTheFirstOfLikeNamedSiblings) {

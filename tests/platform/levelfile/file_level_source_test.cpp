@@ -39,25 +39,30 @@ TEST_F(FileLevelSourceTest, LevelsAreNumberedByTheirFileNamesAndGapsFailClearly)
     platform::Log::clear();
     FileLevelSource source(assets.dir());
     EXPECT_EQ(source.levelCount(), 3);
-    EXPECT_TRUE(platform::Log::contains("ignoring assets/levels/3-typo.json: level files are named NN-name.json"));
+    EXPECT_TRUE(platform::Log::contains(
+        "ignoring assets/levels/3-typo.json: level files are named NN-name.json"));
     EXPECT_EQ(build(source, 2), "");
     EXPECT_TRUE(engine.find("/Shop"));
-    EXPECT_EQ(build(source, 1), "there is no file for level 1: expected assets/levels/01-name.json");
-    EXPECT_EQ(build(source, -1), "there is no file for level -1: expected assets/levels/NN-name.json");
+    EXPECT_EQ(build(source, 1),
+              "there is no file for level 1: expected assets/levels/01-name.json");
+    EXPECT_EQ(build(source, -1),
+              "there is no file for level -1: expected assets/levels/NN-name.json");
 }
 
 TEST_F(FileLevelSourceTest, TwoFilesForOneLevelAreRefused) {
     assets.write("levels/01-run.json", R"({"objects": []})");
     assets.write("levels/01-old.json", R"({"objects": []})");
     FileLevelSource source(assets.dir());
-    EXPECT_EQ(build(source, 1),
-              "level 1 has more than one file: assets/levels/01-old.json assets/levels/01-run.json");
+    EXPECT_EQ(
+        build(source, 1),
+        "level 1 has more than one file: assets/levels/01-old.json assets/levels/01-run.json");
 }
 
 TEST_F(FileLevelSourceTest, AnOverrideStandsInForItsIndexOnly) {
     assets.write("levels/00-menu.json", R"({"objects": [{"name": "Menu"}]})");
     assets.write("levels/01-run.json", R"({"objects": [{"name": "Run"}]})");
-    const auto test = assets.write("../scenarios/test-level.json", R"({"objects": [{"name": "Test"}]})");
+    const auto test =
+        assets.write("../scenarios/test-level.json", R"({"objects": [{"name": "Test"}]})");
     FileLevelSource source(assets.dir());
     source.overrideLevel(1, test);
     source.overrideLevel(5, test);
@@ -68,15 +73,20 @@ TEST_F(FileLevelSourceTest, AnOverrideStandsInForItsIndexOnly) {
     EXPECT_TRUE(engine.find("/Menu"));
     assets.write("../scenarios/test-level.json", R"({"objects": [{"name": "Test", "scale": 0}]})");
     // Files outside the asset folder are named by their path as given.
-    EXPECT_EQ(build(source, 5), test.generic_string() + ": /objects/0/scale: expected [x, y, z], got 0");
+    EXPECT_EQ(build(source, 5),
+              test.generic_string() + ": /objects/0/scale: expected [x, y, z], got 0");
 }
 
 TEST_F(FileLevelSourceTest, TemplateFilesAreFoundByNameAndNamedAfterTheFile) {
     assets.write("templates/block.json", R"({"tag": "floor",
         "scripts": [{"class": "lfkinds", "fields": {"target": "@./Top", "block": "template:coin"}}],
         "children": [{"name": "Top"}]})");
-    assets.write("templates/coin.json", R"({"name": "Coin", "scripts": [{"class": "lfkinds", "fields": {"block": "template:block"}}]})");
-    assets.write("levels/00-run.json", R"({"objects": [{"name": "Spawner", "scripts": [{"class": "lfkinds", "fields": {"block": "template:block"}}]}]})");
+    assets.write(
+        "templates/coin.json",
+        R"({"name": "Coin", "scripts": [{"class": "lfkinds", "fields": {"block": "template:block"}}]})");
+    assets.write(
+        "levels/00-run.json",
+        R"({"objects": [{"name": "Spawner", "scripts": [{"class": "lfkinds", "fields": {"block": "template:block"}}]}]})");
     FileLevelSource source(assets.dir());
     ASSERT_EQ(build(source, 0), "");
     const auto block = spawnerBlock();
@@ -92,19 +102,24 @@ TEST_F(FileLevelSourceTest, TemplateFilesAreFoundByNameAndNamedAfterTheFile) {
 }
 
 TEST_F(FileLevelSourceTest, ErrorsInsideATemplateFileNameThatFile) {
-    assets.write("templates/block.json", R"({"scripts": [{"class": "lfkinds", "fields": {"target": "@/Runner"}}]})");
+    assets.write("templates/block.json",
+                 R"({"scripts": [{"class": "lfkinds", "fields": {"target": "@/Runner"}}]})");
     assets.write("templates/broken.json", R"({"name": "x",})");
-    assets.write("templates/wrapper.json", R"({"scripts": [{"class": "lfkinds", "fields": {"block": "template:inlineonly"}}]})");
-    assets.write("levels/00-run.json", R"({"templates": {"inlineonly": {}}, "objects": [{"name": "Runner", "scripts": [
+    assets.write(
+        "templates/wrapper.json",
+        R"({"scripts": [{"class": "lfkinds", "fields": {"block": "template:inlineonly"}}]})");
+    assets.write("levels/00-run.json",
+                 R"({"templates": {"inlineonly": {}}, "objects": [{"name": "Runner", "scripts": [
         {"class": "lfkinds", "fields": {"blocks": ["template:block", "template:broken", "template:wrapper"]}}]}]})");
     FileLevelSource source(assets.dir());
-    EXPECT_EQ(build(source, 0),
-              "assets/templates/broken.json: /: not valid JSON: parse error at line 1, column 14: "
-              "syntax error while parsing object key - unexpected '}'; expected string literal\n"
-              "assets/templates/block.json: /scripts/0/fields/target: a template file names only its own "
-              "objects: \"@./Child\", or \"@.\" for its root\n"
-              "assets/templates/wrapper.json: /scripts/0/fields/block: no template \"inlineonly\": there "
-              "is no file assets/templates/inlineonly.json");
+    EXPECT_EQ(
+        build(source, 0),
+        "assets/templates/broken.json: /: not valid JSON: parse error at line 1, column 14: "
+        "syntax error while parsing object key - unexpected '}'; expected string literal\n"
+        "assets/templates/block.json: /scripts/0/fields/target: a template file names only its own "
+        "objects: \"@./Child\", or \"@.\" for its root\n"
+        "assets/templates/wrapper.json: /scripts/0/fields/block: no template \"inlineonly\": there "
+        "is no file assets/templates/inlineonly.json");
 }
 
 TEST_F(FileLevelSourceTest, ChangedFilesAreReadAgainAndUnchangedOnesReused) {
@@ -119,14 +134,18 @@ TEST_F(FileLevelSourceTest, ChangedFilesAreReadAgainAndUnchangedOnesReused) {
     ASSERT_EQ(build(source, 0), "");
     EXPECT_EQ(engine.instantiate(*spawnerBlock(), {}, {})->name(), "New");
 
-    assets.write("levels/00-run.json", R"({"objects": [{"name": "Spawner", "scripts": [{"class": "lfkinds"}]}, {"name": "Extra"}]})");
+    assets.write(
+        "levels/00-run.json",
+        R"({"objects": [{"name": "Spawner", "scripts": [{"class": "lfkinds"}]}, {"name": "Extra"}]})");
     ASSERT_EQ(build(source, 0), "");
     EXPECT_TRUE(engine.find("/Extra"));
 
     assets.write("levels/00-run.json", R"({"objects": [{"name": "Spawner", "active": "yes"}]})");
-    EXPECT_EQ(build(source, 0), "assets/levels/00-run.json: /objects/0/active: expected true or false, got \"yes\"");
+    EXPECT_EQ(build(source, 0),
+              "assets/levels/00-run.json: /objects/0/active: expected true or false, got \"yes\"");
     std::filesystem::remove(level);
-    EXPECT_EQ(build(source, 0).rfind("assets/levels/00-run.json: /: the file cannot be read", 0), 0u);
+    EXPECT_EQ(build(source, 0).rfind("assets/levels/00-run.json: /: the file cannot be read", 0),
+              0u);
 }
 
 TEST_F(FileLevelSourceTest, AFileOverTheSizeCapIsRefused) {

@@ -53,7 +53,8 @@ TEST_F(LevelBuildTest, ObjectsAndScriptsComeInLevelOrderAndWakeOnlyOnceAllAreBou
         {"name": "B", "children": [{"name": "B2", "scripts": [{"class": "lforder", "fields": {"value": 42}}]}]}]})"));
     std::vector<std::string> order;
     engine.forEachObject([&](Object& o) { order.push_back(o.path()); });
-    EXPECT_EQ(order, (std::vector<std::string>{"/A", "/A/A1", "/A/A1/A11", "/A/A2", "/B", "/B/B2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"/A", "/A/A1", "/A/A1/A11", "/A/A2", "/B", "/B/B2"}));
     EXPECT_EQ(lforder::awakened(), (std::vector<std::string>{"/A", "/A/A1", "/A/A2", "/B/B2"}));
     // The first script woke knowing the last one's fields, with every object already made.
     auto& first = script<lforder>(object("/A"));
@@ -168,11 +169,15 @@ TEST(LevelBuildAudio, SourcesThatPlayOnAwakeStartWithTheLevelWhenTheirObjectIsAc
 }
 
 TEST_F(LevelBuildTest, EnvironmentReplacesTheDefaultsAndOmittedKeysKeepThem) {
-    ASSERT_TRUE(buildText(engine, source, R"({"environment": {"ambient": [0.1, 0.2, 0.3, 1], "fog": false}, "objects": []})"));
+    ASSERT_TRUE(buildText(
+        engine, source,
+        R"({"environment": {"ambient": [0.1, 0.2, 0.3, 1], "fog": false}, "objects": []})"));
     EXPECT_EQ(engine.environment().ambient, (platform::Color{0.1f, 0.2f, 0.3f, 1}));
     EXPECT_FALSE(engine.environment().fog);
     EXPECT_FALSE(engine.environment().sky);
-    ASSERT_TRUE(buildText(engine, source, R"({"environment": {"fog": {"color": [1, 1, 1], "start": 5, "end": 50}}, "objects": []})"));
+    ASSERT_TRUE(buildText(
+        engine, source,
+        R"({"environment": {"fog": {"color": [1, 1, 1], "start": 5, "end": 50}}, "objects": []})"));
     EXPECT_TRUE(engine.environment().fog);
     EXPECT_EQ(engine.environment().fogEnd, 50.0f);
     EXPECT_EQ(engine.environment().ambient, platform::Engine::Environment{}.ambient);
@@ -205,7 +210,8 @@ TEST_F(LevelBuildTest, OnlyObjectsMarkedToSurviveOutliveALoad) {
 
 TEST_F(LevelBuildTest, ALevelWithErrorsLeavesThePreviousLevelAndLogsWhy) {
     assets.write("levels/00-good.json", R"({"objects": [{"name": "Menu"}]})");
-    const auto bad = assets.write("elsewhere/bad.json", R"({"objects": [{"name": "Run", "scale": 1}]})");
+    const auto bad =
+        assets.write("elsewhere/bad.json", R"({"objects": [{"name": "Run", "scale": 1}]})");
     levelfile::FileLevelSource files(assets.dir());
     files.overrideLevel(1, bad);
     engine.setLevelSource(&files);

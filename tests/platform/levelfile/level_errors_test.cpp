@@ -14,7 +14,9 @@ struct BadLevel {
     std::string message;  // must appear in the errors
 };
 
-void PrintTo(const BadLevel& bad, std::ostream* os) { *os << bad.what; }
+void PrintTo(const BadLevel& bad, std::ostream* os) {
+    *os << bad.what;
+}
 
 // A level with one object named Runner, plus `extra` keys on it.
 std::string runnerWith(const std::string& extra) {
@@ -24,7 +26,8 @@ std::string runnerWith(const std::string& extra) {
 // A level whose Runner carries one lfkinds script with these fields, beside a HUD.
 std::string kindsWith(const std::string& fields) {
     return R"({"objects": [
-        {"name": "Runner", "scripts": [{"class": "lfkinds", "fields": {)" + fields + R"(}}]},
+        {"name": "Runner", "scripts": [{"class": "lfkinds", "fields": {)" +
+           fields + R"(}}]},
         {"name": "Hud", "ui": {"canvas": {}}, "children": [
             {"name": "Timer", "ui": {"label": {"text": "00"}}},
             {"name": "Retry", "ui": {"button": {"label": "Retry"}}}]}]})";
@@ -35,14 +38,17 @@ std::string nested(int depth) {
 }
 
 const BadLevel kBadLevels[] = {
-    {"not JSON", R"({"objects": [})", "test.json: /: not valid JSON: parse error at line 1, column 14"},
+    {"not JSON", R"({"objects": [})",
+     "test.json: /: not valid JSON: parse error at line 1, column 14"},
     {"not an object", "[]", "test.json: /: expected an object, got an empty array"},
     {"no objects", "{}", "test.json: /: the key \"objects\" is missing"},
     {"unknown top key", R"({"objects": [], "objets": 1})",
      "test.json: /objets: unknown key \"objets\" (expected one of: name, templates, materials, "
      "environment, objects)"},
-    {"objects not an array", R"({"objects": {}})", "test.json: /objects: expected an array, got an empty object"},
-    {"object without name", R"({"objects": [{}]})", "test.json: /objects/0: the key \"name\" is missing"},
+    {"objects not an array", R"({"objects": {}})",
+     "test.json: /objects: expected an array, got an empty object"},
+    {"object without name", R"({"objects": [{}]})",
+     "test.json: /objects/0: the key \"name\" is missing"},
     {"name with slash", runnerWith(R"("children": [{"name": "a/b"}])"),
      "test.json: /objects/0/children/0/name: expected a name without '/' or '#', got \"a/b\""},
     {"unknown object key", runnerWith(R"("postion": [0, 0, 0])"),
@@ -55,9 +61,11 @@ const BadLevel kBadLevels[] = {
      "test.json: /objects/0/rotation: expected [x, y, z], got \"up\""},
     {"active not a bool", runnerWith(R"("active": 1)"),
      "test.json: /objects/0/active: expected true or false, got 1"},
-    {"empty tag", runnerWith(R"("tag": "")"), "test.json: /objects/0/tag: expected a tag, got \"\""},
+    {"empty tag", runnerWith(R"("tag": "")"),
+     "test.json: /objects/0/tag: expected a tag, got \"\""},
     {"surviving child", runnerWith(R"("children": [{"name": "Music", "surviveLoads": true}])"),
-     "test.json: /objects/0/children/0/surviveLoads: only a top-level object can survive level loads"},
+     "test.json: /objects/0/children/0/surviveLoads: only a top-level object can survive level "
+     "loads"},
     {"children not an array", runnerWith(R"("children": {"name": "x"})"),
      "test.json: /objects/0/children: expected an array, got an object"},
     {"collider box and sphere", runnerWith(R"("collider": {"box": [1, 1, 1], "sphere": 1})"),
@@ -76,8 +84,10 @@ const BadLevel kBadLevels[] = {
      "test.json: /objects/0/material: no material \"red\" among the level's \"materials\""},
     {"colour of two numbers", runnerWith(R"("mesh": "box", "material": {"color": [1, 0]})"),
      "test.json: /objects/0/material/color: expected [r, g, b] or [r, g, b, a], got an array of 2"},
-    {"texture leaving the folder", runnerWith(R"("mesh": "box", "material": {"texture": "/etc/x"})"),
-     "test.json: /objects/0/material/texture: expected a name of letters, digits, '-' and '_', got \"/etc/x\""},
+    {"texture leaving the folder",
+     runnerWith(R"("mesh": "box", "material": {"texture": "/etc/x"})"),
+     "test.json: /objects/0/material/texture: expected a name of letters, digits, '-' and '_', got "
+     "\"/etc/x\""},
     {"zero field of view", runnerWith(R"("camera": {"fov": 0})"),
      "test.json: /objects/0/camera/fov: expected a number above 0 and at most 180, got 0"},
     {"far before near", runnerWith(R"("camera": {"near": 5, "far": 1})"),
@@ -89,13 +99,16 @@ const BadLevel kBadLevels[] = {
     {"clip path", runnerWith(R"("audio": {"clip": "../../etc/passwd"})"),
      "test.json: /objects/0/audio/clip: expected a name of letters, digits, '-' and '_'"},
     {"ui with two controls", runnerWith(R"("ui": {"label": {}, "button": {}})"),
-     "test.json: /objects/0/ui: a ui holds one control, but this one has both \"label\" and \"button\""},
+     "test.json: /objects/0/ui: a ui holds one control, but this one has both \"label\" and "
+     "\"button\""},
     {"ui without control", runnerWith(R"("ui": {"rect": {}})"),
      "test.json: /objects/0/ui: expected one of the controls canvas, label, button, slider, "
      "joystick, image, panel"},
     {"label alignment", runnerWith(R"("ui": {"label": {"align": "middle"}})"),
-     "test.json: /objects/0/ui/label/align: expected \"left\", \"center\" or \"right\", got \"middle\""},
-    {"slider value out of range", runnerWith(R"("ui": {"slider": {"min": -1, "max": 1, "value": 3}})"),
+     "test.json: /objects/0/ui/label/align: expected \"left\", \"center\" or \"right\", got "
+     "\"middle\""},
+    {"slider value out of range",
+     runnerWith(R"("ui": {"slider": {"min": -1, "max": 1, "value": 3}})"),
      "test.json: /objects/0/ui/slider/value: expected a value between min and max"},
     {"short anchor", runnerWith(R"("ui": {"panel": {}, "rect": {"anchorMin": [0]}})"),
      "test.json: /objects/0/ui/rect/anchorMin: expected [x, y], got an array of 1"},
@@ -106,7 +119,8 @@ const BadLevel kBadLevels[] = {
     {"unknown class", runnerWith(R"("scripts": [{"class": "lfnothing"}])"),
      "test.json: /objects/0/scripts/0/class: no script class is registered as \"lfnothing\""},
     {"fields not an object", runnerWith(R"("scripts": [{"class": "lfkinds", "fields": [1]}])"),
-     "test.json: /objects/0/scripts/0/fields: expected an object of field names and values, got an array"},
+     "test.json: /objects/0/scripts/0/fields: expected an object of field names and values, got an "
+     "array"},
     {"undeclared field", kindsWith(R"("sped": 1)"),
      "test.json: /objects/0/scripts/0/fields/sped: the script \"lfkinds\" has no field \"sped\" "
      "(its fields: count, speed, flag, label, target, button, text, block, paint, peer, targets, "
@@ -114,44 +128,54 @@ const BadLevel kBadLevels[] = {
     {"text for a number", kindsWith(R"("speed": "fast")"),
      "test.json: /objects/0/scripts/0/fields/speed: expected a number, got \"fast\""},
     {"number beyond a float", kindsWith(R"("speed": 1e39)"),
-     "test.json: /objects/0/scripts/0/fields/speed: expected a number within the range of a float, got 1e+39"},
+     "test.json: /objects/0/scripts/0/fields/speed: expected a number within the range of a float, "
+     "got 1e+39"},
     {"fraction for an integer", kindsWith(R"("count": 2.5)"),
-     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to 2147483647, got 2.5"},
+     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to "
+     "2147483647, got 2.5"},
     {"integer beyond int32", kindsWith(R"("count": 3000000000)"),
-     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to 2147483647, got 3000000000"},
+     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to "
+     "2147483647, got 3000000000"},
     {"integer below int32", kindsWith(R"("count": -2147483649)"),
-     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to 2147483647"},
+     "test.json: /objects/0/scripts/0/fields/count: expected an integer from -2147483648 to "
+     "2147483647"},
     {"number for a bool", kindsWith(R"("flag": 0)"),
      "test.json: /objects/0/scripts/0/fields/flag: expected true or false, got 0"},
     {"number for a string", kindsWith(R"("label": 5)"),
      "test.json: /objects/0/scripts/0/fields/label: expected a string, got 5"},
     {"bare name for an object", kindsWith(R"("target": "Runner")"),
-     "test.json: /objects/0/scripts/0/fields/target: expected an object reference like \"@/Runner\" "
+     "test.json: /objects/0/scripts/0/fields/target: expected an object reference like "
+     "\"@/Runner\" "
      "or null, got \"Runner\""},
     {"object that is not there", kindsWith(R"("target": "@/Nobody")"),
      "test.json: /objects/0/scripts/0/fields/target: nothing is at \"@/Nobody\": the level's top "
      "objects include no \"Nobody\""},
     {"child that is not there", kindsWith(R"("target": "@/Hud/Timr")"),
-     "test.json: /objects/0/scripts/0/fields/target: nothing is at \"@/Hud/Timr\": \"@/Hud\" has no child \"Timr\""},
+     "test.json: /objects/0/scripts/0/fields/target: nothing is at \"@/Hud/Timr\": \"@/Hud\" has "
+     "no child \"Timr\""},
     {"relative path in a level", kindsWith(R"("target": "@./Hud")"),
      "test.json: /objects/0/scripts/0/fields/target: \"@.\" paths work only inside a template"},
     {"script for an object", kindsWith(R"("target": "@/Runner#lfkinds")"),
-     "test.json: /objects/0/scripts/0/fields/target: expected an object reference like \"@/Runner\", got "
+     "test.json: /objects/0/scripts/0/fields/target: expected an object reference like "
+     "\"@/Runner\", got "
      "\"@/Runner#lfkinds\" (a script; drop the \"#lfkinds\")"},
     {"empty path", kindsWith(R"("target": "@/")"),
-     "test.json: /objects/0/scripts/0/fields/target: expected an object path of names joined by '/'"},
+     "test.json: /objects/0/scripts/0/fields/target: expected an object path of names joined by "
+     "'/'"},
     {"label for a button", kindsWith(R"("button": "@/Hud/Timer")"),
      "test.json: /objects/0/scripts/0/fields/button: expected an object with a ui button, but "
      "\"@/Hud/Timer\" has another control"},
     {"no ui for a label", kindsWith(R"("text": "@/Runner")"),
-     "test.json: /objects/0/scripts/0/fields/text: expected an object with a ui label, but \"@/Runner\" has no ui"},
+     "test.json: /objects/0/scripts/0/fields/text: expected an object with a ui label, but "
+     "\"@/Runner\" has no ui"},
     {"object for a script", kindsWith(R"("peer": "@/Runner")"),
      "test.json: /objects/0/scripts/0/fields/peer: expected a script, like \"@/Runner#die\", got "
      "\"@/Runner\" (an object)"},
     {"script not on the object", kindsWith(R"("peer": "@/Hud#lfkinds")"),
      "test.json: /objects/0/scripts/0/fields/peer: \"@/Hud\" has 0 scripts of class \"lfkinds\""},
     {"second script that is not there", kindsWith(R"("peer": "@/Runner#lfkinds#2")"),
-     "test.json: /objects/0/scripts/0/fields/peer: \"@/Runner\" has 1 script of class \"lfkinds\", not 2"},
+     "test.json: /objects/0/scripts/0/fields/peer: \"@/Runner\" has 1 script of class \"lfkinds\", "
+     "not 2"},
     {"zeroth script", kindsWith(R"("peer": "@/Runner#lfkinds#0")"),
      "test.json: /objects/0/scripts/0/fields/peer: expected a script after '#'"},
     {"template that is not there", kindsWith(R"("block": "template:nothing")"),
@@ -161,9 +185,11 @@ const BadLevel kBadLevels[] = {
      "test.json: /objects/0/scripts/0/fields/block: expected \"template:NAME\" with a name of "
      "letters, digits, '-' and '_', got \"template:../x\""},
     {"object for a template", kindsWith(R"("block": "@/Runner")"),
-     "test.json: /objects/0/scripts/0/fields/block: expected \"template:NAME\" or null, got \"@/Runner\""},
+     "test.json: /objects/0/scripts/0/fields/block: expected \"template:NAME\" or null, got "
+     "\"@/Runner\""},
     {"material that is not there", kindsWith(R"("paint": "material:gold")"),
-     "test.json: /objects/0/scripts/0/fields/paint: no material \"gold\" among the level's \"materials\""},
+     "test.json: /objects/0/scripts/0/fields/paint: no material \"gold\" among the level's "
+     "\"materials\""},
     {"one bad element", kindsWith(R"("targets": ["@/Runner", "@/Gone"])"),
      "test.json: /objects/0/scripts/0/fields/targets/1: nothing is at \"@/Gone\""},
     {"object for a list", kindsWith(R"("targets": "@/Runner")"),
@@ -171,11 +197,16 @@ const BadLevel kBadLevels[] = {
     {"text in a list of numbers", kindsWith(R"("weights": [1, "x"])"),
      "test.json: /objects/0/scripts/0/fields/weights/1: expected a number, got \"x\""},
     {"required list left out", runnerWith(R"("scripts": [{"class": "lfspawn"}])"),
-     "test.json: /objects/0/scripts/0/fields: the field \"cars\" is missing; it needs at least one item"},
-    {"required list empty", runnerWith(R"("scripts": [{"class": "lfspawn", "fields": {"cars": []}}])"),
-     "test.json: /objects/0/scripts/0/fields/cars: expected at least one item that is set, got an empty array"},
-    {"required list of nulls", runnerWith(R"("scripts": [{"class": "lfspawn", "fields": {"cars": [null, null]}}])"),
-     "test.json: /objects/0/scripts/0/fields/cars: expected at least one item that is set, got an array"},
+     "test.json: /objects/0/scripts/0/fields: the field \"cars\" is missing; it needs at least one "
+     "item"},
+    {"required list empty",
+     runnerWith(R"("scripts": [{"class": "lfspawn", "fields": {"cars": []}}])"),
+     "test.json: /objects/0/scripts/0/fields/cars: expected at least one item that is set, got an "
+     "empty array"},
+    {"required list of nulls",
+     runnerWith(R"("scripts": [{"class": "lfspawn", "fields": {"cars": [null, null]}}])"),
+     "test.json: /objects/0/scripts/0/fields/cars: expected at least one item that is set, got an "
+     "array"},
     {"slider bound to an undeclared operation",
      R"({"objects": [{"name": "Runner", "scripts": [{"class": "lfsteer"}]},
                      {"name": "Steer", "ui": {"slider": {"onValueChanged": "@/Runner#lfsteer.Slider_Changed3"}}}]})",
@@ -187,10 +218,12 @@ const BadLevel kBadLevels[] = {
      "\"@/Runner#slider.Slider_Changed2\", got \"@/Runner\""},
     {"sky that is not there", R"({"environment": {"sky": "material:night"}, "objects": []})",
      "test.json: /environment/sky: no material \"night\" among the level's \"materials\""},
-    {"fog ending before it starts", R"({"environment": {"fog": {"start": 50, "end": 10}}, "objects": []})",
+    {"fog ending before it starts",
+     R"({"environment": {"fog": {"start": 50, "end": 10}}, "objects": []})",
      "test.json: /environment/fog/end: expected the fog to end no nearer than it starts"},
     {"template name", R"({"templates": {"a b": {"name": "x"}}, "objects": []})",
-     "test.json: /templates/a b: expected a template name of letters, digits, '-' and '_', got \"a b\""},
+     "test.json: /templates/a b: expected a template name of letters, digits, '-' and '_', got \"a "
+     "b\""},
     {"bad key in an inline template", R"({"templates": {"coin": {"colider": {}}}, "objects": []})",
      "test.json: /templates/coin/colider: unknown key \"colider\""},
     {"absolute path in a template's own reference is checked against the level",
@@ -200,10 +233,17 @@ const BadLevel kBadLevels[] = {
     {"relative path that is not in the template",
      R"({"templates": {"coin": {"children": [{"name": "Body"}], "scripts": [{"class": "lfkinds", "fields": {"target": "@./Bdy"}}]}},
          "objects": [{"name": "Spawner", "scripts": [{"class": "lfkinds", "fields": {"block": "template:coin"}}]}]})",
-     "test.json: /templates/coin/scripts/0/fields/target: nothing is at \"@./Bdy\": the template's root has no child \"Bdy\""},
+     "test.json: /templates/coin/scripts/0/fields/target: nothing is at \"@./Bdy\": the template's "
+     "root has no child \"Bdy\""},
+    {"unused inline template",
+     R"({"templates": {"coin": {"scripts": [{"class": "lfnothing"}]}}, "objects": []})",
+     "test.json: /templates/coin/scripts/0/class: no script class is registered as \"lfnothing\""},
     {"key given twice", runnerWith(R"("tag": "a", "tag": "b")"),
      "test.json: /objects/0/tag: the key \"tag\" appears twice in one object"},
-    {"nesting too deep", nested(70), "test.json: /objects/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested deeper than 64 levels"},
+    {"nesting too deep", nested(70),
+     "test.json: "
+     "/objects/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+     "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested deeper than 64 levels"},
     {"bytes that are not UTF-8", "{\"objects\": [{\"name\": \"\xff\xfe\"}]}",
      "test.json: /: not valid JSON: parse error at line 1, column 24: syntax error while parsing "
      "value - invalid string: ill-formed UTF-8 byte"},
@@ -245,17 +285,19 @@ TEST(LevelErrors, SeveralErrorsAreReportedOnePerLineInFileOrder) {
     const std::string deeper = source.checkText(
         R"({"objects": [{"name": "A", "scripts": [{"class": "lfnothing"}, {"class": "lfkinds", "fields": {"count": "x"}}]}]})",
         "test.json");
-    EXPECT_EQ(deeper,
-              "test.json: /objects/0/scripts/0/class: no script class is registered as \"lfnothing\"\n"
-              "test.json: /objects/0/scripts/1/fields/count: expected an integer from -2147483648 to "
-              "2147483647, got \"x\"");
+    EXPECT_EQ(
+        deeper,
+        "test.json: /objects/0/scripts/0/class: no script class is registered as \"lfnothing\"\n"
+        "test.json: /objects/0/scripts/1/fields/count: expected an integer from -2147483648 to "
+        "2147483647, got \"x\"");
 }
 
 TEST(LevelErrors, ManyErrorsAreCountedBeyondTheFirstTwenty) {
     TempAssets assets;
     levelfile::FileLevelSource source(assets.dir());
     std::string text = R"({"objects": [)";
-    for (int i = 0; i < 30; ++i) text += std::string(i ? "," : "") + R"({"name": "A", "active": 1})";
+    for (int i = 0; i < 30; ++i)
+        text += std::string(i ? "," : "") + R"({"name": "A", "active": 1})";
     const std::string error = source.checkText(text + "]}", "test.json");
     EXPECT_NE(error.find("/objects/19/active"), std::string::npos);
     EXPECT_EQ(error.find("/objects/20/active"), std::string::npos);

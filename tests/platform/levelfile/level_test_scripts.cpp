@@ -33,7 +33,8 @@ std::filesystem::path TempAssets::write(const std::string& relative, std::string
     return path;
 }
 
-bool buildText(platform::Engine& engine, levelfile::FileLevelSource& source, std::string_view text) {
+bool buildText(platform::Engine& engine, levelfile::FileLevelSource& source,
+               std::string_view text) {
     std::string error;
     auto plan = source.prepareText(text, "test.json", error);
     EXPECT_TRUE(plan) << error;
@@ -51,9 +52,11 @@ std::string bigLevel(int count) {
         text += R"({"name": "Block)" + n + R"(", "tag": "floor", "position": [0, 0, )" + n +
                 R"(], "rotation": [0, 90, 0], "scale": [2, 1, 4], "collider": {"box": [2, 1, 4]},
                 "mesh": "box", "material": "material:stone",
-                "scripts": [{"class": "lfkinds", "fields": {"count": )" + n +
+                "scripts": [{"class": "lfkinds", "fields": {"count": )" +
+                n +
                 R"(, "speed": 1.5, "target": "@/Block0", "paint": "material:stone"}},
-                            {"class": "lforder", "fields": {"value": )" + n + "}}]}";
+                            {"class": "lforder", "fields": {"value": )" +
+                n + "}}]}";
     }
     return text + "]}";
 }

@@ -35,18 +35,25 @@ TEST_P(GoodReferenceTest, ReadsEveryPart) {
 using K = Reference::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Forms, GoodReferenceTest,
-    ::testing::Values(Good{"@/Runner", K::Object, false, {"Runner"}, "", 1, "", ""},
-                      Good{"@/Hud/Score Text (1)", K::Object, false, {"Hud", "Score Text (1)"}, "", 1, "", ""},
-                      Good{"@/Runner#die", K::Object, false, {"Runner"}, "die", 1, "", ""},
-                      Good{"@/Runner#die#2", K::Object, false, {"Runner"}, "die", 2, "", ""},
-                      Good{"@/Runner#slider.Slider_Changed2", K::Object, false, {"Runner"}, "slider", 1,
-                           "Slider_Changed2", ""},
-                      Good{"@/A.b/c.d#s#3.m", K::Object, false, {"A.b", "c.d"}, "s", 3, "m", ""},
-                      Good{"@.", K::Object, true, {}, "", 1, "", ""},
-                      Good{"@.#coins", K::Object, true, {}, "coins", 1, "", ""},
-                      Good{"@./Body/Slot", K::Object, true, {"Body", "Slot"}, "", 1, "", ""},
-                      Good{"template:block-1_a", K::Template, false, {}, "", 1, "", "block-1_a"},
-                      Good{"material:sky lagoon", K::Material, false, {}, "", 1, "", "sky lagoon"}));
+    ::testing::Values(
+        Good{"@/Runner", K::Object, false, {"Runner"}, "", 1, "", ""},
+        Good{"@/Hud/Score Text (1)", K::Object, false, {"Hud", "Score Text (1)"}, "", 1, "", ""},
+        Good{"@/Runner#die", K::Object, false, {"Runner"}, "die", 1, "", ""},
+        Good{"@/Runner#die#2", K::Object, false, {"Runner"}, "die", 2, "", ""},
+        Good{"@/Runner#slider.Slider_Changed2",
+             K::Object,
+             false,
+             {"Runner"},
+             "slider",
+             1,
+             "Slider_Changed2",
+             ""},
+        Good{"@/A.b/c.d#s#3.m", K::Object, false, {"A.b", "c.d"}, "s", 3, "m", ""},
+        Good{"@.", K::Object, true, {}, "", 1, "", ""},
+        Good{"@.#coins", K::Object, true, {}, "coins", 1, "", ""},
+        Good{"@./Body/Slot", K::Object, true, {"Body", "Slot"}, "", 1, "", ""},
+        Good{"template:block-1_a", K::Template, false, {}, "", 1, "", "block-1_a"},
+        Good{"material:sky lagoon", K::Material, false, {}, "", 1, "", "sky lagoon"}));
 
 class BadReferenceTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -104,7 +105,8 @@ TEST(HeadlessDeviceTest, VibrateWritesALogLine) {
 
 TEST(DeviceQualityTest, LevelsAreKeptInTheSettingsFileAndAnnounced) {
     namespace fs = std::filesystem;
-    const auto saveDir = fs::temp_directory_path() / "drift-device-quality";
+    const auto saveDir =
+        fs::temp_directory_path() / ("drift-device-quality-" + std::to_string(getpid()));
     fs::remove_all(saveDir);
     const auto defaults = fs::path(DRIFT_SOURCE_DIR) / "assets" / "settings.json";
     {

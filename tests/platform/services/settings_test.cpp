@@ -1,6 +1,7 @@
 #include "platform/services/settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,10 +30,9 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
-        root =
-            fs::temp_directory_path() /
-            ("drift-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("drift-settings-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "save");
         defaults = root / "defaults.json";

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -64,7 +64,8 @@ TEST(RecordingBrowserTest, RecordsAcceptedAddressesOnly) {
 // The address reaches the program as one argument, exactly as given: no shell ever sees it.
 TEST(SystemBrowserTest, HandsTheAddressToXdgOpenWithoutAShell) {
     namespace fs = std::filesystem;
-    const auto bin = fs::temp_directory_path() / "drift-fake-xdg-open";
+    const auto bin =
+        fs::temp_directory_path() / ("drift-fake-xdg-open-" + std::to_string(getpid()));
     fs::remove_all(bin);
     fs::create_directories(bin);
     const auto received = bin / "received";
