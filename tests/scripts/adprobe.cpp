@@ -14,7 +14,8 @@ void adprobe::fields(platform::Fields& f) {
 void adprobe::start() {
     listenToAds(this);
     const platform::Settings* settings = engine().services().settings;
-    if (auto* ads = engine().services().ads; ads && settings) ads->initialize(settings->gameId(), settings->testMode());
+    if (auto* ads = engine().services().ads; ads && settings)
+        ads->initialize(settings->gameId(), settings->testMode());
 }
 
 void adprobe::onClick() {
@@ -24,13 +25,17 @@ void adprobe::onClick() {
     ads->show(placement);
 }
 
-void adprobe::onAdStarted(const std::string&) { note(engine(), journal, "ad.started"); }
+void adprobe::onAdStarted(const std::string&) {
+    note(engine(), journal, "ad.started");
+}
 
 void adprobe::onAdFinished(const std::string&, platform::AdResult result) {
     note(engine(), journal, "ad.finished:" + std::string(platform::adResultName(result)));
 }
 
-void adprobe::onAdError(const std::string&) { note(engine(), journal, "ad.error"); }
+void adprobe::onAdError(const std::string&) {
+    note(engine(), journal, "ad.error");
+}
 
 }  // namespace testkit
 

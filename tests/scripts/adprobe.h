@@ -7,8 +7,9 @@
 
 namespace testkit {
 
-// Initialises the service at start with the settings' game id. On a click journals whether `placement` is ready ("ad.ready=yes") and shows it; journals the
-// service's callbacks ("ad.started", "ad.finished:Skipped", "ad.error") while its level lasts.
+// Initialises the service at start with the settings' game id. On a click journals whether
+// `placement` is ready ("ad.ready=yes") and shows it; journals the service's callbacks
+// ("ad.started", "ad.finished:Skipped", "ad.error") while its level lasts.
 class adprobe final : public platform::Script, public platform::RewardedVideoListener {
 public:
     std::string placement = "rewardedVideo";

@@ -10,13 +10,16 @@ void note(platform::Engine& engine, const std::string& journal, std::string_view
     platform::Object* o = engine.findByName(journal);
     platform::Label* label = o && o->ui() ? o->ui()->as<platform::Label>() : nullptr;
     if (!label) {
-        platform::Log::write("testkit", "no journal label " + journal + " for " + std::string(entry));
+        platform::Log::write("testkit",
+                             "no journal label " + journal + " for " + std::string(entry));
         return;
     }
     if (!label->text.empty()) label->text += ' ';
     label->text += entry;
 }
 
-std::string yesNo(bool b) { return b ? "yes" : "no"; }
+std::string yesNo(bool b) {
+    return b ? "yes" : "no";
+}
 
 }  // namespace testkit

@@ -7,7 +7,8 @@ namespace testkit {
 void mover::update() {
     if (velocity.size() != 3) return;
     const float dt = time().deltaTime;
-    transform().translate({velocity[0] * dt, velocity[1] * dt, velocity[2] * dt}, platform::Space::World);
+    transform().translate({velocity[0] * dt, velocity[1] * dt, velocity[2] * dt},
+                          platform::Space::World);
 }
 
 }  // namespace testkit

@@ -9,9 +9,13 @@ void phaseprobe::fields(platform::Fields& f) {
     f("journal", journal);
 }
 
-void phaseprobe::record(const std::string& entry) { note(engine(), journal, "phase." + entry); }
+void phaseprobe::record(const std::string& entry) {
+    note(engine(), journal, "phase." + entry);
+}
 
-void phaseprobe::start() { record("start"); }
+void phaseprobe::start() {
+    record("start");
+}
 
 void phaseprobe::update() {
     if (updated_) return;

@@ -29,7 +29,9 @@ void recorder::count(const std::string& what) {
     prefs().setInt(key, prefs().getInt(key, 0) + 1);
 }
 
-void recorder::awake() { record("awake", "awake"); }
+void recorder::awake() {
+    record("awake", "awake");
+}
 
 void recorder::start() {
     count("starts");
@@ -57,10 +59,18 @@ void recorder::onDrag() {
     record("drag", "drag");
 }
 
-void recorder::onPointerDown() { record("pointer", "down"); }
-void recorder::onPointerUp() { record("pointer", "up"); }
-void recorder::onPointerEnter() { record("pointer", "enter"); }
-void recorder::onPointerExit() { record("pointer", "exit"); }
+void recorder::onPointerDown() {
+    record("pointer", "down");
+}
+void recorder::onPointerUp() {
+    record("pointer", "up");
+}
+void recorder::onPointerEnter() {
+    record("pointer", "enter");
+}
+void recorder::onPointerExit() {
+    record("pointer", "exit");
+}
 
 }  // namespace testkit
 

@@ -12,10 +12,13 @@ void spawner::fields(platform::Fields& f) {
 }
 
 void spawner::onClick() {
-    const platform::Vec3 base{at.size() > 0 ? at[0] : 0, at.size() > 1 ? at[1] : 0, at.size() > 2 ? at[2] : 0};
+    const platform::Vec3 base{at.size() > 0 ? at[0] : 0, at.size() > 1 ? at[1] : 0,
+                              at.size() > 2 ? at[2] : 0};
     for (int i = 0; i < count; ++i) {
-        const platform::ObjectRef copy = instantiate(prefab, base + platform::Vec3{0, 0, 2.0f * i}, {});
-        note(engine(), journal, "spawner.copy:" + copy->name() + "=" + yesNo(static_cast<bool>(copy)));
+        const platform::ObjectRef copy =
+            instantiate(prefab, base + platform::Vec3{0, 0, 2.0f * i}, {});
+        note(engine(), journal,
+             "spawner.copy:" + copy->name() + "=" + yesNo(static_cast<bool>(copy)));
     }
 }
 

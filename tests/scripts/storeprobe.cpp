@@ -11,7 +11,9 @@ void storeprobe::fields(platform::Fields& f) {
     f("journal", journal);
 }
 
-void storeprobe::start() { note(engine(), journal, "store.start=" + std::to_string(prefs().getInt(key, -1))); }
+void storeprobe::start() {
+    note(engine(), journal, "store.start=" + std::to_string(prefs().getInt(key, -1)));
+}
 
 void storeprobe::onClick() {
     prefs().setInt(key, value);

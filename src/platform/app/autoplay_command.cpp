@@ -1,10 +1,13 @@
 // `runner autoplay`: plays a level headless for a stretch of game time and prints a summary.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <system_error>
 
 #include "platform/app/command_line.h"
 #include "platform/app/commands.h"
+#include "platform/app/headless/autopilot.h"
 #include "platform/app/headless/headless_app.h"
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
@@ -26,10 +29,16 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+long peakResidentKiB() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
 }  // namespace
 
 int runAutoplay(const Args& args) {
-    const CommandLine line(args, {{"--seconds", "--level", "--seed", "--level-file", "--save-dir"}, {}, 0});
+    const CommandLine line(
+        args, {{"--seconds", "--level", "--seed", "--level-file", "--save-dir"}, {}, 0});
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
     const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(kDefaultLevel);
     const auto levelFile = line.text("--level-file");
@@ -42,17 +51,26 @@ int runAutoplay(const Args& args) {
     headless::HeadlessApp app(options);
     if (levelFile) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(*levelFile, ec)) return cannotRun("there is no level file " + *levelFile);
+        if (!std::filesystem::is_regular_file(*levelFile, ec))
+            return cannotRun("there is no level file " + *levelFile);
         app.levels().overrideLevel(level, *levelFile);
     }
     std::string error;
     if (!app.engine().loadLevelNow(level, &error))
         return cannotRun("level " + std::to_string(level) + " cannot be opened: " + error);
 
-    const auto report = headless::runFor(app, seconds, headless::kDefaultDt);
+    headless::Autopilot pilot({}, [](const headless::RunRecord& run) {
+        std::printf("%s\n", headless::describe(run).c_str());
+    });
+    const auto report =
+        headless::runFor(app, seconds, headless::kDefaultDt,
+                         [&pilot](headless::HeadlessApp& a) { pilot.beforeFrame(a.engine()); });
+    pilot.finish(app.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
+    std::printf("%s\n", headless::summary(pilot, report, peakResidentKiB()).c_str());
     if (report.clockStalled) {
-        std::fprintf(stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");
+        std::fprintf(
+            stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");
         return 1;
     }
     return 0;

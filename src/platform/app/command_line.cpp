@@ -49,7 +49,8 @@ bool CommandLine::has(std::string_view option) const {
 std::optional<std::string> CommandLine::text(std::string_view option) const {
     const auto it = values_.find(option);
     if (it == values_.end()) return std::nullopt;
-    if (it->second.empty()) throw UsageError{std::string(option) + " needs a value, not an empty text"};
+    if (it->second.empty())
+        throw UsageError{std::string(option) + " needs a value, not an empty text"};
     return it->second;
 }
 
@@ -57,7 +58,8 @@ std::optional<double> CommandLine::positiveNumber(std::string_view option) const
     const auto s = text(option);
     if (!s) return std::nullopt;
     const auto v = parseNumber(*s);
-    if (!v || *v <= 0) throw UsageError{std::string(option) + " expects a number above 0, got \"" + *s + "\""};
+    if (!v || *v <= 0)
+        throw UsageError{std::string(option) + " expects a number above 0, got \"" + *s + "\""};
     return v;
 }
 
@@ -66,8 +68,9 @@ std::optional<int> CommandLine::integer(std::string_view option, int min, int ma
     if (!s) return std::nullopt;
     const auto v = parseWhole<int>(*s);
     if (!v || *v < min || *v > max)
-        throw UsageError{std::string(option) + " expects a whole number from " + std::to_string(min) + " to " +
-                         std::to_string(max) + ", got \"" + *s + "\""};
+        throw UsageError{std::string(option) + " expects a whole number from " +
+                         std::to_string(min) + " to " + std::to_string(max) + ", got \"" + *s +
+                         "\""};
     return v;
 }
 
@@ -75,7 +78,9 @@ std::optional<std::uint64_t> CommandLine::seed(std::string_view option) const {
     const auto s = text(option);
     if (!s) return std::nullopt;
     const auto v = parseWhole<std::uint64_t>(*s);
-    if (!v) throw UsageError{std::string(option) + " expects a whole number of at least 0, got \"" + *s + "\""};
+    if (!v)
+        throw UsageError{std::string(option) + " expects a whole number of at least 0, got \"" +
+                         *s + "\""};
     return v;
 }
 

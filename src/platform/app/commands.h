@@ -22,7 +22,8 @@ int runShot(const Args& args);
 int runAutoplay(const Args& args);
 
 inline constexpr Command kCommands[] = {
-    {"play", runPlay, "[--save-dir DIR] [--size WxH] [--fullscreen]", "the game in a window"},
+    {"play", runPlay, "[--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N]",
+     "the game in a window"},
     {"sim", runSim, "SCENARIO.json [--save-dir DIR] [--seed N] [--dt S] [--out FILE]",
      "plays a scenario headless and prints the result as JSON"},
     {"shot", runShot, "--level N [--seconds S] [--size WxH] --out FILE.png [--seed N]",

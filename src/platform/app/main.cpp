@@ -15,9 +15,9 @@ using platform::app::kCommands;
 constexpr int kBadCommandLine = 2;
 
 void printCommand(std::FILE* out, const Command& c) {
-    std::fprintf(out, "  runner %.*s %.*s\n      %.*s\n", static_cast<int>(c.name.size()), c.name.data(),
-                 static_cast<int>(c.usage.size()), c.usage.data(), static_cast<int>(c.summary.size()),
-                 c.summary.data());
+    std::fprintf(out, "  runner %.*s %.*s\n      %.*s\n", static_cast<int>(c.name.size()),
+                 c.name.data(), static_cast<int>(c.usage.size()), c.usage.data(),
+                 static_cast<int>(c.summary.size()), c.summary.data());
 }
 
 // The usage of one command, or of all of them.

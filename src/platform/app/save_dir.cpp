@@ -10,7 +10,9 @@ SaveDir saveDirFrom(const CommandLine& line) {
         dir = *given;
     else
         dir = headless::defaultSaveDir();
-    if (!dir) return {std::nullopt, "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR"};
+    if (!dir)
+        return {std::nullopt,
+                "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR"};
     if (auto problem = headless::prepareSaveDir(*dir)) return {std::nullopt, *problem};
     return {dir, {}};
 }

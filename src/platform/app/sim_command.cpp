@@ -25,8 +25,9 @@ int cannotRun(const std::string& message) {
 // One line per failed check on stderr, so a failing test's log reads at a glance.
 void reportFailures(const std::string& file, const headless::ScenarioResult& result) {
     for (const auto& f : result.failures)
-        std::fprintf(stderr, "%s: /steps/%zu/expect/%s: expected %s, got %s\n", file.c_str(), f.step,
-                     headless::pointerToken(f.key).c_str(), f.expected.dump().c_str(), f.actual.dump().c_str());
+        std::fprintf(stderr, "%s: /steps/%zu/expect/%s: expected %s, got %s\n", file.c_str(),
+                     f.step, headless::pointerToken(f.key).c_str(), f.expected.dump().c_str(),
+                     f.actual.dump().c_str());
 }
 
 }  // namespace
@@ -40,17 +41,19 @@ int runSim(const Args& args) {
     setup.seed = line.seed("--seed");
     setup.dt = line.positiveNumber("--dt");
     const auto out = line.text("--out");
+    // A scenario that cannot be read leaves no save folder behind.
+    const auto parsed = headless::loadScenario(scenarioFile);
+    if (!parsed.scenario) return cannotRun(parsed.error);
     const auto saveDir = saveDirFrom(line);
     if (!saveDir.dir) return cannotRun("runner sim: " + saveDir.error);
     setup.saveDir = *saveDir.dir;
-
-    const auto parsed = headless::loadScenario(scenarioFile);
-    if (!parsed.scenario) return cannotRun(parsed.error);
     const auto run = headless::runScenario(*parsed.scenario, setup);
     if (!run.result) return cannotRun(run.error);
 
     const std::string text =
-        headless::toJson(*run.result).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+        headless::toJson(*run.result)
+            .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+        "\n";
     std::fputs(text.c_str(), stdout);
     if (out) {
         std::ofstream file(*out, std::ios::binary | std::ios::trunc);

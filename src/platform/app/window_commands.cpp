@@ -12,25 +12,34 @@ namespace platform::app {
 
 #ifdef DRIFT_HAS_WINDOW
 
-int runPlay(const Args& args) { return window::play(args); }
-int runShot(const Args& args) { return window::shot(args); }
+int runPlay(const Args& args) {
+    return window::play(args);
+}
+int runShot(const Args& args) {
+    return window::shot(args);
+}
 
 #else
 
 namespace {
 
 int noWindow(const char* command) {
-    std::fprintf(stderr,
-                 "runner %s: the window front end is not built yet; `runner autoplay` plays the game "
-                 "headless\n",
-                 command);
+    std::fprintf(
+        stderr,
+        "runner %s: the window front end is not built yet; `runner autoplay` plays the game "
+        "headless\n",
+        command);
     return 1;
 }
 
 }  // namespace
 
-int runPlay(const Args&) { return noWindow("play"); }
-int runShot(const Args&) { return noWindow("shot"); }
+int runPlay(const Args&) {
+    return noWindow("play");
+}
+int runShot(const Args&) {
+    return noWindow("shot");
+}
 
 #endif
 

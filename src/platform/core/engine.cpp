@@ -12,8 +12,7 @@
 
 namespace platform {
 
-Engine::Engine()
-    : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique<ContactSystem>()) {
+Engine::Engine() : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique<ContactSystem>()) {
     void_ = std::make_unique<Object>(*this, ObjectRef{}, "(missing)");
     void_->active_ = false;
     slots_.emplace_back();  // slot 0 is never used, so a default ObjectRef is always empty
@@ -46,7 +45,9 @@ void Engine::setTimeScale(float s) {
 
 // --- levels ---------------------------------------------------------------------------------
 
-void Engine::loadLevel(int index) { pendingLevel_ = index; }
+void Engine::loadLevel(int index) {
+    pendingLevel_ = index;
+}
 
 bool Engine::loadLevelNow(int index, std::string* error) {
     pendingLevel_ = -1;
@@ -109,8 +110,8 @@ Object& Engine::createObject(std::string name, Object* parent) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.object = std::make_unique<Object>(*this, ObjectRef{this, index, slot.generation},
-                                           std::move(name));
+    slot.object =
+        std::make_unique<Object>(*this, ObjectRef{this, index, slot.generation}, std::move(name));
     Object& o = *slot.object;
     if (parent) {
         o.parent_ = parent;
@@ -132,7 +133,9 @@ Script& Engine::addScript(Object& object, std::string className, std::unique_ptr
     return s;
 }
 
-void Engine::awake(Script& script) { script.awake(); }
+void Engine::awake(Script& script) {
+    script.awake();
+}
 
 ObjectRef Engine::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
     return t.instantiate(*this, position, rotation, parent);
@@ -178,13 +181,18 @@ Object* Engine::resolve(const ObjectRef& ref) const {
     const uint32_t index = ref.slot();
     if (index == 0 || index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[index];
-    if (slot.generation != ref.generation() || !slot.object || slot.object->destroyed_) return nullptr;
+    if (slot.generation != ref.generation() || !slot.object || slot.object->destroyed_)
+        return nullptr;
     return slot.object.get();
 }
 
-Object& Engine::voidObject() { return *void_; }
+Object& Engine::voidObject() {
+    return *void_;
+}
 
-std::vector<Object*> Engine::roots() const { return rootObjects_; }
+std::vector<Object*> Engine::roots() const {
+    return rootObjects_;
+}
 
 void Engine::forEachObject(const std::function<void(Object&)>& visit) const {
     std::vector<Object*> stack(rootObjects_.rbegin(), rootObjects_.rend());
@@ -217,29 +225,37 @@ Object* Engine::find(std::string_view path) const {
     return found;
 }
 
+namespace {
+
+// The first object in level order (depth first) that `match` accepts; stops there.
+template <class Match>
+Object* firstInLevelOrder(const std::vector<Object*>& roots, Match match) {
+    std::vector<Object*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (match(*o)) return o;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Object* Engine::findByName(std::string_view name) const {
-    Object* found = nullptr;
-    forEachObject([&](Object& o) {
-        if (!found && o.name_ == name) found = &o;
-    });
-    return found;
+    return firstInLevelOrder(rootObjects_, [name](const Object& o) { return o.name_ == name; });
 }
 
 Object* Engine::findWithTag(std::string_view tag) const {
-    Object* found = nullptr;
-    forEachObject([&](Object& o) {
-        if (!found && o.tag_ == tag) found = &o;
-    });
-    return found;
+    return firstInLevelOrder(rootObjects_, [tag](const Object& o) { return o.tag_ == tag; });
 }
 
 Object* Engine::mainCamera() const {
-    Object* found = nullptr;
-    forEachObject([&](Object& o) {
-        if (!found && o.camera_ && o.camera_->main && o.camera_->enabled && o.activeInHierarchy())
-            found = &o;
+    // Called every frame by the camera scripts: stopping at the first match keeps it cheap.
+    return firstInLevelOrder(rootObjects_, [](const Object& o) {
+        return o.camera_ && o.camera_->main && o.camera_->enabled && o.activeInHierarchy();
     });
-    return found;
 }
 
 Vec3 Engine::screenToWorldPoint(Vec3 screen) const {
@@ -318,7 +334,9 @@ void Engine::deliverUiEvent(const UiEvent& e) {
             toScripts(*o, [](Script& s) { s.onDrag(); });
             break;
         case UiEvent::Kind::SliderValue:
-            if (auto* slider = o->ui() ? o->ui()->as<Slider>() : nullptr) slider->setValue(e.value);
+            if (auto* slider = o->ui() ? o->ui()->as<Slider>() : nullptr;
+                slider && slider->interactable)
+                slider->setValue(e.value);
             break;
     }
 }

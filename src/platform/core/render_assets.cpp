@@ -23,7 +23,9 @@ ShaderRef ShaderRegistry::find(std::string_view name) {
     return nullptr;
 }
 
-bool ShaderRegistry::has(std::string_view name) const { return shaders_.count(name) != 0; }
+bool ShaderRegistry::has(std::string_view name) const {
+    return shaders_.count(name) != 0;
+}
 
 TextureRegistry::TextureRegistry() {
     addGenerator("Checkerboard-big", [] { return makeCheckerboard("Checkerboard-big", 256, 8); });
@@ -54,7 +56,9 @@ void TextureRegistry::addGenerator(std::string name, Generator generator) {
     generators_[std::move(name)] = std::move(generator);
 }
 
-void TextureRegistry::setLoader(Loader loader) { loader_ = std::move(loader); }
+void TextureRegistry::setLoader(Loader loader) {
+    loader_ = std::move(loader);
+}
 
 Texture makeCheckerboard(std::string name, int size, int cells) {
     Texture t{std::move(name), size, size, std::vector<std::uint8_t>(std::size_t(size) * size * 4)};

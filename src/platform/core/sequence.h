@@ -36,7 +36,8 @@ public:
     };
 };
 
-// What `co_await wait(s)` waits on. Zero or negative seconds resume in the next frame.
+// What `co_await wait(s)` waits on. Zero or negative seconds resume at the next sequence phase:
+// later in this frame when begun before it, in the next frame when begun during it.
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }

@@ -21,7 +21,8 @@ namespace app_test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "drift-app-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drift-app-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
     }
     ~TempDir() {
@@ -61,8 +62,10 @@ inline ProcessResult runProcess(const std::string& program, const std::vector<st
     const auto errFile = dir / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -75,7 +75,8 @@ TEST(SaveDir, IsCreatedWhenMissingAndRefusedWhenAFileIsInTheWay) {
 TEST(AssetsDir, TheVariableWinsThenAnAssetsFolderWithLevelsNearTheProgram) {
     app_test::TempDir dir;
     std::filesystem::create_directories(dir.path() / "assets" / "levels");
-    std::filesystem::create_directories(dir.path() / "build" / "assets" / "audio");  // generated sounds only
+    std::filesystem::create_directories(dir.path() / "build" / "assets" /
+                                        "audio");  // generated sounds only
     const auto program = dir.path() / "build" / "runner";
     Environment env;
     env.set("DRIFT_ASSETS", "/elsewhere/assets");
@@ -89,7 +90,8 @@ TEST(AssetsDir, TheVariableWinsThenAnAssetsFolderWithLevelsNearTheProgram) {
 TEST(AudioFolders, AddTheBuildsGeneratedSoundsAfterTheAssets) {
     app_test::TempDir dir;
     std::filesystem::create_directories(dir.path() / "build" / "assets" / "audio");
-    const auto folders = platform::headless::audioFolders("/game/assets", dir.path() / "build" / "runner");
+    const auto folders =
+        platform::headless::audioFolders("/game/assets", dir.path() / "build" / "runner");
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], "/game/assets/audio");
     EXPECT_EQ(folders[1], (dir.path() / "build" / "assets" / "audio").lexically_normal());

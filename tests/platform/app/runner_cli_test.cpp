@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -15,7 +14,8 @@ using app_test::runProcess;
 using app_test::TempDir;
 
 const std::string kRunner = DRIFT_RUNNER_TESTKIT;
-const std::string kEmptyLevel = R"({"name": "empty", "objects": [{"name": "Hud", "ui": {"label": {"text": "hi"}}}]})";
+const std::string kEmptyLevel =
+    R"({"name": "empty", "objects": [{"name": "Hud", "ui": {"label": {"text": "hi"}}}]})";
 
 struct BadLine {
     std::vector<std::string> args;
@@ -45,22 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"sim", "a.json", "--seed"}, "sim: --seed needs a value"},
                       BadLine{{"sim", "a.json", "--seed", "-3"},
                               "sim: --seed expects a whole number of at least 0, got \"-3\""},
-                      BadLine{{"sim", "a.json", "--dt", "0"}, "sim: --dt expects a number above 0, got \"0\""},
-                      BadLine{{"sim", "a.json", "--dt", "fast"}, "sim: --dt expects a number above 0, got \"fast\""},
+                      BadLine{{"sim", "a.json", "--dt", "0"},
+                              "sim: --dt expects a number above 0, got \"0\""},
+                      BadLine{{"sim", "a.json", "--dt", "fast"},
+                              "sim: --dt expects a number above 0, got \"fast\""},
                       BadLine{{"autoplay", "--level", "100"},
                               "autoplay: --level expects a whole number from 0 to 99, got \"100\""},
-                      BadLine{{"autoplay", "--seconds", "1", "--seconds", "2"}, "autoplay: --seconds is given twice"}));
+                      BadLine{{"autoplay", "--seconds", "1", "--seconds", "2"},
+                              "autoplay: --seconds is given twice"}));
 
-TEST(RunnerCommandLine, HelpGoesToStdoutAndTheWindowCommandsSayTheyAreNotBuilt) {
+TEST(RunnerCommandLine, HelpGoesToStdoutWithEveryCommand) {
     TempDir dir;
     const auto help = runProcess(kRunner, {"help"}, dir.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("runner sim SCENARIO.json"), std::string::npos);
-    for (const char* command : {"play", "shot"}) {
-        const auto r = runProcess(kRunner, {command}, dir.path());
-        EXPECT_EQ(r.status, 1) << command;
-        EXPECT_NE(r.err.find("not built yet; `runner autoplay`"), std::string::npos) << r.err;
-    }
+    EXPECT_EQ(help.err, "");
+    for (const char* command :
+         {"runner play ", "runner sim SCENARIO.json", "runner shot ", "runner autoplay "})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
 }
 
 TEST(RunnerSim, PrintsTheResultAndWritesTheSameToTheOutFile) {
@@ -69,8 +70,9 @@ TEST(RunnerSim, PrintsTheResultAndWritesTheSameToTheOutFile) {
     const auto scenario = dir.write("s.json", R"({"levelFile": "empty.json", "steps": [
         {"frames": 3}, {"expect": {"text:Hud": "hi", "level": 1}}]})");
     const auto out = dir.path() / "result.json";
-    const auto r = runProcess(kRunner, {"sim", scenario.string(), "--save-dir", (dir.path() / "save").string(), "--out",
-                                        out.string()},
+    const auto r = runProcess(kRunner,
+                              {"sim", scenario.string(), "--save-dir",
+                               (dir.path() / "save").string(), "--out", out.string()},
                               dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(app_test::readFile(out), r.out);
@@ -83,19 +85,25 @@ TEST(RunnerSim, ExitsWith1WhenACheckFailsAnd2WhenTheScenarioCannotRun) {
     TempDir dir;
     dir.write("empty.json", kEmptyLevel);
     const auto save = (dir.path() / "save").string();
-    const auto failing = dir.write("f.json", R"({"levelFile": "empty.json", "steps": [{"expect": {"text:Hud": "ho"}}]})");
+    const auto failing = dir.write(
+        "f.json", R"({"levelFile": "empty.json", "steps": [{"expect": {"text:Hud": "ho"}}]})");
     const auto r1 = runProcess(kRunner, {"sim", failing.string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(r1.status, 1);
     EXPECT_EQ(nlohmann::json::parse(r1.out)["ok"], false);
-    EXPECT_NE(r1.err.find("f.json: /steps/0/expect/text:Hud: expected \"ho\", got \"hi\""), std::string::npos) << r1.err;
+    EXPECT_NE(r1.err.find("f.json: /steps/0/expect/text:Hud: expected \"ho\", got \"hi\""),
+              std::string::npos)
+        << r1.err;
 
-    const auto broken = dir.write("b.json", R"({"levelFile": "empty.json", "steps": [{"click": "Nobody"}]})");
+    const auto broken =
+        dir.write("b.json", R"({"levelFile": "empty.json", "steps": [{"click": "Nobody"}]})");
     const auto r2 = runProcess(kRunner, {"sim", broken.string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(r2.status, 2);
     EXPECT_EQ(r2.out, "");
-    EXPECT_NE(r2.err.find("b.json: /steps/0 (click): \"Nobody\" names nothing"), std::string::npos) << r2.err;
+    EXPECT_NE(r2.err.find("b.json: /steps/0 (click): \"Nobody\" names nothing"), std::string::npos)
+        << r2.err;
 
-    const auto missing = runProcess(kRunner, {"sim", (dir.path() / "none.json").string(), "--save-dir", save}, dir.path());
+    const auto missing = runProcess(
+        kRunner, {"sim", (dir.path() / "none.json").string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("none.json: cannot be read"), std::string::npos) << missing.err;
 }
@@ -108,26 +116,30 @@ TEST(RunnerSim, WhatOneRunStoresTheNextRunReads) {
         {"set": {"money": 250, "ratio": 0.75}}, {"frames": 1}]})");
     const auto second = dir.write("second.json", R"({"levelFile": "empty.json", "steps": [
         {"expect": {"prefs.money": 250, "prefs.ratio": 0.75}}]})");
-    EXPECT_EQ(runProcess(kRunner, {"sim", first.string(), "--save-dir", save}, dir.path()).status, 0);
+    EXPECT_EQ(runProcess(kRunner, {"sim", first.string(), "--save-dir", save}, dir.path()).status,
+              0);
     const auto r = runProcess(kRunner, {"sim", second.string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 
 TEST(RunnerAutoplay, PlaysTheTestLevelForTheGivenGameTimeAndSummarises) {
     TempDir dir;
-    const auto r = runProcess(kRunner,
-                              {"autoplay", "--level-file", std::string(DRIFT_TEST_DIR) + "/levels/engine-test.json",
-                               "--seconds", "2", "--seed", "5", "--save-dir", (dir.path() / "save").string()},
-                              dir.path());
+    const auto r = runProcess(
+        kRunner,
+        {"autoplay", "--level-file", std::string(DRIFT_TEST_DIR) + "/levels/engine-test.json",
+         "--seconds", "2", "--seed", "5", "--save-dir", (dir.path() / "save").string()},
+        dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("[autoplay] level 1: 120 frames, 2.0 game s in ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("[autoplay] level 1: 120 frames, 2.0 game s in "), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find(" live objects\n"), std::string::npos) << r.out;
 }
 
 TEST(RunnerAutoplay, ALevelThatCannotOpenExits2) {
     TempDir dir;
-    const auto r = runProcess(kRunner, {"autoplay", "--level-file", (dir.path() / "none.json").string(), "--save-dir",
-                                        (dir.path() / "save").string()},
+    const auto r = runProcess(kRunner,
+                              {"autoplay", "--level-file", (dir.path() / "none.json").string(),
+                               "--save-dir", (dir.path() / "save").string()},
                               dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("there is no level file"), std::string::npos) << r.err;

@@ -23,16 +23,20 @@ TEST(ScenarioOutput, HasTheDocumentedKeysInOrderAndKeepsIntsApartFromFloats) {
     r.level = 1;
     r.time = 2.0;
     r.timeScale = 0.1f;
-    r.prefs = {{"coin", PrefValue::ofInt(3)}, {"floortap", PrefValue::ofFloat(3.0f)},
-               {"ratio", PrefValue::ofFloat(0.1f)}, {"odd", PrefValue::ofFloat(NAN)}};
+    r.prefs = {{"coin", PrefValue::ofInt(3)},
+               {"floortap", PrefValue::ofFloat(3.0f)},
+               {"ratio", PrefValue::ofFloat(0.1f)},
+               {"odd", PrefValue::ofFloat(NAN)}};
     r.log = {"[sim] step 1: click on \"Retry\" did nothing: the object is inactive"};
     const auto out = platform::headless::toJson(r);
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : out.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"ok", "failures", "frames", "level", "time", "timeScale", "prefs", "log"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"ok", "failures", "frames", "level", "time",
+                                              "timeScale", "prefs", "log"}));
     EXPECT_EQ(out["ok"], false);
-    EXPECT_EQ(out["failures"].dump(), R"([{"step":3,"key":"text:Hud/Timer","expected":"01","actual":"00"}])");
+    EXPECT_EQ(out["failures"].dump(),
+              R"([{"step":3,"key":"text:Hud/Timer","expected":"01","actual":"00"}])");
     EXPECT_EQ(out["frames"], 120);
     EXPECT_EQ(out["level"], 1);
     EXPECT_EQ(out["timeScale"].dump(), "0.1");  // the float's shortest form, not 0.100000001
@@ -81,7 +85,8 @@ TEST_F(ScenarioRunTest, ReportsFramesTimeFailuresAndTheLogOfTheRun) {
     EXPECT_EQ(r.frames, 3u);
     EXPECT_EQ(r.level, 1);
     EXPECT_NEAR(r.time, 3.0 / 60, 1e-6);
-    const std::string inert = "[sim] step 1: click on \"Locked\" did nothing: the button is not interactable";
+    const std::string inert =
+        "[sim] step 1: click on \"Locked\" did nothing: the button is not interactable";
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), inert), r.log.end());
     const auto out = platform::headless::toJson(r);
     EXPECT_EQ(out["prefs"]["o1.starts"], 1);
@@ -92,9 +97,11 @@ TEST_F(ScenarioRunTest, ASelectorThatNamesNothingStopsTheRunNamingTheStep) {
         {"frames": 1}, {"expect": {"active:Nobody": true}}
     ]})");
     EXPECT_FALSE(run.result);
-    EXPECT_EQ(run.error, std::string(DRIFT_TEST_DIR) +
-                             "/scenarios/engine/in-process.json: /steps/1/expect/active:Nobody: \"Nobody\" names "
-                             "nothing (no object matches it)");
+    EXPECT_EQ(
+        run.error,
+        std::string(DRIFT_TEST_DIR) +
+            "/scenarios/engine/in-process.json: /steps/1/expect/active:Nobody: \"Nobody\" names "
+            "nothing (no object matches it)");
 }
 
 TEST_F(ScenarioRunTest, AnEmptyScriptFieldNamesNothing) {
@@ -104,23 +111,29 @@ TEST_F(ScenarioRunTest, AnEmptyScriptFieldNamesNothing) {
         {"click": "script:switcher.script"}
     ]})");
     EXPECT_FALSE(run.result);
-    EXPECT_NE(run.error.find("/steps/1 (click): \"script:switcher.script\" names nothing (field switcher.script is empty)"),
+    EXPECT_NE(run.error.find("/steps/1 (click): \"script:switcher.script\" names nothing (field "
+                             "switcher.script is empty)"),
               std::string::npos)
         << run.error;
 }
 
 TEST_F(ScenarioRunTest, GameSecondsAtTimeScaleZeroStopAfterTheFrameLimit) {
-    const auto run = play(R"({"level": 0, "steps": [{"timeScale": 0}, {"gameSeconds": 1}]})");
+    const auto run = play(
+        R"({"levelFile": "../../levels/empty.json", "steps": [{"timeScale": 0}, {"gameSeconds": 1}]})");
     EXPECT_FALSE(run.result);
-    EXPECT_NE(run.error.find("/steps/1 (gameSeconds): the game clock advanced only 0.000000 s in 1000000 frames"),
-              std::string::npos)
+    EXPECT_NE(
+        run.error.find(
+            "/steps/1 (gameSeconds): the game clock advanced only 0.000000 s in 1000000 frames"),
+        std::string::npos)
         << run.error;
 }
 
 TEST_F(ScenarioRunTest, ALevelThatCannotOpenIsAnErrorNamingTheLevel) {
     const auto run = play(R"({"level": 7, "steps": []})");
     EXPECT_FALSE(run.result);
-    EXPECT_NE(run.error.find("/level: level 7 cannot be opened: there is no level 7"), std::string::npos) << run.error;
+    EXPECT_NE(run.error.find("/level: level 7 cannot be opened: there is no level 7"),
+              std::string::npos)
+        << run.error;
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ struct BadScenario {
     std::string message;
 };
 
-void PrintTo(const BadScenario& b, std::ostream* os) { *os << b.text; }
+void PrintTo(const BadScenario& b, std::ostream* os) {
+    *os << b.text;
+}
 
 const std::string kStepList =
-    "frames, seconds, gameSeconds, click, back, slider, drag, pointer, contact, set, timeScale, ads, ad, expect";
+    "frames, seconds, gameSeconds, click, back, slider, drag, pointer, contact, set, timeScale, "
+    "ads, ad, expect";
 
 class ScenarioParserErrors : public ::testing::TestWithParam<BadScenario> {};
 
@@ -34,73 +37,97 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScenario{"[]", "/: expected a scenario (an object), got an array"},
         BadScenario{R"({"lvl": 1})",
-                    "/lvl: unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads or steps"},
+                    "/lvl: unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, "
+                    "ads or steps"},
         BadScenario{R"({"level": -1})", "/level: expected a whole number from 0 to 99, got -1"},
         BadScenario{R"({"level": 1.5})", "/level: expected a whole number from 0 to 99, got 1.5"},
         BadScenario{R"({"level": 0, "levelFile": "a.json"})",
                     "/level: give either \"level\" or \"levelFile\", not both"},
-        BadScenario{R"({"levelIndex": 2})", "/levelIndex: \"levelIndex\" places a \"levelFile\"; there is none"},
+        BadScenario{R"({"levelIndex": 2})",
+                    "/levelIndex: \"levelIndex\" places a \"levelFile\"; there is none"},
         BadScenario{R"({"levelFile": "/tmp/x.json"})",
                     "/levelFile: the level file must be given relative to the scenario"},
         BadScenario{R"({"levelFile": "x.txt"})", "/levelFile: expected a .json level file"},
         BadScenario{R"({"dt": 0})", "/dt: expected a number of seconds above 0, got 0"},
-        BadScenario{R"({"seed": "x"})", "/seed: expected a whole number from 0 to 9223372036854775807, got \"x\""},
+        BadScenario{R"({"seed": "x"})",
+                    "/seed: expected a whole number from 0 to 9223372036854775807, got \"x\""},
         BadScenario{R"({"prefs": {"a": "x"}})", "/prefs/a: expected a number, got \"x\""},
-        BadScenario{R"({"prefs": {"a": 3000000000}})",
-                    "/prefs/a: expected a whole number from -2147483648 to 2147483647, got 3000000000"},
-        BadScenario{R"({"prefs": {"a": 1e300}})", "/prefs/a: expected a number within float range, got 1e+300"},
+        BadScenario{
+            R"({"prefs": {"a": 3000000000}})",
+            "/prefs/a: expected a whole number from -2147483648 to 2147483647, got 3000000000"},
+        BadScenario{R"({"prefs": {"a": 1e300}})",
+                    "/prefs/a: expected a number within float range, got 1e+300"},
         BadScenario{R"({"prefs": {}})", "/prefs: expected at least one key to write"},
         BadScenario{R"({"ads": {"ready": 1}})", "/ads/ready: expected true or false, got 1"},
-        BadScenario{R"({"ads": {"open": true}})", "/ads/open: unknown key; \"ads\" takes only \"ready\""},
+        BadScenario{R"({"ads": {"open": true}})",
+                    "/ads/open: unknown key; \"ads\" takes only \"ready\""},
         BadScenario{R"({"steps": {}})", "/steps: expected an array of steps, got an object"},
         BadScenario{R"({"steps": [3]})", "/steps/0: expected a step (an object), got 3"},
         BadScenario{R"({"steps": [{}]})", "/steps/0: expected one of: " + kStepList},
         BadScenario{R"({"steps": [{"frames": 1, "click": "A"}]})",
                     "/steps/0: a step does one thing; found both \"click\" and \"frames\""},
-        BadScenario{R"({"steps": [{"click": "A", "value": 1}]})", "/steps/0/value: a click step takes no \"value\""},
-        BadScenario{R"({"steps": [{"frames": -1}]})", "/steps/0/frames: expected a whole number from 0 to 1000000, got -1"},
+        BadScenario{R"({"steps": [{"click": "A", "value": 1}]})",
+                    "/steps/0/value: a click step takes no \"value\""},
+        BadScenario{R"({"steps": [{"frames": -1}]})",
+                    "/steps/0/frames: expected a whole number from 0 to 1000000, got -1"},
         BadScenario{R"({"steps": [{"frames": 1000001}]})",
                     "/steps/0/frames: expected a whole number from 0 to 1000000, got 1000001"},
-        BadScenario{R"({"steps": [{"seconds": -0.5}]})", "/steps/0/seconds: expected a number of at least 0, got -0.5"},
+        BadScenario{R"({"steps": [{"seconds": -0.5}]})",
+                    "/steps/0/seconds: expected a number of at least 0, got -0.5"},
         BadScenario{R"({"steps": [{"back": false}]})", "/steps/0/back: expected true, got false"},
-        BadScenario{R"({"steps": [{"click": ""}]})", "/steps/0/click: expected a selector (a text), got \"\""},
-        BadScenario{R"({"steps": [{"click": 5}]})", "/steps/0/click: expected a selector (a text), got 5"},
+        BadScenario{R"({"steps": [{"click": ""}]})",
+                    "/steps/0/click: expected a selector (a text), got \"\""},
+        BadScenario{R"({"steps": [{"click": 5}]})",
+                    "/steps/0/click: expected a selector (a text), got 5"},
         BadScenario{R"({"steps": [{"click": "script:nosuch"}]})",
                     "/steps/0/click: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"click": "script:recorder.nofield"}]})",
                     "/steps/0/click: bad selector: script recorder has no field \"nofield\""},
         BadScenario{R"({"steps": [{"click": "script:recorder.id"}]})",
-                    "/steps/0/click: bad selector: field recorder.id does not refer to an object or a script"},
+                    "/steps/0/click: bad selector: field recorder.id does not refer to an object "
+                    "or a script"},
         BadScenario{R"({"steps": [{"click": "script:recorder#0"}]})",
                     "/steps/0/click: bad selector: expected a number from 1 after the \"#\""},
         BadScenario{R"({"steps": [{"click": "script:"}]})",
                     "/steps/0/click: bad selector: expected a script class after \"script:\""},
-        BadScenario{R"({"steps": [{"click": "tag:"}]})", "/steps/0/click: bad selector: expected a tag after \"tag:\""},
-        BadScenario{R"({"steps": [{"click": "A//B"}]})",
-                    "/steps/0/click: bad selector: expected a path of object names such as \"/Hud/Timer\""},
+        BadScenario{R"({"steps": [{"click": "tag:"}]})",
+                    "/steps/0/click: bad selector: expected a tag after \"tag:\""},
+        BadScenario{
+            R"({"steps": [{"click": "A//B"}]})",
+            "/steps/0/click: bad selector: expected a path of object names such as \"/Hud/Timer\""},
         BadScenario{R"({"steps": [{"slider": "S"}]})", "/steps/0: a slider step needs \"value\""},
-        BadScenario{R"({"steps": [{"drag": "S", "dx": 1}]})", "/steps/0: a drag step needs \"frames\""},
+        BadScenario{R"({"steps": [{"drag": "S", "dx": 1}]})",
+                    "/steps/0: a drag step needs \"frames\""},
         BadScenario{R"({"steps": [{"drag": "S", "frames": 0}]})",
                     "/steps/0/frames: expected a whole number from 1 to 1000000, got 0"},
-        BadScenario{R"({"steps": [{"drag": "S", "frames": 2, "on": "T"}]})", "/steps/0/on: a drag step takes no \"on\""},
-        BadScenario{R"({"steps": [{"pointer": "press", "on": "A"}]})",
-                    "/steps/0/pointer: expected \"down\", \"up\", \"enter\" or \"exit\", got \"press\""},
+        BadScenario{R"({"steps": [{"drag": "S", "frames": 2, "on": "T"}]})",
+                    "/steps/0/on: a drag step takes no \"on\""},
+        BadScenario{
+            R"({"steps": [{"pointer": "press", "on": "A"}]})",
+            "/steps/0/pointer: expected \"down\", \"up\", \"enter\" or \"exit\", got \"press\""},
         BadScenario{R"({"steps": [{"pointer": "down"}]})", "/steps/0: a pointer step needs \"on\""},
-        BadScenario{R"({"steps": [{"contact": "A"}]})", "/steps/0: a contact step needs either \"with\" or \"withTag\""},
+        BadScenario{R"({"steps": [{"contact": "A"}]})",
+                    "/steps/0: a contact step needs either \"with\" or \"withTag\""},
         BadScenario{R"({"steps": [{"contact": "A", "with": "B", "withTag": "c"}]})",
                     "/steps/0: a contact step needs either \"with\" or \"withTag\""},
-        BadScenario{R"({"steps": [{"set": {"k": null}}]})", "/steps/0/set/k: expected a number, got null"},
-        BadScenario{R"({"steps": [{"timeScale": -1}]})", "/steps/0/timeScale: expected a number of at least 0, got -1"},
+        BadScenario{R"({"steps": [{"set": {"k": null}}]})",
+                    "/steps/0/set/k: expected a number, got null"},
+        BadScenario{R"({"steps": [{"timeScale": -1}]})",
+                    "/steps/0/timeScale: expected a number of at least 0, got -1"},
         BadScenario{R"({"steps": [{"ad": "Done"}]})",
                     "/steps/0/ad: expected \"Finished\", \"Skipped\" or \"Failed\", got \"Done\""},
-        BadScenario{R"({"steps": [{"expect": {}}]})", "/steps/0/expect: expected at least one check"},
-        BadScenario{R"({"steps": [{"expect": {"tolerance": 0.1}}]})", "/steps/0/expect: expected at least one check"},
+        BadScenario{R"({"steps": [{"expect": {}}]})",
+                    "/steps/0/expect: expected at least one check"},
+        BadScenario{R"({"steps": [{"expect": {"tolerance": 0.1}}]})",
+                    "/steps/0/expect: expected at least one check"},
         BadScenario{R"({"steps": [{"expect": {"tolerance": -1, "level": 0}}]})",
                     "/steps/0/expect/tolerance: expected a number of at least 0, got -1"},
-        BadScenario{R"({"steps": [{"expect": {"colour:A": 1}}]})",
-                    "/steps/0/expect/colour:A: unknown check; expected level, timeScale, fov, logContains, "
-                    "tolerance, prefs.KEY, active:SEL, exists:SEL, text:SEL, interactable:SEL, enabled:SEL or "
-                    "position:SEL"},
+        BadScenario{
+            R"({"steps": [{"expect": {"colour:A": 1}}]})",
+            "/steps/0/expect/colour:A: unknown check; expected level, timeScale, fov, logContains, "
+            "tolerance, prefs.KEY, active:SEL, exists:SEL, text:SEL, interactable:SEL, enabled:SEL "
+            "or "
+            "position:SEL"},
         BadScenario{R"({"steps": [{"expect": {"level": "menu"}}]})",
                     "/steps/0/expect/level: expected a whole number from 0 to 99, got \"menu\""},
         BadScenario{R"({"steps": [{"expect": {"prefs.": 1}}]})",
@@ -113,17 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "/steps/0/expect/position:A/2: expected a number, got \"z\""},
         BadScenario{R"({"steps": [{"expect": {"active:A": "yes"}}]})",
                     "/steps/0/expect/active:A: expected true or false, got \"yes\""},
-        BadScenario{R"({"steps": [{"expect": {"text:A/B": 3}}]})", "/steps/0/expect/text:A~1B: expected a text, got 3"},
+        BadScenario{R"({"steps": [{"expect": {"text:A/B": 3}}]})",
+                    "/steps/0/expect/text:A~1B: expected a text, got 3"},
         BadScenario{R"({"steps": [{"expect": {"logContains": ""}}]})",
                     "/steps/0/expect/logContains: expected a text to look for, got \"\""},
-        BadScenario{R"({"steps": [{"expect": {"exists:script:nosuch": true}}]})",
-                    "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
+        BadScenario{
+            R"({"steps": [{"expect": {"exists:script:nosuch": true}}]})",
+            "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"fov": true}}]})",
                     "/steps/1/expect/fov: expected a number, got true"}));
 
 TEST(ScenarioParser, RejectsTextThatIsNotJsonOrNestedTooDeep) {
     const auto broken = parseScenario("{\"steps\": [", "s.json");
-    EXPECT_EQ(broken.error.rfind("s.json: not valid JSON: parse error at line 1, column 12", 0), 0u) << broken.error;
+    EXPECT_EQ(broken.error.rfind("s.json: not valid JSON: parse error at line 1, column 12", 0), 0u)
+        << broken.error;
     const std::string deep = "{\"steps\": [" + std::string(100, '[') + std::string(100, ']') + "]}";
     EXPECT_EQ(parseScenario(deep, "s.json").error, "s.json: nested deeper than 64 levels");
 }
@@ -135,7 +165,8 @@ TEST(ScenarioParser, ReadsEveryTopLevelKeyAndKeepsTheTypeOfWrittenValues) {
         "prefs": {"money": 5, "ratio": 0.5, "big": 1e3},
         "ads": {"ready": false},
         "steps": []
-    })", "s.json");
+    })",
+                                      "s.json");
     ASSERT_TRUE(parsed.scenario) << parsed.error;
     const auto& s = *parsed.scenario;
     EXPECT_EQ(s.levelFile->string(), "../levels/test.json");
@@ -179,7 +210,8 @@ TEST(ScenarioParser, TellsSelectorsApart) {
     };
     for (const auto& c : cases) {
         const auto parsed = platform::headless::parseSelector(c.text);
-        ASSERT_TRUE(std::holds_alternative<Selector>(parsed)) << c.text << ": " << std::get<std::string>(parsed);
+        ASSERT_TRUE(std::holds_alternative<Selector>(parsed))
+            << c.text << ": " << std::get<std::string>(parsed);
         const auto& s = std::get<Selector>(parsed);
         EXPECT_EQ(s.kind, c.kind) << c.text;
         EXPECT_EQ(s.value, c.value) << c.text;
@@ -195,7 +227,8 @@ TEST(ScenarioParser, ReadsTheCompanionsOfEachStep) {
         {"contact": "Gate", "withTag": "coin"},
         {"slider": "Steer", "value": -3},
         {"ad": "Skipped"}
-    ]})", "s.json");
+    ]})",
+                                      "s.json");
     ASSERT_TRUE(parsed.scenario) << parsed.error;
     const auto& steps = parsed.scenario->steps;
     EXPECT_EQ(steps[0].kind, Step::Kind::Drag);

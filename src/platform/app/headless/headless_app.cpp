@@ -12,7 +12,8 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
     : assetsDir_(options.assetsDir.empty() ? findAssetsDir() : options.assetsDir),
       settings_(Settings::load(assetsDir_ / Settings::kFileName, options.saveDir)),
       device_(&settings_),
-      audio_(std::make_unique<Audio>(std::make_unique<NullAudioBackend>(), audioFolders(assetsDir_))),
+      audio_(
+          std::make_unique<Audio>(std::make_unique<NullAudioBackend>(), audioFolders(assetsDir_))),
       levels_(std::make_unique<levelfile::FileLevelSource>(assetsDir_)),
       engine_(std::make_unique<Engine>()) {
     Services& services = engine_->services();

@@ -28,7 +28,8 @@ LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt, const FrameHo
         app.frame(dt);
         ++report.frames;
     }
-    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.gameSeconds = app.engine().time().time - start;
     report.liveObjects = app.engine().objectCount();
     return report;
@@ -37,8 +38,10 @@ LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt, const FrameHo
 std::string summary(const LoopReport& r) {
     const double rate = r.wallSeconds > 0 ? static_cast<double>(r.frames) / r.wallSeconds : 0;
     char line[160];
-    std::snprintf(line, sizeof line, "%llu frames, %.1f game s in %.2f s (%.0f frames/s), %zu live objects",
-                  static_cast<unsigned long long>(r.frames), r.gameSeconds, r.wallSeconds, rate, r.liveObjects);
+    std::snprintf(line, sizeof line,
+                  "%llu frames, %.1f game s in %.2f s (%.0f frames/s), %zu live objects",
+                  static_cast<unsigned long long>(r.frames), r.gameSeconds, r.wallSeconds, rate,
+                  r.liveObjects);
     return line;
 }
 

@@ -23,7 +23,8 @@ using FrameHook = std::function<void(HeadlessApp&)>;
 
 // Runs frames of `dt` real seconds until the game clock has advanced `gameSeconds`. A clock that
 // stands still (time scale 0) stops the loop after max(1e6, 10 * gameSeconds / dt) frames.
-LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt, const FrameHook& beforeFrame = {});
+LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt,
+                  const FrameHook& beforeFrame = {});
 
 // "600 frames, 10.0 game s in 0.05 s (12000 frames/s), 42 live objects"
 std::string summary(const LoopReport& report);

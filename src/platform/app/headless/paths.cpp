@@ -24,7 +24,8 @@ bool isDirectory(const std::filesystem::path& p) {
 
 std::optional<std::filesystem::path> defaultSaveDir() {
     // A relative XDG_DATA_HOME is to be ignored, so saves never land where the game was started.
-    if (auto xdg = environmentPath("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg / kGameFolder;
+    if (auto xdg = environmentPath("XDG_DATA_HOME"); xdg && xdg->is_absolute())
+        return *xdg / kGameFolder;
     if (auto home = environmentPath("HOME"); home && home->is_absolute())
         return *home / ".local" / "share" / kGameFolder;
     return std::nullopt;

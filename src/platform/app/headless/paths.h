@@ -21,7 +21,8 @@ std::filesystem::path findAssetsDir(const std::filesystem::path& executable = ex
 
 // Where sounds are looked for: the assets' audio/, then the sounds the build generates beside the
 // executable (<build>/assets/audio).
-std::vector<std::filesystem::path> audioFolders(const std::filesystem::path& assetsDir,
-                                                const std::filesystem::path& executable = executablePath());
+std::vector<std::filesystem::path> audioFolders(
+    const std::filesystem::path& assetsDir,
+    const std::filesystem::path& executable = executablePath());
 
 }  // namespace platform::headless

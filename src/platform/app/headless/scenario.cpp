@@ -49,10 +49,12 @@ std::string describe(const json& j) {
 }
 
 std::int64_t integer(const json& j, const std::string& path, std::int64_t min, std::int64_t max) {
-    const std::string range = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    const std::string range =
+        "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     if (!j.is_number_integer()) expected(j, path, range);
     // Unsigned JSON numbers may lie beyond int64; compare those before converting.
-    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) expected(j, path, range);
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+        expected(j, path, range);
     const auto v = j.get<std::int64_t>();
     if (v < min || v > max) expected(j, path, range);
     return v;
@@ -71,7 +73,8 @@ double nonNegative(const json& j, const std::string& path) {
 
 float singleFloat(const json& j, const std::string& path) {
     const double v = number(j, path);
-    if (std::fabs(v) > std::numeric_limits<float>::max()) expected(j, path, "a number within float range");
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        expected(j, path, "a number within float range");
     return static_cast<float>(v);
 }
 
@@ -80,7 +83,8 @@ bool boolean(const json& j, const std::string& path) {
     return j.get<bool>();
 }
 
-const std::string& string(const json& j, const std::string& path, std::string_view what = "a text") {
+const std::string& string(const json& j, const std::string& path,
+                          std::string_view what = "a text") {
     if (!j.is_string() || j.get_ref<const std::string&>().empty()) expected(j, path, what);
     return j.get_ref<const std::string&>();
 }
@@ -99,8 +103,9 @@ Selector selector(const json& j, const std::string& path) {
 // A JSON integer writes an int; a number with a fraction or an exponent writes a float.
 PrefValue prefValue(const json& j, const std::string& path) {
     if (j.is_number_integer())
-        return PrefValue::ofInt(static_cast<std::int32_t>(
-            integer(j, path, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+        return PrefValue::ofInt(
+            static_cast<std::int32_t>(integer(j, path, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max())));
     if (!j.is_number_float()) expected(j, path, "a number");
     return PrefValue::ofFloat(singleFloat(j, path));
 }
@@ -272,10 +277,12 @@ const StepForm& stepForm(const json& j, const std::string& path) {
     const StepForm* found = nullptr;
     for (const auto& [key, value] : j.items()) {
         const StepForm* form = formOf(key);
-        if (!form && !isCompanion(key)) fail(child(path, key), "unknown step; a step is one of: " + stepList());
+        if (!form && !isCompanion(key))
+            fail(child(path, key), "unknown step; a step is one of: " + stepList());
         if (!form) continue;
         if (found)
-            fail(path, "a step does one thing; found both \"" + std::string(found->key) + "\" and \"" + key + "\"");
+            fail(path, "a step does one thing; found both \"" + std::string(found->key) +
+                           "\" and \"" + key + "\"");
         found = form;
     }
     if (!found) fail(path, "expected one of: " + stepList());
@@ -307,7 +314,8 @@ UiEvent::Kind pointerKind(const json& j, const std::string& path) {
         {"exit", UiEvent::Kind::PointerExit},
     };
     if (j.is_string())
-        if (auto it = kinds.find(j.get_ref<const std::string&>()); it != kinds.end()) return it->second;
+        if (auto it = kinds.find(j.get_ref<const std::string&>()); it != kinds.end())
+            return it->second;
     expected(j, path, "\"down\", \"up\", \"enter\" or \"exit\"");
 }
 
@@ -324,7 +332,8 @@ void parseContact(Step& step, const json& j, const std::string& path) {
 
 void parseDrag(Step& step, const json& j, const std::string& path) {
     step.target = selector(j.at("drag"), child(path, "drag"));
-    step.frames = integer(required(j, "frames", path, "drag"), child(path, "frames"), 1, kMaxStepFrames);
+    step.frames =
+        integer(required(j, "frames", path, "drag"), child(path, "frames"), 1, kMaxStepFrames);
     if (j.contains("dx")) step.delta.x = singleFloat(j.at("dx"), child(path, "dx"));
     if (j.contains("dy")) step.delta.y = singleFloat(j.at("dy"), child(path, "dy"));
 }
@@ -371,7 +380,8 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
             step.ready = adsReady(v, at);
             break;
         case Step::Kind::Ad: {
-            const auto result = v.is_string() ? parseAdResult(v.get_ref<const std::string&>()) : std::nullopt;
+            const auto result =
+                v.is_string() ? parseAdResult(v.get_ref<const std::string&>()) : std::nullopt;
             if (!result) expected(v, at, "\"Finished\", \"Skipped\" or \"Failed\"");
             step.ad = *result;
             break;
@@ -411,7 +421,8 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
     else if (key == "levelIndex")
         s.levelIndex = static_cast<int>(integer(v, at, 0, kMaxLevelIndex));
     else if (key == "seed")
-        s.seed = static_cast<std::uint64_t>(integer(v, at, 0, std::numeric_limits<std::int64_t>::max()));
+        s.seed =
+            static_cast<std::uint64_t>(integer(v, at, 0, std::numeric_limits<std::int64_t>::max()));
     else if (key == "dt") {
         s.dt = number(v, at, "a number of seconds above 0");
         if (*s.dt <= 0) expected(v, at, "a number of seconds above 0");
@@ -423,7 +434,8 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
         if (!v.is_array()) expected(v, at, "an array of steps");
         for (std::size_t i = 0; i < v.size(); ++i) s.steps.push_back(parseStep(v[i], child(at, i)));
     } else
-        fail(at, "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads or steps");
+        fail(at,
+             "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads or steps");
 }
 
 Scenario parseRoot(const json& root) {
@@ -440,7 +452,8 @@ Scenario parseRoot(const json& root) {
 // "[json.exception.parse_error.101] parse error at line 2, ..." without the bracketed tag.
 std::string withoutTag(std::string_view what) {
     const auto close = what.find("] ");
-    return std::string(what.starts_with('[') && close != std::string_view::npos ? what.substr(close + 2) : what);
+    return std::string(
+        what.starts_with('[') && close != std::string_view::npos ? what.substr(close + 2) : what);
 }
 
 }  // namespace
@@ -472,7 +485,9 @@ ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
     } catch (const json::exception& e) {
         if (!tooDeep) return {std::nullopt, file + ": not valid JSON: " + withoutTag(e.what())};
     }
-    if (tooDeep) return {std::nullopt, file + ": nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    if (tooDeep)
+        return {std::nullopt,
+                file + ": nested deeper than " + std::to_string(kMaxNesting) + " levels"};
     try {
         return {parseRoot(root), {}};
     } catch (const Problem& p) {

@@ -39,9 +39,9 @@ struct Expectation {
         LogContains,
     };
     Kind kind = Kind::Level;
-    std::string key;             // as written, e.g. "text:Hud/Timer"
-    nlohmann::json expected;     // as written
-    std::string prefsKey;        // Prefs
+    std::string key;          // as written, e.g. "text:Hud/Timer"
+    nlohmann::json expected;  // as written
+    std::string prefsKey;     // Prefs
     std::optional<Selector> selector;
 };
 

@@ -32,11 +32,19 @@ bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance;  // false for NaN
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
-Button* buttonOf(const Object& o) { return o.ui() ? o.ui()->as<Button>() : nullptr; }
-Slider* sliderOf(const Object& o) { return o.ui() ? o.ui()->as<Slider>() : nullptr; }
-Label* labelOf(const Object& o) { return o.ui() ? o.ui()->as<Label>() : nullptr; }
+Button* buttonOf(const Object& o) {
+    return o.ui() ? o.ui()->as<Button>() : nullptr;
+}
+Slider* sliderOf(const Object& o) {
+    return o.ui() ? o.ui()->as<Slider>() : nullptr;
+}
+Label* labelOf(const Object& o) {
+    return o.ui() ? o.ui()->as<Label>() : nullptr;
+}
 
 // Why a person's pointer would do nothing on this object, if it would.
 std::optional<std::string> whyUntouchable(const Object& o) {
@@ -45,7 +53,8 @@ std::optional<std::string> whyUntouchable(const Object& o) {
         if (!b->enabled) return "the button is disabled";
         if (!b->interactable) return "the button is not interactable";
     }
-    if (const Slider* s = sliderOf(o); s && !s->interactable) return "the slider is not interactable";
+    if (const Slider* s = sliderOf(o); s && !s->interactable)
+        return "the slider is not interactable";
     return std::nullopt;
 }
 
@@ -96,7 +105,8 @@ private:
     // --- running ------------------------------------------------------------------------------
 
     [[noreturn]] void stepError(const std::string& message) const {
-        throw RunError{file_ + ": /steps/" + std::to_string(index_) + " (" + step().name + "): " + message};
+        throw RunError{file_ + ": /steps/" + std::to_string(index_) + " (" + step().name +
+                       "): " + message};
     }
     const Step& step() const { return scenario_.steps[index_]; }
 
@@ -135,7 +145,8 @@ private:
         }
         std::string error;
         if (!engine_.loadLevelNow(index, &error))
-            throw RunError{file_ + ": " + where + ": level " + std::to_string(index) + " cannot be opened: " + error};
+            throw RunError{file_ + ": " + where + ": level " + std::to_string(index) +
+                           " cannot be opened: " + error};
     }
 
     Object& resolve(const Selector& selector) const {
@@ -190,8 +201,9 @@ private:
         const double start = engine_.time().time;
         for (std::int64_t n = 0; engine_.time().time - start < seconds - kClockSlack; ++n) {
             if (n == kMaxStepFrames)
-                stepError("the game clock advanced only " + std::to_string(engine_.time().time - start) +
-                          " s in " + std::to_string(kMaxStepFrames) + " frames (is the time scale 0?)");
+                stepError("the game clock advanced only " +
+                          std::to_string(engine_.time().time - start) + " s in " +
+                          std::to_string(kMaxStepFrames) + " frames (is the time scale 0?)");
             frame();
         }
     }
@@ -251,17 +263,13 @@ private:
 
     void contact(const Step& s) {
         Object& target = resolve(*s.target);
+        Object* other = s.other ? &resolve(*s.other) : nullptr;
         std::optional<std::string> why = whyNoContact(target);
-        if (why) {
+        if (!why && other) why = whyNoContact(*other);
+        if (why)
             note("contact with " + quoted(s.target->text) + " did nothing: " + *why);
-        } else if (s.other) {
-            Object& other = resolve(*s.other);
-            why = whyNoContact(other);
-            if (why) note("contact with " + quoted(s.target->text) + " did nothing: " + *why);
-            else engine_.queueContact({target.ref(), other.ref()});
-        } else {
-            engine_.queueContact({target.ref(), standIn(s.tag).ref()});
-        }
+        else
+            engine_.queueContact({target.ref(), other ? other->ref() : standIn(s.tag).ref()});
         frame();
     }
 
@@ -293,8 +301,8 @@ private:
     }
 
     [[noreturn]] void expectError(const Expectation& e, const std::string& message) const {
-        throw RunError{file_ + ": /steps/" + std::to_string(index_) + "/expect/" + pointerToken(e.key) + ": " +
-                       message};
+        throw RunError{file_ + ": /steps/" + std::to_string(index_) + "/expect/" +
+                       pointerToken(e.key) + ": " + message};
     }
 
     Selected target(const Expectation& e) const {

@@ -11,11 +11,12 @@
 namespace platform::headless {
 
 struct ScenarioSetup {
-    std::filesystem::path scenarioFile;  // names it in messages; levelFile is relative to its folder
-    std::filesystem::path saveDir;       // must exist
-    std::filesystem::path assetsDir;     // empty: findAssetsDir()
-    std::optional<std::uint64_t> seed;   // given on the command line: wins over the scenario's
-    std::optional<double> dt;            // likewise
+    std::filesystem::path
+        scenarioFile;                   // names it in messages; levelFile is relative to its folder
+    std::filesystem::path saveDir;      // must exist
+    std::filesystem::path assetsDir;    // empty: findAssetsDir()
+    std::optional<std::uint64_t> seed;  // given on the command line: wins over the scenario's
+    std::optional<double> dt;           // likewise
 };
 
 // A result, or why the scenario cannot be run ("FILE: /steps/3 (click): ...").

@@ -22,18 +22,16 @@ nlohmann::ordered_json toJson(const ScenarioResult& result) {
     using Ordered = nlohmann::ordered_json;
     Ordered failures = Ordered::array();
     for (const auto& f : result.failures)
-        failures.push_back({{"step", f.step}, {"key", f.key}, {"expected", Ordered(f.expected)}, {"actual", Ordered(f.actual)}});
+        failures.push_back({{"step", f.step},
+                            {"key", f.key},
+                            {"expected", Ordered(f.expected)},
+                            {"actual", Ordered(f.actual)}});
     Ordered prefs = Ordered::object();
     for (const auto& [key, value] : result.prefs) prefs[key] = Ordered(prefJson(value));
     return Ordered{
-        {"ok", result.ok()},
-        {"failures", failures},
-        {"frames", result.frames},
-        {"level", result.level},
-        {"time", result.time},
-        {"timeScale", floatJson(result.timeScale)},
-        {"prefs", prefs},
-        {"log", result.log},
+        {"ok", result.ok()},     {"failures", failures}, {"frames", result.frames},
+        {"level", result.level}, {"time", result.time},  {"timeScale", floatJson(result.timeScale)},
+        {"prefs", prefs},        {"log", result.log},
     };
 }
 

@@ -119,12 +119,15 @@ Script* nthScript(const Engine& engine, const std::string& className, int ordina
     return found;
 }
 
-Selection nothing(std::string why) { return {std::nullopt, std::move(why)}; }
+Selection nothing(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 Selection selectByScript(const Engine& engine, const Selector& s) {
     Script* script = nthScript(engine, s.value, s.ordinal);
     if (!script) {
-        const std::string which = s.ordinal == 1 ? "no script " : "no script #" + std::to_string(s.ordinal) + " ";
+        const std::string which =
+            s.ordinal == 1 ? "no script " : "no script #" + std::to_string(s.ordinal) + " ";
         return nothing(which + s.value + " in the level");
     }
     if (s.field.empty()) return {Selected{&script->object(), script}, {}};
@@ -150,7 +153,8 @@ std::variant<Selector, std::string> parseSelector(std::string_view text) {
         if (s.value.empty()) return "expected a tag after \"tag:\"";
         return s;
     }
-    if (text.starts_with(kPathPrefix)) text.remove_prefix(kPathPrefix.size());
+    if (text.starts_with(kPathPrefix))
+        text.remove_prefix(kPathPrefix.size());
     else if (text.find('/') == std::string_view::npos) {
         if (text.empty()) return "expected an object name, not an empty text";
         s.value = std::string(text);

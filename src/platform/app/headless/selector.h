@@ -21,10 +21,10 @@ namespace platform::headless {
 struct Selector {
     enum class Kind { Name, Path, Tag, Script };
     Kind kind = Kind::Name;
-    std::string text;     // as written, for messages
-    std::string value;    // the name, path, tag or script class
-    int ordinal = 1;      // script:CLASS#N
-    std::string field;    // script:CLASS.FIELD, empty for the script's own object
+    std::string text;   // as written, for messages
+    std::string value;  // the name, path, tag or script class
+    int ordinal = 1;    // script:CLASS#N
+    std::string field;  // script:CLASS.FIELD, empty for the script's own object
 };
 
 // The selector, or why the text is not one. Script classes and fields are checked against the

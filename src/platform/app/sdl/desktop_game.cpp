@@ -8,7 +8,8 @@ namespace platform::window {
 
 DesktopGame::DesktopGame(const headless::HeadlessOptions& options) {
     const auto assets = options.assetsDir.empty() ? headless::findAssetsDir() : options.assetsDir;
-    audio_ = std::make_unique<Audio>(std::make_unique<OpenAlBackend>(), headless::audioFolders(assets));
+    audio_ =
+        std::make_unique<Audio>(std::make_unique<OpenAlBackend>(), headless::audioFolders(assets));
     app_ = std::make_unique<headless::HeadlessApp>(options);
     Services& services = app_->engine().services();
     services.audio = audio_.get();
@@ -16,7 +17,9 @@ DesktopGame::DesktopGame(const headless::HeadlessOptions& options) {
     app_->device().setSystemLanguage(languageFromEnvironment());
 }
 
-DesktopGame::~DesktopGame() { app_.reset(); }
+DesktopGame::~DesktopGame() {
+    app_.reset();
+}
 
 void DesktopGame::frame(double realDt) {
     app_->frame(realDt);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/app/headless/paths.h"
+#include "platform/app/headless/scenario.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/sdl_window.h"
@@ -42,13 +43,20 @@ public:
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_WINDOWEVENT: windowEvent(e.window); break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                windowEvent(e.window);
+                break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: key(e.key); break;
+            case SDL_KEYUP:
+                key(e.key);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 pointer(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
                         window_.toPixels(float(e.button.x), float(e.button.y)), false);
                 break;
@@ -58,8 +66,11 @@ public:
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION: finger(e.tfinger, e.type); break;
-            default: break;
+            case SDL_FINGERMOTION:
+                finger(e.tfinger, e.type);
+                break;
+            default:
+                break;
         }
     }
 
@@ -77,17 +88,26 @@ private:
 
     void windowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimised_ = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
                 letGo();
                 game_.engine().prefs().flush();  // the player may not come back
                 break;
-            case SDL_WINDOWEVENT_LEAVE: router_.pointerMove({-1e6f, -1e6f}, renderer_.layout()); break;
-            default: break;
+            case SDL_WINDOWEVENT_LEAVE:
+                router_.pointerMove({-1e6f, -1e6f}, renderer_.layout());
+                break;
+            default:
+                break;
         }
     }
 
@@ -107,13 +127,18 @@ private:
                 backHeld_ = down;
                 break;
             case SDLK_LEFT:
-            case SDLK_a: left_ = down; break;
+            case SDLK_a:
+                left_ = down;
+                break;
             case SDLK_RIGHT:
-            case SDLK_d: right_ = down; break;
+            case SDLK_d:
+                right_ = down;
+                break;
             case SDLK_F11:
                 if (down && !k.repeat) window_.toggleFullscreen();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -124,7 +149,9 @@ private:
         const Vec2 p{f.x * size.x, (1 - f.y) * size.y};
         if (type == SDL_FINGERDOWN) finger_ = f.fingerId;
         if (type == SDL_FINGERUP) finger_.reset();
-        pointer(type == SDL_FINGERDOWN ? Phase::Down : type == SDL_FINGERUP ? Phase::Up : Phase::Move,
+        pointer(type == SDL_FINGERDOWN ? Phase::Down
+                : type == SDL_FINGERUP ? Phase::Up
+                                       : Phase::Move,
                 p, true);
     }
 
@@ -136,9 +163,15 @@ private:
         }
         const render::UiLayout& layout = renderer_.layout();
         switch (phase) {
-            case Phase::Down: router_.pointerDown(p, layout, touch); break;
-            case Phase::Move: router_.pointerMove(p, layout); break;
-            case Phase::Up: router_.pointerUp(p, layout, touch); break;
+            case Phase::Down:
+                router_.pointerDown(p, layout, touch);
+                break;
+            case Phase::Move:
+                router_.pointerMove(p, layout);
+                break;
+            case Phase::Up:
+                router_.pointerUp(p, layout, touch);
+                break;
         }
     }
 
@@ -169,9 +202,11 @@ int noDisplay(const std::string& why) {
 
 int play(const app::Args& args) {
     const auto started = Clock::now();
-    const app::CommandLine line(args, {{"--save-dir", "--size", "--frames"}, {"--fullscreen"}, 0});
+    const app::CommandLine line(
+        args, {{"--save-dir", "--size", "--frames", "--level"}, {"--fullscreen"}, 0});
     const PixelSize size = sizeOption(line);
     const auto frameLimit = line.integer("--frames", 1, 1 << 30);
+    const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(0);
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
         std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
@@ -194,8 +229,8 @@ int play(const app::Args& args) {
     Device& device = game.app().device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
-    if (!game.engine().loadLevelNow(0, &error)) {
-        std::fprintf(stderr, "runner play: the menu level cannot be opened: %s\n", error.c_str());
+    if (!game.engine().loadLevelNow(level, &error)) {
+        std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", level, error.c_str());
         return 2;
     }
 
@@ -242,10 +277,11 @@ int play(const app::Args& args) {
         totals.frameSeconds += dt;
     }
     if (frameLimit && totals.frames > 0)
-        std::printf("[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
-                    "per frame\n",
-                    totals.frames, totals.frames / std::max(totals.frameSeconds, 1e-9),
-                    double(totals.drawCalls) / totals.frames, totals.renderMs / totals.frames);
+        std::printf(
+            "[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
+            "per frame\n",
+            totals.frames, totals.frames / std::max(totals.frameSeconds, 1e-9),
+            double(totals.drawCalls) / totals.frames, totals.renderMs / totals.frames);
     return 0;
 }
 

@@ -2,9 +2,37 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace platform::window {
 
+namespace {
+
+// A desktop session names its display; SDL's stand-in drivers draw nowhere a person can see.
+bool chosenDriver() {
+    return std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+bool displayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+bool invisibleDriver(const char* driver) {
+    return !driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy") ||
+           !std::strcmp(driver, "evdev");
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string& error) {
+    if (!displayNamed() && !chosenDriver()) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    // With only an X display named, SDL should not go looking for others (and print about them).
+    if (!chosenDriver() && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as themselves, once
@@ -12,11 +40,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
         error = SDL_GetError();
         return nullptr;
     }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !chosenDriver() && invisibleDriver(driver)) {
+        error = std::string("SDL found only its \"") + (driver ? driver : "?") + "\" video driver";
+        SDL_Quit();
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D picture has its own depth buffer
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -61,8 +95,12 @@ void SdlWindow::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
-unsigned SdlWindow::id() const { return SDL_GetWindowID(window_); }
+unsigned SdlWindow::id() const {
+    return SDL_GetWindowID(window_);
+}
 
 }  // namespace platform::window

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/command_line.h"
+#include "platform/app/headless/autopilot.h"
 #include "platform/app/headless/headless_app.h"
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/paths.h"
@@ -32,7 +33,8 @@ int failed(const std::string& message, int status) {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "drift-shot-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drift-shot-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {
@@ -63,7 +65,8 @@ int shot(const app::Args& args) {
     const auto qualityName = line.text("--quality");
     std::optional<int> quality;
     if (qualityName && !(quality = qualityIndex(*qualityName)))
-        throw app::UsageError{"--quality is one of Low, Medium, High, not \"" + *qualityName + "\""};
+        throw app::UsageError{"--quality is one of Low, Medium, High, not \"" + *qualityName +
+                              "\""};
 
     Log::setEcho(true);
     std::string error;
@@ -85,7 +88,10 @@ int shot(const app::Args& args) {
     app.engine().setScreenSize({float(size.width), float(size.height)});
     if (!app.engine().loadLevelNow(*level, &error))
         return failed("level " + std::to_string(*level) + " cannot be opened: " + error, 2);
-    const auto report = headless::runFor(app, seconds, headless::kDefaultDt);
+    headless::Autopilot pilot;
+    const auto report =
+        headless::runFor(app, seconds, headless::kDefaultDt,
+                         [&pilot](headless::HeadlessApp& a) { pilot.beforeFrame(a.engine()); });
 
     render::installTextureFolder(app.assetsDir() / "textures");
     render::Renderer renderer(
@@ -97,10 +103,11 @@ int shot(const app::Args& args) {
     renderer.render(app.engine(), size.width, size.height, picture.framebuffer());
     if (!render::writePng(*out, size.width, size.height, picture.readRgba()))
         return failed("cannot write " + *out, 1);
-    std::printf("[shot] level %d after %.1f game s: %dx%d %s, %d draw calls, %.1f ms to render -> %s\n",
-                *level, report.gameSeconds, size.width, size.height,
-                std::string(renderer.quality().name).c_str(), renderer.stats().drawCalls,
-                renderer.stats().cpuMilliseconds, out->c_str());
+    std::printf(
+        "[shot] level %d after %.1f game s: %dx%d %s, %d draw calls, %.1f ms to render -> %s\n",
+        *level, report.gameSeconds, size.width, size.height,
+        std::string(renderer.quality().name).c_str(), renderer.stats().drawCalls,
+        renderer.stats().cpuMilliseconds, out->c_str());
     return 0;
 }
 
