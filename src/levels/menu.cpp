@@ -7,7 +7,9 @@
 
 namespace levels {
 
-void menu::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void menu::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
 void menu::TaskOnClick() {
     prefs().setInt(keys::mult, mult = 0);

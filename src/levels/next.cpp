@@ -7,7 +7,9 @@
 
 namespace levels {
 
-void next::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void next::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
 void next::TaskOnClick() {
     prefs().setInt(keys::destroyermusic, destroyermusic = 1);

@@ -5,9 +5,13 @@
 
 namespace levels {
 
-void shop::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void shop::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
-void shop::TaskOnClick() { loadLevel(kShop); }
+void shop::TaskOnClick() {
+    loadLevel(kShop);
+}
 
 }  // namespace levels
 

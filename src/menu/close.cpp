@@ -4,9 +4,13 @@
 
 namespace menu {
 
-void close::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void close::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
-void close::TaskOnClick() { closeobject.setActive(false); }
+void close::TaskOnClick() {
+    closeobject.setActive(false);
+}
 
 }  // namespace menu
 

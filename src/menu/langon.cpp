@@ -4,7 +4,9 @@
 
 namespace menu {
 
-void langon::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void langon::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
 void langon::TaskOnClick() {
     langg.setActive(true);

@@ -9,31 +9,22 @@
 namespace menu {
 
 void langtext::start() {
-    engine().forEachObject([this](platform::Object& o) {
-        if (languages_) return;
-        if (const auto* found = o.script<language>()) {
-            languages_ = found;
-            languagesObject_ = o.ref();
-        }
+    const language* languages = nullptr;
+    engine().forEachObject([&languages](platform::Object& o) {
+        if (!languages) languages = o.script<language>();
     });
-    if (!languages_) log("no language script in this level: \"" + key + "\" stays as it is");
-    update();
+    platform::Object* group = languages ? languages->shownGroup() : nullptr;
+    if (const auto* texts = group ? group->script<textgroup>() : nullptr) show(*texts);
 }
 
-void langtext::update() {
-    if (!languages_ || !languagesObject_) return;
-    platform::Object* group = languages_->shownGroup();
-    if (!group || group->ref() == shown_) return;
-    shown_ = group->ref();
-    const auto* texts = group->script<textgroup>();
-    const std::string* text = texts ? texts->text(key) : nullptr;
-    if (text)
-        show(*text);
+void langtext::show(const textgroup& group) {
+    if (const std::string* text = group.text(key))
+        setText(*text);
     else
-        log("no " + (texts ? texts->language : group->name()) + " text for \"" + key + "\"");
+        log("no " + group.language + " text for \"" + key + "\"");
 }
 
-void langtext::show(const std::string& text) {
+void langtext::setText(const std::string& text) {
     platform::UiElement* ui = object().ui();
     if (auto* label = ui ? ui->as<platform::Label>() : nullptr) {
         label->text = text;

@@ -41,7 +41,8 @@ void musicload::update() {
 platform::Sequence musicload::ExampleCoroutine() {
     auto* downloader = engine().services().downloader;
     if (!source || !downloader) {
-        log(source ? "no downloader: the music is not fetched" : "no audio source to play the music");
+        log(source ? "no downloader: the music is not fetched"
+                   : "no audio source to play the music");
         co_return;
     }
     DownloadHandle download(*downloader, url);

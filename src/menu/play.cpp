@@ -4,7 +4,9 @@
 
 namespace menu {
 
-void play::start() { yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); }); }
+void play::start() {
+    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+}
 
 void play::TaskOnClick() {
     slider.setActive(true);

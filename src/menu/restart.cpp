@@ -17,7 +17,8 @@ constexpr int kShakerAtRest = 5;
 void restart::start() {
     yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
     auto& services = engine().services();
-    if (services.ads && services.settings) services.ads->initialize(services.settings->gameId(), false);
+    if (services.ads && services.settings)
+        services.ads->initialize(services.settings->gameId(), false);
 }
 
 void restart::TaskOnClick() {

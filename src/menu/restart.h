@@ -10,7 +10,8 @@ class restart final : public platform::Script {
 public:
     static constexpr int kRestartsPerVideo = 5;
 
-    int emiss = 0, turbospawner = 0, magnitspawner = 0, adsnumber = 0, reklama = 0, mult = 0, mus = 0;
+    int emiss = 0, turbospawner = 0, magnitspawner = 0, adsnumber = 0, reklama = 0, mult = 0,
+        mus = 0;
     platform::ButtonRef yourButton;
     int coin = 0, shaker = 0, fly = 0, floortap = 0, destroyermusic = 0;
 

@@ -9,7 +9,9 @@ void restartlearn::start() {
     yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
 }
 
-void restartlearn::TaskOnClick() { engine().reloadLevel(); }
+void restartlearn::TaskOnClick() {
+    engine().reloadLevel();
+}
 
 }  // namespace menu
 

@@ -10,7 +10,9 @@ void sounder::start() {
     yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
 }
 
-void sounder::TaskOnClick() { prefs().setInt(keys::soundenable, soundenable); }
+void sounder::TaskOnClick() {
+    prefs().setInt(keys::soundenable, soundenable);
+}
 
 }  // namespace menu
 

@@ -10,7 +10,9 @@ void soundoff::start() {
     yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
 }
 
-void soundoff::TaskOnClick() { prefs().setInt(keys::soundenable, soundenable); }
+void soundoff::TaskOnClick() {
+    prefs().setInt(keys::soundenable, soundenable);
+}
 
 }  // namespace menu
 

@@ -24,11 +24,14 @@ bool isLanguageChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-TextTableLoad failed(std::string error) { return {nullptr, std::move(error)}; }
+TextTableLoad failed(std::string error) {
+    return {nullptr, std::move(error)};
+}
 
 TextTableLoad readTable(const std::filesystem::path& file, std::uintmax_t size) {
     if (size > kMaxTextFileBytes)
-        return failed(file.string() + ": larger than " + std::to_string(kMaxTextFileBytes) + " bytes");
+        return failed(file.string() + ": larger than " + std::to_string(kMaxTextFileBytes) +
+                      " bytes");
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -72,7 +75,8 @@ TextTableLoad loadTextTable(const std::filesystem::path& assets, std::string_vie
     const auto file = assets / "text" / (std::string(language) + ".json");
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    const auto modified = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
+    const auto modified =
+        ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
     if (ec) return failed(file.string() + ": cannot be read (" + ec.message() + ")");
     auto& cached = cache()[file];
     if (!cached.load.table || cached.modified != modified || cached.size != size)

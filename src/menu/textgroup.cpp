@@ -1,5 +1,6 @@
 #include "menu/textgroup.h"
 
+#include "menu/langtext.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
 
@@ -16,8 +17,23 @@ void textgroup::awake() {
     texts_ = std::move(loaded.table);
 }
 
+void textgroup::update() {
+    // Scripts of an inactive group do not run: a gap in the frames means it was hidden meanwhile.
+    const std::uint64_t frame = time().frameCount;
+    if (!filled_ || frame > lastFrame_ + 1) fillLevel();
+    filled_ = true;
+    lastFrame_ = frame;
+}
+
 const std::string* textgroup::text(std::string_view key) const {
     return texts_ ? texts_->find(key) : nullptr;
+}
+
+void textgroup::fillLevel() {
+    engine().forEachObject([this](platform::Object& o) {
+        for (const auto& script : o.scripts())
+            if (auto* label = dynamic_cast<langtext*>(script.get())) label->show(*this);
+    });
 }
 
 }  // namespace menu

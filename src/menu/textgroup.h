@@ -1,7 +1,9 @@
 #pragma once
 // One language's group of a level (the objects `language` switches): it holds that language's
-// texts, read from assets/text/<language>.json when the level is built. The `langtext` labels of
-// the level show the texts of whichever group is active.
+// texts, read from assets/text/<language>.json when the level is built, and whenever the group
+// becomes the shown one it fills every `langtext` label of the level with them, hidden ones
+// included, so that a panel opened later already shows the right language.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +19,17 @@ public:
 
     void fields(platform::Fields& f) override { f("language", language); }
     void awake() override;
+    void update() override;
 
     // nullptr when this language has no text for `key`.
     const std::string* text(std::string_view key) const;
 
 private:
+    void fillLevel();
+
     std::shared_ptr<const TextTable> texts_;
+    bool filled_ = false;
+    std::uint64_t lastFrame_ = 0;  // the last frame in which this group was shown
 };
 
 }  // namespace menu

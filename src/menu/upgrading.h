@@ -9,7 +9,8 @@ namespace menu {
 class upgrading final : public platform::Script {
 public:
     platform::ButtonRef yourButton;
-    platform::ObjectRef start0, shop0, miss0, upg0, sets, shopupg, magnupg, shieldupg, scooreupg, ads;
+    platform::ObjectRef start0, shop0, miss0, upg0, sets, shopupg, magnupg, shieldupg, scooreupg,
+        ads;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);

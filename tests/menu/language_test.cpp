@@ -1,0 +1,180 @@
+// The menu language: the first-start choice from the system language, the text groups, the
+// language and quality lists.
+#include "menu/language.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include "menu/graphics.h"
+#include "menu/langon.h"
+#include "menu/langset.h"
+#include "menu/zerolanguage.h"
+#include "script_fixture.h"
+#include "state/keys.h"
+
+namespace {
+
+using platform::Object;
+using platform::SystemLanguage;
+
+class LanguageTest : public testing_support::ScriptFixture {
+protected:
+    void startZeroLanguage() {
+        auto& o = make("Texts");
+        attach<menu::zerolanguage>(o);
+        frames();
+        engine().destroyImmediate(o);
+    }
+};
+
+TEST_F(LanguageTest, TheFirstStartTakesTheLanguageFromTheSystemByTheTable) {
+    struct Case {
+        SystemLanguage system;
+        std::optional<int> lang;  // nothing: "lang" is not written
+    };
+    const Case cases[] = {
+        {SystemLanguage::Russian, 1},
+        {SystemLanguage::English, 0},
+        {SystemLanguage::German, 2},
+        {SystemLanguage::Chinese, 3},
+        {SystemLanguage::French, 4},
+        {SystemLanguage::Spanish, 5},
+        {SystemLanguage::Unknown, 0},
+        {SystemLanguage::Japanese, std::nullopt},
+        {SystemLanguage::Italian, std::nullopt},
+        {SystemLanguage::ChineseSimplified, std::nullopt},
+        {SystemLanguage::ChineseTraditional, std::nullopt},
+        {SystemLanguage::Polish, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::languageName(c.system)));
+        prefs().setInt(keys::firstlang, 0);
+        prefs().setInt(keys::lang, 42);  // stands for "not written by this start"
+        device.setSystemLanguage(c.system);
+        startZeroLanguage();
+        EXPECT_EQ(prefs().getInt(keys::lang, -1), c.lang.value_or(42));
+        EXPECT_EQ(prefs().getInt(keys::firstlang, 0), 1);
+    }
+}
+
+TEST_F(LanguageTest, TheSystemLanguageIsAskedOnlyOnTheFirstStart) {
+    device.setSystemLanguage(SystemLanguage::Russian);
+    startZeroLanguage();
+    EXPECT_EQ(prefs().getInt(keys::lang, -1), 1);
+    prefs().setInt(keys::lang, 7);  // chosen by hand later
+    device.setSystemLanguage(SystemLanguage::German);
+    startZeroLanguage();
+    EXPECT_EQ(prefs().getInt(keys::lang, -1), 7);
+}
+
+class LanguageGroupsTest : public LanguageTest {
+protected:
+    std::array<Object*, 8> groups{};  // by "lang" value
+
+    LanguageGroupsTest() {
+        const char* names[] = {"engl",   "rus",     "germany", "china",
+                               "french", "espanol", "japan",   "italian"};
+        for (int i = 0; i < 8; ++i) groups[i] = &make(names[i]);
+        auto& o = make("Texts");
+        attach<menu::language>(o, [&](menu::language& s) {
+            s.engl = groups[0]->ref();
+            s.rus = groups[1]->ref();
+            s.germany = groups[2]->ref();
+            s.china = groups[3]->ref();
+            s.french = groups[4]->ref();
+            s.espanol = groups[5]->ref();
+            s.japan = groups[6]->ref();
+            s.italian = groups[7]->ref();
+        });
+    }
+    int onlyShown() {
+        int shown = -1;
+        for (int i = 0; i < 8; ++i) {
+            if (!groups[i]->activeSelf()) continue;
+            if (shown >= 0) return -2;  // more than one
+            shown = i;
+        }
+        return shown;
+    }
+};
+
+TEST_F(LanguageGroupsTest, KeepsExactlyTheChosenGroupActiveEveryFrame) {
+    frames();
+    EXPECT_EQ(onlyShown(), 0);  // never written: English
+    for (int lang = 0; lang < 8; ++lang) {
+        prefs().setInt(keys::lang, lang);
+        frames();
+        EXPECT_EQ(onlyShown(), lang);
+    }
+}
+
+TEST_F(LanguageGroupsTest, AValueOutsideTheListLeavesTheGroupsAsTheyAre) {
+    prefs().setInt(keys::lang, 4);
+    frames();
+    for (int lang : {9, -1, 8}) {
+        prefs().setInt(keys::lang, lang);
+        frames();
+        EXPECT_EQ(onlyShown(), 4) << lang;
+    }
+}
+
+TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
+    engine().loadLevelNow(0);  // a reload needs a level
+    levels.loads.clear();
+    auto& list = make("LanguageList");
+    auto& ok = make("Ok");
+    auto& open = makeButton("Language");
+    auto& entry = makeButton("Japanese");
+    list.setActive(false);
+    attach<menu::langon>(open, [&](menu::langon& s) {
+        s.yourButton = buttonRef(open);
+        s.langg = list.ref();
+        s.ok = ok.ref();
+    });
+    attach<menu::langset>(entry, [&](menu::langset& s) {
+        s.yourButton = buttonRef(entry);
+        s.langnumber = 6;
+        s.langs = list.ref();
+        s.ok = ok.ref();
+    });
+    frames();
+    click(open);
+    EXPECT_TRUE(list.activeSelf());
+    EXPECT_FALSE(ok.activeSelf());
+    click(entry);
+    EXPECT_EQ(prefs().getInt(keys::lang, -1), 6);
+    EXPECT_FALSE(list.activeSelf());
+    EXPECT_TRUE(ok.activeSelf());
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{0});
+}
+
+TEST_F(LanguageTest, AQualityEntrySetsTheLevelAtOnceAndReloads) {
+    engine().loadLevelNow(0);
+    levels.loads.clear();
+    auto& list = make("QualityList");
+    auto& ok = make("Ok");
+    auto& entry = makeButton("High");
+    ok.setActive(false);
+    attach<menu::graphics>(entry, [&](menu::graphics& s) {
+        s.yourButton = buttonRef(entry);
+        s.qualitylevel = 2;
+        s.ok = ok.ref();
+        s.grap = list.ref();
+    });
+    int applied = -1;
+    device.onQualityChanged([&](int level) { applied = level; });
+    frames();
+    click(entry);
+    EXPECT_EQ(applied, 2);
+    EXPECT_EQ(device.qualityLevel(), 2);
+    EXPECT_TRUE(ok.activeSelf());
+    EXPECT_FALSE(list.activeSelf());
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{0});
+    EXPECT_FALSE(prefs().find("quality"));  // the game keeps no key for it
+}
+
+}  // namespace

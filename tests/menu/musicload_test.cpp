@@ -1,0 +1,201 @@
+// Music downloaded from a web address: served by a tiny HTTP server on 127.0.0.1 that each test
+// starts itself, so nothing leaves the machine.
+#include "menu/musicload.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/services/curl_downloader.h"
+#include "script_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Answers each path with a fixed body (200) or 404, one connection at a time.
+class TrackServer {
+public:
+    TrackServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~TrackServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        close(listener_);
+    }
+    void serve(const std::string& path, std::string body) { bodies_[path] = std::move(body); }
+    void start() {
+        thread_ = std::thread([this] { run(); });
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    void run() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            answer(client);
+            close(client);
+        }
+    }
+    void answer(int client) {
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0) return;
+            const auto n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        const auto from = request.find(' ') + 1;
+        const auto it = bodies_.find(request.substr(from, request.find(' ', from) - from));
+        const std::string body = it != bodies_.end() ? it->second : std::string();
+        const std::string status = it != bodies_.end() ? "200 OK" : "404 Not Found";
+        const std::string reply = "HTTP/1.1 " + status +
+                                  "\r\nContent-Length: " + std::to_string(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body;
+        for (std::size_t sent = 0; sent < reply.size();) {
+            const auto n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::map<std::string, std::string> bodies_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit WAV of `seconds` of a quiet square wave.
+std::string wavTrack(double seconds) {
+    constexpr int kRate = 8000;
+    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
+    std::string wav = "RIFF";
+    appendLittleEndian(wav, 36 + frames * 2, 4);
+    wav += "WAVEfmt ";
+    appendLittleEndian(wav, 16, 4);
+    appendLittleEndian(wav, 1, 2);  // PCM
+    appendLittleEndian(wav, 1, 2);  // mono
+    appendLittleEndian(wav, kRate, 4);
+    appendLittleEndian(wav, kRate * 2, 4);
+    appendLittleEndian(wav, 2, 2);
+    appendLittleEndian(wav, 16, 2);
+    wav += "data";
+    appendLittleEndian(wav, frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) appendLittleEndian(wav, (i / 20) % 2 ? 2000 : 0, 2);
+    return wav;
+}
+
+int linesFrom(const std::string& subsystem) {
+    int n = 0;
+    for (const auto& line : platform::Log::lines())
+        if (line.rfind("[" + subsystem + "]", 0) == 0) ++n;
+    return n;
+}
+
+class MusicLoadTest : public testing_support::ScriptFixture {
+protected:
+    MusicLoadTest() {
+        engine().services().downloader = &downloader;
+        platform::Log::clear();
+    }
+    ~MusicLoadTest() override { engine().services().downloader = nullptr; }
+
+    platform::Object& musicObject(const std::string& url) {
+        auto& o = make("WebMusic");
+        o.setAudio(std::make_unique<platform::AudioSource>(&audio));
+        attach<menu::musicload>(o, [&](menu::musicload& s) { s.url = url; });
+        return o;
+    }
+    // Frames until `done` holds or a generous real-time bound passes.
+    template <class Done>
+    void runUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            frames();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    TrackServer server;
+    platform::CurlDownloader downloader;
+};
+
+TEST_F(MusicLoadTest, PlaysTheDownloadedTrackAndStartsItAgainWhenItEnds) {
+    server.serve("/track.wav", wavTrack(0.2));
+    server.start();
+    auto& o = musicObject(server.url("/track.wav"));
+    engine().setTimeScale(0);  // the wait is for the download, not for game time
+    runUntil([&] { return o.audio()->isPlaying(); });
+    ASSERT_TRUE(o.audio()->clip());
+    EXPECT_TRUE(o.audio()->isPlaying());
+    EXPECT_NEAR(o.audio()->clip()->duration(), 0.2, 1e-3);
+    frames(20);  // 0.33 s: the track has ended and started over
+    EXPECT_TRUE(o.audio()->isPlaying());
+    EXPECT_EQ(linesFrom("test"), 0);
+}
+
+TEST_F(MusicLoadTest, AFailedDownloadPlaysNothingAndLogsOneLine) {
+    server.serve("/garbage.ogg", "this is not a sound file");
+    server.start();
+    struct Case {
+        std::string url;
+    };
+    for (const Case& c : {Case{server.url("/missing.ogg")}, Case{server.url("/garbage.ogg")},
+                          Case{""}, Case{"ftp://127.0.0.1/track.ogg"}}) {
+        SCOPED_TRACE(c.url);
+        platform::Log::clear();
+        auto& o = musicObject(c.url);
+        runUntil([&] { return linesFrom("test") > 0; });
+        frames(10);
+        EXPECT_EQ(linesFrom("test"), 1);
+        EXPECT_FALSE(o.audio()->isPlaying());
+        EXPECT_FALSE(o.audio()->clip());
+        engine().destroyImmediate(o);
+    }
+}
+
+TEST_F(MusicLoadTest, ADownloadCutShortByItsObjectGoingAwaySetsNothing) {
+    server.serve("/track.wav", wavTrack(0.2));
+    server.start();
+    auto& o = musicObject(server.url("/track.wav"));
+    frames();
+    o.setActive(false);  // ends the waiting sequence, which forgets the download
+    std::this_thread::sleep_for(100ms);
+    frames(5);
+    EXPECT_FALSE(o.audio()->clip());
+    EXPECT_EQ(linesFrom("test"), 0);
+}
+
+}  // namespace

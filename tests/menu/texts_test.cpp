@@ -1,0 +1,221 @@
+// The game's texts: the per-language files, and labels that follow the chosen language.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "menu/langtext.h"
+#include "menu/language.h"
+#include "menu/text_table.h"
+#include "menu/textgroup.h"
+#include "platform/core/log.h"
+#include "script_fixture.h"
+#include "state/keys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAssets = fs::path(DRIFT_SOURCE_DIR) / "assets";
+const char* const kLanguages[] = {"en", "ru", "de", "zh", "fr", "es", "ja", "it"};
+
+json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in, nullptr, true, true);
+}
+
+TEST(TextTableTest, ReadsTextsAndNamesTheFirstEntryThatIsNotText) {
+    const auto load = menu::parseTextTable(R"({
+        // a comment is fine
+        "menu.play": "Play", "menu.count": 3, "menu.shop": "Shop"})",
+                                           "xx.json");
+    ASSERT_TRUE(load.table);
+    EXPECT_EQ(load.table->size(), 2u);
+    EXPECT_EQ(*load.table->find("menu.play"), "Play");
+    EXPECT_EQ(load.table->find("menu.count"), nullptr);
+    EXPECT_EQ(load.error, "xx.json: /menu.count: expected a text, got number");
+}
+
+TEST(TextTableTest, AFileThatIsNoTableGivesOnlyAnError) {
+    for (const char* text : {"[\"Play\"]", "{\"a\": ", "", "\"text\""}) {
+        SCOPED_TRACE(text);
+        const auto load = menu::parseTextTable(text, "xx.json");
+        EXPECT_FALSE(load.table);
+        EXPECT_EQ(load.error.rfind("xx.json: ", 0), 0u) << load.error;
+    }
+}
+
+TEST(TextTableTest, ALanguageNameCannotLeaveTheTextFolder) {
+    struct Case {
+        const char* name;
+        bool ok;
+    };
+    for (const Case c : {Case{"en", true}, Case{"pt-br", true}, Case{"zh_hant", true},
+                         Case{"e", false}, Case{"../en", false}, Case{"en/x", false},
+                         Case{"EN", false}, Case{"", false}, Case{"toolonglang", false}}) {
+        EXPECT_EQ(menu::isLanguageName(c.name), c.ok) << c.name;
+        if (!c.ok) {
+            EXPECT_FALSE(menu::loadTextTable(kAssets, c.name).table) << c.name;
+        }
+    }
+}
+
+class TextFolder : public ::testing::Test {
+protected:
+    fs::path root =
+        fs::temp_directory_path() /
+        ("drift-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TextFolder() { fs::create_directories(root / "text"); }
+    ~TextFolder() override { fs::remove_all(root); }
+    void write(const std::string& language, const std::string& text) {
+        std::ofstream(root / "text" / (language + ".json"), std::ios::trunc) << text;
+    }
+};
+
+TEST_F(TextFolder, AChangedFileIsReadAgainAndAMissingOrHugeOneIsRefused) {
+    write("en", R"({"a": "one"})");
+    EXPECT_EQ(*menu::loadTextTable(root, "en").table->find("a"), "one");
+    write("en", R"({"a": "two!"})");  // another size, so the change shows whatever the clock
+    EXPECT_EQ(*menu::loadTextTable(root, "en").table->find("a"), "two!");
+    EXPECT_FALSE(menu::loadTextTable(root, "fr").table);
+    write("de", "{\"a\": \"" + std::string(menu::kMaxTextFileBytes, 'x') + "\"}");
+    const auto huge = menu::loadTextTable(root, "de");
+    EXPECT_FALSE(huge.table);
+    EXPECT_NE(huge.error.find("larger than"), std::string::npos);
+}
+
+// Every language has every text, so no label falls back to English.
+TEST(ShippedTextsTest, EveryLanguageHasTheSameKeysAndNoEmptyText) {
+    std::set<std::string> english;
+    const json englishFile = readJson(kAssets / "text" / "en.json");
+    for (const auto& [key, value] : englishFile.items()) english.insert(key);
+    ASSERT_FALSE(english.empty());
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const auto load = menu::loadTextTable(kAssets, language);
+        ASSERT_TRUE(load.table);
+        EXPECT_EQ(load.error, "");
+        std::set<std::string> keysHere;
+        for (const auto& [key, text] : load.table->all()) {
+            keysHere.insert(key);
+            EXPECT_FALSE(text.empty()) << key;
+        }
+        EXPECT_EQ(keysHere, english);
+    }
+}
+
+void collectTextUses(const json& object, std::set<std::string>& keys,
+                     std::set<std::string>& languages) {
+    for (const auto& s : object.value("scripts", json::array())) {
+        const auto fields = s.value("fields", json::object());
+        if (s.value("class", "") == "langtext") keys.insert(fields.value("key", ""));
+        if (s.value("class", "") == "textgroup") languages.insert(fields.value("language", ""));
+    }
+    for (const auto& child : object.value("children", json::array()))
+        collectTextUses(child, keys, languages);
+}
+
+TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
+    const auto english = menu::loadTextTable(kAssets, "en");
+    ASSERT_TRUE(english.table);
+    for (const auto& entry : fs::directory_iterator(kAssets / "levels")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::set<std::string> keys, languages;
+        const json level = readJson(entry.path());
+        for (const auto& o : level.value("objects", json::array()))
+            collectTextUses(o, keys, languages);
+        for (const auto& key : keys) EXPECT_TRUE(english.table->find(key)) << key;
+        for (const auto& language : languages)
+            EXPECT_TRUE(menu::loadTextTable(kAssets, language).table) << language;
+        if (!keys.empty()) {
+            EXPECT_EQ(languages.size(), 8u) << "a level with texts has all eight groups";
+        }
+    }
+}
+
+// A level's texts: the eight groups under a language script, and labels that show them.
+class LangTextTest : public testing_support::ScriptFixture {
+protected:
+    std::array<platform::Object*, 8> groups{};
+
+    LangTextTest() {
+        engine().services().assets = kAssets;
+        auto& texts = make("Texts");
+        for (int i = 0; i < 8; ++i) {
+            groups[i] = &make(kLanguages[i], &texts);
+            attach<menu::textgroup>(*groups[i], [&](auto& s) { s.language = kLanguages[i]; });
+        }
+        attach<menu::language>(texts, [&](menu::language& s) {
+            s.engl = groups[0]->ref();
+            s.rus = groups[1]->ref();
+            s.germany = groups[2]->ref();
+            s.china = groups[3]->ref();
+            s.french = groups[4]->ref();
+            s.espanol = groups[5]->ref();
+            s.japan = groups[6]->ref();
+            s.italian = groups[7]->ref();
+        });
+    }
+    platform::Object& textLabel(const std::string& key, const std::string& levelText) {
+        auto& o = makeLabel("Caption", levelText);
+        attach<menu::langtext>(o, [&](auto& s) { s.key = key; });
+        return o;
+    }
+    static std::string textOf(platform::Object& o) { return o.ui()->as<platform::Label>()->text; }
+};
+
+TEST_F(LangTextTest, ALabelShowsTheChosenLanguageAndFollowsAChange) {
+    auto& label = textLabel("menu.play", "Play");
+    auto& button = makeButton("PlayButton");
+    attach<menu::langtext>(button, [](auto& s) { s.key = "menu.shop"; });
+    prefs().setInt(keys::lang, 1);
+    frames();
+    EXPECT_EQ(textOf(label), "Играть");
+    EXPECT_EQ(buttonOf(button).label, "Магазин");
+    prefs().setInt(keys::lang, 6);
+    frames(2);  // the same or the next frame
+    EXPECT_EQ(textOf(label), "プレイ");
+    EXPECT_EQ(buttonOf(button).label, "ショップ");
+}
+
+// A panel opened after a change of language shows the new language from its first frame.
+TEST_F(LangTextTest, HiddenLabelsAreFilledWhenTheLanguageChanges) {
+    auto& panel = make("Panel");
+    auto& label = textLabel("settings.sound_off", "Sound off");
+    label.setParent(&panel);
+    panel.setActive(false);
+    frames();
+    prefs().setInt(keys::lang, 4);
+    frames(2);
+    EXPECT_EQ(textOf(label), "Son coupé");
+    prefs().setInt(keys::lang, 0);
+    frames(2);
+    EXPECT_EQ(textOf(label), "Sound off");
+    prefs().setInt(keys::lang, 4);  // a group shown before is shown again
+    frames(2);
+    EXPECT_EQ(textOf(label), "Son coupé");
+}
+
+TEST_F(LangTextTest, AnUnknownKeyKeepsTheLevelsTextAndSaysSo) {
+    platform::Log::clear();
+    auto& label = textLabel("menu.nothing", "Level text");
+    prefs().setInt(keys::lang, 2);
+    frames(3);
+    EXPECT_EQ(textOf(label), "Level text");
+    EXPECT_TRUE(platform::Log::contains("no de text for \"menu.nothing\""));
+}
+
+TEST_F(LangTextTest, WithoutALanguageScriptTheLabelStaysAsItIs) {
+    engine().destroyImmediate(*engine().find("/Texts"));
+    auto& label = textLabel("menu.play", "Play");
+    prefs().setInt(keys::lang, 1);
+    frames(2);
+    EXPECT_EQ(textOf(label), "Play");
+}
+
+}  // namespace

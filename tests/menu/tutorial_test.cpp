@@ -1,0 +1,149 @@
+// The tutorial: its start from the menu, its timeline and hand-over, the one-time hint, and its
+// restart button.
+#include <gtest/gtest.h>
+
+#include "menu/learning.h"
+#include "menu/learning1.h"
+#include "menu/restartlearn.h"
+#include "menu/startfirst.h"
+#include "menu/startgame.h"
+#include "script_fixture.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace {
+
+using platform::Object;
+
+class TutorialTest : public testing_support::ScriptFixture {
+protected:
+    TutorialTest() {
+        engine().loadLevelNow(levels::kTutorial);  // reloads need a level
+        levels.loads.clear();
+    }
+    Object& hidden(const char* name) {
+        Object& o = make(name);
+        o.setActive(false);
+        return o;
+    }
+};
+
+TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
+    prefs().setInt(keys::coin, 17);
+    auto& button = makeButton("Tutorial");
+    attach<menu::startgame>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    frames();
+    click(button);
+    EXPECT_EQ(prefs().getInt(keys::startlearning, 0), 1);  // at the click, before the load
+    EXPECT_EQ(prefs().getInt(keys::coin, -1), 0);
+    EXPECT_TRUE(levels.loads.empty());
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{levels::kTutorial});
+}
+
+TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
+    prefs().setInt(keys::coin, 17);
+    auto& button = makeButton("Intro");
+    attach<menu::startfirst>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    frames();
+    click(button);
+    frames();
+    EXPECT_EQ(prefs().getInt(keys::coin, -1), 0);
+    EXPECT_EQ(levels.loads, std::vector<int>{levels::kIntro});
+}
+
+TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
+    Object& but = hidden("Steer");
+    Object& exp1 = hidden("Coins");
+    Object& expl2 = hidden("Avoid");
+    Object& but2 = hidden("Ready");
+    Object& music = make("TutorialMusic");
+    attach<menu::learning1>(make("Tutorial"), [&](menu::learning1& s) {
+        s.but = but.ref();
+        s.exp1 = exp1.ref();
+        s.expl2 = expl2.ref();
+        s.but2 = but2.ref();
+        s.music = music.ref();
+    });
+    struct Moment {
+        double at;  // game seconds after the level started
+        bool but, exp1, loaded;
+    };
+    const Moment moments[] = {{1.75, false, false, false}, {1.85, true, false, false},
+                              {6.9, true, false, false},   {7.0, false, false, false},
+                              {7.9, false, false, false},  {8.0, false, true, false},
+                              {8.5, false, true, false},   {8.6, false, true, true}};
+    frames();  // starts the timeline
+    const double started = engine().time().time;
+    engine().setTimeScale(2);  // game time, not real time, decides
+    for (const Moment& m : moments) {
+        gameSeconds(started + m.at - engine().time().time);
+        SCOPED_TRACE(m.at);
+        if (!m.loaded) {
+            EXPECT_EQ(but.activeSelf(), m.but);
+            EXPECT_EQ(exp1.activeSelf() && expl2.activeSelf() && but2.activeSelf(), m.exp1);
+        }
+        EXPECT_EQ(!levels.loads.empty(), m.loaded);
+    }
+    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+    EXPECT_TRUE(music.survivesLoads());
+    EXPECT_FALSE(music.destroyed());
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+}
+
+TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
+    Object& hint = hidden("Hint");
+    auto addHint = [&] {
+        Object& holder = make("Hint holder");
+        attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+        return &holder;
+    };
+    Object* holder = addHint();
+    frames();
+    gameSeconds(0.45);
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FALSE(hint.activeSelf());
+    while (engine().timeScale() == 1) frames();
+    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    EXPECT_TRUE(hint.activeSelf());
+    const double slowFrom = engine().time().unscaledTime;
+    while (engine().timeScale() != 1) frames();
+    EXPECT_NEAR(engine().time().unscaledTime - slowFrom, 5, 0.05);  // half a game second
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_FALSE(prefs().find("lean"));
+    gameSeconds(1.02);
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(prefs().getInt(keys::lean, 0), 1);
+
+    engine().destroyImmediate(*holder);
+    addHint();
+    frames();
+    gameSeconds(1);
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FALSE(hint.activeSelf());
+}
+
+TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
+    Object& hint = hidden("Hint");
+    Object& holder = make("Hint holder");
+    attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+    frames();
+    gameSeconds(0.7);
+    holder.setActive(false);  // the level is left in the middle of the hint
+    gameSeconds(2);
+    EXPECT_FALSE(prefs().find("lean"));
+}
+
+TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
+    engine().setTimeScale(0.1f);
+    auto& button = makeButton("Restart");
+    attach<menu::restartlearn>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    frames();
+    click(button);
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{levels::kTutorial});
+    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    EXPECT_TRUE(prefs().all().empty());
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The menu's start button.
+#include "shop/start.h"
+
+#include <gtest/gtest.h>
+
+#include "../menu/script_fixture.h"
+#include "state/keys.h"
+#include "state/levels.h"
+
+namespace {
+
+class StartButtonTest : public testing_support::ScriptFixture {
+protected:
+    platform::Object& startButton() {
+        auto& b = makeButton("Play");
+        attach<shop::start>(b, [&](auto& s) { s.yourButton = buttonRef(b); });
+        frames();
+        return b;
+    }
+};
+
+TEST_F(StartButtonTest, AFreshInstallGetsTheThirdCharacterAndAChosenOneIsKept) {
+    startButton();
+    EXPECT_EQ(prefs().getInt(keys::selectplayer, 0), 3);
+    prefs().setInt(keys::selectplayer, 5);
+    startButton();
+    EXPECT_EQ(prefs().getInt(keys::selectplayer, 0), 5);
+}
+
+TEST_F(StartButtonTest, OpensTheDefaultMapsRunAndRecordsIt) {
+    prefs().setInt(keys::gamemap, 2);
+    auto& b = startButton();
+    click(b);
+    EXPECT_EQ(prefs().getInt(keys::gamemap, -1), 0);  // written before the new level starts
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+}
+
+}  // namespace
