@@ -9,7 +9,9 @@ constexpr float kLifetime = 3;
 
 }  // namespace
 
-void SelfDestroyScript::start() { destroy(object().ref(), kLifetime); }
+void SelfDestroyScript::start() {
+    destroy(object().ref(), kLifetime);
+}
 
 }  // namespace run
 

@@ -5,8 +5,8 @@
 
 namespace run {
 
-// Copies one of `cars` every `delayTimer` game seconds at x in [2, 5] (world x, not an offset from the spawner), on
-// the spawner's own line.
+// Copies one of `cars` every `delayTimer` game seconds at x in [2, 5] (world x, not an offset from
+// the spawner), on the spawner's own line.
 class Spawner final : public platform::Script {
 public:
     std::vector<platform::TemplateRef> cars;

@@ -5,7 +5,9 @@
 
 namespace run {
 
-void accel::update() { transform().rotate({input().acceleration().y, 0, 0}); }
+void accel::update() {
+    transform().rotate({input().acceleration().y, 0, 0});
+}
 
 }  // namespace run
 

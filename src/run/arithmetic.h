@@ -23,8 +23,12 @@ inline int clampToInt(std::int64_t v) {
 }
 
 // Halves go to the even neighbour (the default rounding mode), saturated to the int range.
-inline int roundHalfEven(float v) { return clampToInt(wholePart(std::nearbyint(v))); }
+inline int roundHalfEven(float v) {
+    return clampToInt(wholePart(std::nearbyint(v)));
+}
 
-inline int addClamped(int a, std::int64_t b) { return clampToInt(static_cast<std::int64_t>(a) + b); }
+inline int addClamped(int a, std::int64_t b) {
+    return clampToInt(static_cast<std::int64_t>(a) + b);
+}
 
 }  // namespace run

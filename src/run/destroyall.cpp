@@ -4,7 +4,9 @@
 
 namespace run {
 
-void destroyall::onContact(platform::Object& other) { destroy(other.ref()); }
+void destroyall::onContact(platform::Object& other) {
+    destroy(other.ref());
+}
 
 }  // namespace run
 

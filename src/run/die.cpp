@@ -1,6 +1,7 @@
 #include "run/die.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/script_registry.h"
@@ -45,15 +46,21 @@ void die::fields(platform::Fields& f) {
     f("slider", slider);
 }
 
-void die::start() { starTime = static_cast<float>(time().time); }
+void die::start() {
+    starTime = static_cast<float>(time().time);
+}
 
 void die::update() {
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
-    // An unknown upgrade level leaves the stored score as it is: the score stands still.
-    if (const auto rate = scoreRate(scorebooster))
+    const auto rate = scoreRate(scorebooster);
+    if (rate)
         prefs().setFloat(keys::floortap, (static_cast<float>(time().time) - starTime) * *rate);
     floortap = prefs().getFloat(keys::floortap, floortap);
-    const std::string text = timerLabelText(wholePart(floortap) / kLabelDivisor);
+    // The key holds a raw value only when it was just written; otherwise it already holds the
+    // shown score, and dividing it again would wipe the score out in two frames. So an unknown
+    // upgrade level leaves the score standing still.
+    const std::int64_t whole = wholePart(floortap);
+    const std::string text = timerLabelText(rate ? whole / kLabelDivisor : whole);
     timerText.setText(text);
     floortap = readNumber(text);
     maxblock = prefs().getFloat(keys::maxblock, maxblock);

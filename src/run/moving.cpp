@@ -4,7 +4,9 @@
 
 namespace run {
 
-void moving::update() { transform().translate(platform::Vec3{0, 0, 4} * speed * time().deltaTime); }
+void moving::update() {
+    transform().translate(platform::Vec3{0, 0, 4} * speed * time().deltaTime);
+}
 
 }  // namespace run
 

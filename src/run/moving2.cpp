@@ -4,7 +4,9 @@
 
 namespace run {
 
-void moving2::update() { transform().translate(platform::Vec3{4, 0, 0} * speed * time().deltaTime); }
+void moving2::update() {
+    transform().translate(platform::Vec3{4, 0, 0} * speed * time().deltaTime);
+}
 
 }  // namespace run
 

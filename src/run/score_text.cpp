@@ -6,7 +6,9 @@
 
 namespace run {
 
-std::string timerLabelText(long long score) { return "0" + std::to_string(score); }
+std::string timerLabelText(long long score) {
+    return "0" + std::to_string(score);
+}
 
 float readNumber(std::string_view text) {
     float value = 0;

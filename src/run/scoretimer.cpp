@@ -11,7 +11,9 @@ constexpr float kRampDivisor = 800000;
 
 }  // namespace
 
-void scoretimer::start() { timer = delayTimer; }
+void scoretimer::start() {
+    timer = delayTimer;
+}
 
 void scoretimer::update() {
     timer += time().deltaTime;

@@ -130,6 +130,7 @@ Script& Engine::addScript(Object& object, std::string className, std::unique_ptr
     Script& s = *script;
     object.scripts_.push_back(std::move(script));
     scripts_.push_back(&s);
+    unstarted_.push_back(&s);
     return s;
 }
 
@@ -150,8 +151,7 @@ void Engine::destroy(ObjectRef object, float delaySeconds) {
 }
 
 void Engine::destroyImmediate(Object& object) {
-    destroyNow(object);
-    compactScripts();
+    destroyNow(object);  // its scripts leave the lists at the end of the frame, not mid-phase
 }
 
 void Engine::destroyNow(Object& object) {
@@ -342,13 +342,20 @@ void Engine::deliverUiEvent(const UiEvent& e) {
 }
 
 void Engine::startScripts() {
-    const std::size_t count = scripts_.size();  // scripts added while starting start next frame
+    // Scripts added while starting start next frame; the rest wait until they are eligible.
+    const std::size_t count = unstarted_.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Script* s = scripts_[i];
-        if (s->started_ || !s->enabled_ || !s->object_->activeInHierarchy()) continue;
+        Script* s = unstarted_[i];
+        if (!s->enabled_ || !s->object_->activeInHierarchy()) {
+            unstarted_[kept++] = s;
+            continue;
+        }
         s->started_ = true;
         s->start();
     }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Engine::updateScripts() {
@@ -405,7 +412,9 @@ void Engine::endOfFrame() {
 
 void Engine::compactScripts() {
     if (graveyard_.empty()) return;
-    std::erase_if(scripts_, [](const Script* s) { return s->object_->destroyed_; });
+    const auto gone = [](const Script* s) { return s->object_->destroyed_; };
+    std::erase_if(scripts_, gone);
+    std::erase_if(unstarted_, gone);
     graveyard_.clear();
 }
 

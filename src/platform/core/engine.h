@@ -101,7 +101,8 @@ public:
     // Adds a script without waking it; the level builder binds its fields, then wakes it.
     Script& addScript(Object& object, std::string className, std::unique_ptr<Script> script);
     void awake(Script& script);
-    ObjectRef instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
+    ObjectRef instantiate(const Template& t, Vec3 position, Quat rotation,
+                          Object* parent = nullptr);
     // Destroyed at the end of this frame, or after `delaySeconds` of game time.
     void destroy(ObjectRef object, float delaySeconds = 0);
     void destroyImmediate(Object& object);
@@ -188,7 +189,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> rootObjects_;
-    std::vector<Script*> scripts_;  // level order
+    std::vector<Script*> scripts_;    // level order
+    std::vector<Script*> unstarted_;  // level order; waiting to be enabled on an active object
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::size_t liveObjects_ = 0;
     std::vector<ObjectRef> destroyQueue_;

@@ -27,7 +27,8 @@ void Log::write(std::string_view subsystem, std::string_view message) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    if (s.lines.size() >= s.capacity) s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
+    if (s.lines.size() >= s.capacity)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
     s.lines.push_back(std::move(line));
 }
 
@@ -51,8 +52,12 @@ void Log::clear() {
     s.lines.clear();
 }
 
-void Log::setEcho(bool on) { state().echo = on; }
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
 
-void Log::setCapacity(std::size_t maxLines) { state().capacity = maxLines < 2 ? 2 : maxLines; }
+void Log::setCapacity(std::size_t maxLines) {
+    state().capacity = maxLines < 2 ? 2 : maxLines;
+}
 
 }  // namespace platform

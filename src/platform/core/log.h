@@ -1,6 +1,6 @@
 #pragma once
-// The diagnostic log: one line per entry, "[subsystem] message". Lines are kept in memory (tests and
-// the scenario output read them) and echoed to stderr when echo is on.
+// The diagnostic log: one line per entry, "[subsystem] message". Lines are kept in memory (tests
+// and the scenario output read them) and echoed to stderr when echo is on.
 #include <cstddef>
 #include <string>
 #include <string_view>

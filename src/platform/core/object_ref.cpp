@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Object* ObjectRef::get() const { return engine_ ? engine_->resolve(*this) : nullptr; }
+Object* ObjectRef::get() const {
+    return engine_ ? engine_->resolve(*this) : nullptr;
+}
 
 Object* ObjectRef::getOrWarn() const {
     Object* o = get();
@@ -18,7 +20,7 @@ Object* ObjectRef::getOrWarn() const {
 Object* ObjectRef::operator->() const {
     if (Object* o = getOrWarn()) return o;
     if (engine_) return &engine_->voidObject();
-    static Engine* detached = nullptr;  // a handle never bound to any engine
+    static Engine* detached = nullptr;       // a handle never bound to any engine
     if (!detached) detached = new Engine();  // lives for the program; never touched by a frame
     return &detached->voidObject();
 }

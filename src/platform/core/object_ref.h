@@ -16,7 +16,8 @@ public:
 
     Object* get() const;  // nullptr when empty
     explicit operator bool() const { return get() != nullptr; }
-    // Never null: an empty handle yields a detached stand-in object, so a call through it is harmless.
+    // Never null: an empty handle yields a detached stand-in object, so a call through it is
+    // harmless.
     Object* operator->() const;
     Object& operator*() const { return *operator->(); }
 

@@ -14,7 +14,7 @@ namespace platform {
 struct Collider {
     enum class Shape { Box, Sphere };
     Shape shape = Shape::Box;
-    Vec3 size{1, 1, 1};  // box
+    Vec3 size{1, 1, 1};   // box
     float radius = 0.5f;  // sphere
     Vec3 center{};
     bool enabled = true;
@@ -44,7 +44,9 @@ public:
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, float>& floats() const { return floats_; }
     TextureRef getTexture(const std::string& property) const;
-    void setTexture(const std::string& property, TextureRef t) { textures_[property] = std::move(t); }
+    void setTexture(const std::string& property, TextureRef t) {
+        textures_[property] = std::move(t);
+    }
     const std::map<std::string, TextureRef>& textures() const { return textures_; }
 
 private:

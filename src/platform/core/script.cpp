@@ -13,15 +13,33 @@ Script::~Script() {
         for (auto* l : adListeners_) ads->removeListener(l);
 }
 
-Engine& Script::engine() const { return object_->engine(); }
-Prefs& Script::prefs() const { return engine().prefs(); }
-const Time& Script::time() const { return engine().time(); }
-Input& Script::input() const { return engine().input(); }
-Random& Script::random() const { return engine().random(); }
-float Script::timeScale() const { return engine().timeScale(); }
-void Script::setTimeScale(float s) const { engine().setTimeScale(s); }
-void Script::loadLevel(int index) const { engine().loadLevel(index); }
-int Script::levelIndex() const { return engine().levelIndex(); }
+Engine& Script::engine() const {
+    return object_->engine();
+}
+Prefs& Script::prefs() const {
+    return engine().prefs();
+}
+const Time& Script::time() const {
+    return engine().time();
+}
+Input& Script::input() const {
+    return engine().input();
+}
+Random& Script::random() const {
+    return engine().random();
+}
+float Script::timeScale() const {
+    return engine().timeScale();
+}
+void Script::setTimeScale(float s) const {
+    engine().setTimeScale(s);
+}
+void Script::loadLevel(int index) const {
+    engine().loadLevel(index);
+}
+int Script::levelIndex() const {
+    return engine().levelIndex();
+}
 
 ObjectRef Script::instantiate(const TemplateRef& t, Vec3 position, Quat rotation) const {
     if (!t) {
@@ -35,7 +53,9 @@ void Script::destroy(ObjectRef target, float delaySeconds) const {
     engine().destroy(target, delaySeconds);
 }
 
-void Script::log(std::string_view message) const { Log::write(className_, message); }
+void Script::log(std::string_view message) const {
+    Log::write(className_, message);
+}
 
 void Script::listenToAds(RewardedVideoListener* listener) {
     auto* ads = engine().services().ads;

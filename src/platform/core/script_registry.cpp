@@ -10,10 +10,16 @@ ScriptRegistry& ScriptRegistry::instance() {
 }
 
 void ScriptRegistry::add(std::string name, Factory factory) {
-    factories_[std::move(name)] = std::move(factory);
+    // Registration runs during static initialisation, in no fixed order: keeping the first and
+    // recording the clash makes a second class of the same name visible instead of silently
+    // winning.
+    if (!factories_.emplace(name, std::move(factory)).second)
+        duplicates_.push_back(std::move(name));
 }
 
-bool ScriptRegistry::has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool ScriptRegistry::has(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 std::unique_ptr<Script> ScriptRegistry::create(std::string_view name) const {
     const auto it = factories_.find(name);

@@ -21,6 +21,8 @@ public:
     bool has(std::string_view name) const;
     std::unique_ptr<Script> create(std::string_view name) const;  // nullptr for an unknown name
     std::vector<std::string> names() const;
+    // Names registered more than once; the first registration is the one kept.
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
 
     struct Registration {
         Registration(const char* name, Factory factory) {
@@ -30,12 +32,13 @@ public:
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::string> duplicates_;
 };
 
 }  // namespace platform
 
 #define DRIFT_SCRIPT_JOIN2(a, b) a##b
 #define DRIFT_SCRIPT_JOIN(a, b) DRIFT_SCRIPT_JOIN2(a, b)
-#define DRIFT_SCRIPT(ns, cls)                                                                \
-    static const ::platform::ScriptRegistry::Registration DRIFT_SCRIPT_JOIN(                \
+#define DRIFT_SCRIPT(ns, cls)                                                \
+    static const ::platform::ScriptRegistry::Registration DRIFT_SCRIPT_JOIN( \
         driftScriptRegistration_, cls)(#cls, [] { return std::make_unique<ns::cls>(); })

@@ -34,7 +34,9 @@ void WaitSeconds::await_suspend(coro::coroutine_handle<Sequence::promise_type> h
     p.scheduler->schedule(p.slot, h, due);
 }
 
-SequenceScheduler::~SequenceScheduler() { endAll(); }
+SequenceScheduler::~SequenceScheduler() {
+    endAll();
+}
 
 uint32_t SequenceScheduler::add(Script* owner) {
     uint32_t slot;
@@ -51,6 +53,7 @@ uint32_t SequenceScheduler::add(Script* owner) {
     s.inUse = true;
     s.running = true;  // the first step runs at once
     s.doomed = false;
+    s.ownerIndex = static_cast<uint32_t>(owner->sequenceSlots_.size());
     owner->sequenceSlots_.push_back(slot);
     ++live_;
     return slot;
@@ -59,8 +62,13 @@ uint32_t SequenceScheduler::add(Script* owner) {
 void SequenceScheduler::remove(uint32_t slot) {
     Slot& s = slots_[slot];
     if (!s.inUse) return;
-    if (s.owner) std::erase(s.owner->sequenceSlots_, slot);
-    s = Slot{nullptr, {}, s.generation + 1, false, false, false};
+    if (s.owner) {  // swap-remove from the owner's list: scripts may own thousands
+        auto& list = s.owner->sequenceSlots_;
+        list[s.ownerIndex] = list.back();
+        slots_[list[s.ownerIndex]].ownerIndex = s.ownerIndex;
+        list.pop_back();
+    }
+    s = Slot{nullptr, {}, s.generation + 1, 0, false, false, false};
     freeSlots_.push_back(slot);
     --live_;
 }
@@ -107,8 +115,10 @@ void SequenceScheduler::end(uint32_t slot) {
         return;
     }
     auto h = s.handle;
-    if (h) h.destroy();  // the promise's destructor frees the slot
-    else remove(slot);
+    if (h)
+        h.destroy();  // the promise's destructor frees the slot
+    else
+        remove(slot);
 }
 
 void SequenceScheduler::endAllOf(const Script* owner) {

@@ -30,6 +30,7 @@ private:
         Script* owner = nullptr;
         coro::coroutine_handle<Sequence::promise_type> handle{};
         uint32_t generation = 0;
+        uint32_t ownerIndex = 0;  // where this slot sits in its owner's list
         bool inUse = false;
         bool running = false;  // inside a step: must not be destroyed under its own feet
         bool doomed = false;   // ended while running: destroyed at its next wait

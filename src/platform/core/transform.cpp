@@ -9,9 +9,12 @@ const Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+Transform::Pose Transform::worldPose() const {
     const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    if (!p) return {localPosition_, localRotation_, localScale_};
+    const Pose up = p->worldPose();
+    return {up.rotation * platform::scale(up.scale, localPosition_) + up.position,
+            up.rotation * localRotation_, platform::scale(up.scale, localScale_)};
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -19,35 +22,31 @@ void Transform::setPosition(Vec3 world) {
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
 }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? platform::scale(p->lossyScale(), localScale_) : localScale_;
-}
-
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return rotation() * platform::scale(lossyScale(), local) + position();
+    const Pose pose = worldPose();
+    return pose.rotation * platform::scale(pose.scale, local) + pose.position;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const Vec3 s = lossyScale();
-    const Vec3 v = rotation().inverse() * (world - position());
+    const Pose pose = worldPose();
+    const Vec3 s = pose.scale;
+    const Vec3 v = pose.rotation.inverse() * (world - pose.position);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
 }
 
 void Transform::translate(Vec3 delta, Space space) {
-    const Vec3 worldDelta = space == Space::Self ? rotation() * delta : delta;
-    setPosition(position() + worldDelta);
+    if (!parent()) {  // the common case: a top-level object moves in world space directly
+        localPosition_ += space == Space::Self ? localRotation_ * delta : delta;
+        return;
+    }
+    const Pose pose = worldPose();
+    setPosition(pose.position + (space == Space::Self ? pose.rotation * delta : delta));
 }
 
 void Transform::rotate(Vec3 degrees, Space space) {

@@ -11,6 +11,13 @@ enum class Space { Self, World };
 
 class Transform {
 public:
+    // World position, rotation and scale, composed in one walk up the parent chain.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     explicit Transform(Object& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -22,13 +29,14 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
 
-    Vec3 position() const;
+    Pose worldPose() const;
+    Vec3 position() const { return worldPose().position; }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return worldPose().rotation; }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return worldPose().scale; }
 
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }

@@ -8,9 +8,13 @@
 namespace platform {
 namespace {
 
-float component(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float component(Vec3 v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
-Vec3 absVec(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 absVec(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 // Half the extent of a box projected onto `axis`.
 float projectedRadius(const WorldVolume& box, Vec3 axis) {
@@ -68,12 +72,12 @@ int widestAxis(const std::vector<Vec3>& centers) {
 }  // namespace
 
 WorldVolume WorldVolume::of(const Object& object, const Collider& collider) {
-    const Transform& t = object.transform();
-    const Quat rot = t.rotation();
-    const Vec3 s = absVec(t.lossyScale());
+    const Transform::Pose pose = object.transform().worldPose();
+    const Quat rot = pose.rotation;
+    const Vec3 s = absVec(pose.scale);
     WorldVolume v;
     v.shape = collider.shape;
-    v.center = t.transformPoint(collider.center);
+    v.center = rot * platform::scale(pose.scale, collider.center) + pose.position;
     if (collider.shape == Collider::Shape::Sphere) {
         v.radius = std::fabs(collider.radius) * std::max({s.x, s.y, s.z});
         v.boundsMin = v.center - Vec3{v.radius, v.radius, v.radius};
@@ -108,24 +112,28 @@ const std::vector<ContactSystem::Pair>& ContactSystem::step(const std::vector<Ob
     entries_.clear();
     for (Object* o : objects) {
         const Collider* c = o->collider();
-        if (c && c->enabled && o->activeInHierarchy()) entries_.push_back({o, WorldVolume::of(*o, *c)});
+        if (c && c->enabled && o->activeInHierarchy())
+            entries_.push_back({o, WorldVolume::of(*o, *c)});
     }
-    std::vector<Vec3> centers;
-    centers.reserve(entries_.size());
-    for (const auto& e : entries_) centers.push_back(e.volume.center);
-    const int axis = widestAxis(centers);
-    std::sort(entries_.begin(), entries_.end(), [axis](const Entry& a, const Entry& b) {
-        return component(a.volume.boundsMin, axis) < component(b.volume.boundsMin, axis);
-    });
+    centers_.clear();
+    for (const auto& e : entries_) centers_.push_back(e.volume.center);
+    const int axis = widestAxis(centers_);
+    // Sort small (start, index) pairs rather than the volumes themselves.
+    order_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        order_.push_back({component(entries_[i].volume.boundsMin, axis), i});
+    std::sort(order_.begin(), order_.end());
 
     current_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const float end = component(entries_[i].volume.boundsMax, axis);
-        for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-            if (component(entries_[j].volume.boundsMin, axis) > end) break;
-            if (!overlaps(entries_[i].volume, entries_[j].volume)) continue;
-            Object* a = entries_[i].object;
-            Object* b = entries_[j].object;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const Entry& first = entries_[order_[i].second];
+        const float end = component(first.volume.boundsMax, axis);
+        for (std::size_t j = i + 1; j < order_.size(); ++j) {
+            if (order_[j].first > end) break;
+            const Entry& second = entries_[order_[j].second];
+            if (!overlaps(first.volume, second.volume)) continue;
+            Object* a = first.object;
+            Object* b = second.object;
             if (b->ref().slot() < a->ref().slot()) std::swap(a, b);
             current_.push_back({a->ref().slot(), a->ref().generation(), b->ref().slot(),
                                 b->ref().generation(), a, b});

@@ -3,6 +3,7 @@
 // which the volumes are most spread out keeps the broad phase near linear for thousands of volumes.
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -54,6 +55,8 @@ private:
     };
 
     std::vector<Entry> entries_;
+    std::vector<Vec3> centers_;
+    std::vector<std::pair<float, uint32_t>> order_;
     std::vector<Key> current_, previous_;
     std::vector<Pair> began_;
 };

@@ -122,7 +122,8 @@ TEST_F(EngineTest, EmptyHandlesDoNothingAndSlotsAreNotConfused) {
 
 TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
     Object& o = make("button");
-    auto& ui = o.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    auto& ui =
+        o.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
     auto& j = journaled(o, "b");
     int clicks = 0;
     ui.as<platform::Button>()->onClick.addListener(j.object().ref(), [&] { ++clicks; });
@@ -154,8 +155,9 @@ TEST_F(EngineTest, BackKeyIsPressedAndReleasedForOneFrameEach) {
     engine.queueBack(false);
     frames(2);
     using P = std::pair<bool, bool>;
-    EXPECT_EQ(seen, (std::vector<P>{{true, false}, {false, false}, {false, false}, {false, true},
-                                    {false, false}}));
+    EXPECT_EQ(seen,
+              (std::vector<P>{
+                  {true, false}, {false, false}, {false, false}, {false, true}, {false, false}}));
 }
 
 TEST_F(EngineTest, ContactsGoToBothObjectsOnceUntilTheyPart) {

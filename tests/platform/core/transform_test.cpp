@@ -15,8 +15,8 @@ void expectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-    const Vec3 cases[] = {{0, 0, 0}, {0, 30, 0}, {10, 20, 30}, {45, 300, 5}, {0, 359.5f, 0},
-                          {80, 10, 0}, {350, 90, 180}};
+    const Vec3 cases[] = {{0, 0, 0},      {0, 30, 0},  {10, 20, 30},  {45, 300, 5},
+                          {0, 359.5f, 0}, {80, 10, 0}, {350, 90, 180}};
     for (Vec3 e : cases) {
         const Quat q = Quat::euler(e);
         const Quat back = Quat::euler(q.eulerAngles());

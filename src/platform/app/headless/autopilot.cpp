@@ -30,7 +30,9 @@ constexpr float kCentreCost = 0.02f;
 constexpr float kMoveCost = 0.05f;
 constexpr float kSliderDeadBand = 0.05f;
 
-Slider* sliderOf(Object* o) { return o && o->ui() ? o->ui()->as<Slider>() : nullptr; }
+Slider* sliderOf(Object* o) {
+    return o && o->ui() ? o->ui()->as<Slider>() : nullptr;
+}
 
 bool carriesRunScript(const Object& o) {
     for (std::string_view name : kRunScripts)
@@ -39,12 +41,16 @@ bool carriesRunScript(const Object& o) {
 }
 
 // The sign of the slider value that drifts the runner toward +x.
-float headingSignTowardPlusX() { return (Quat::euler({0, 1, 0}) * Vec3{0, 0, 1}).x > 0 ? 1.0f : -1.0f; }
+float headingSignTowardPlusX() {
+    return (Quat::euler({0, 1, 0}) * Vec3{0, 0, 1}).x > 0 ? 1.0f : -1.0f;
+}
 
 }  // namespace
 
 Autopilot::Autopilot(AutopilotTuning tuning, RunFinished onRunFinished)
-    : tuning_(tuning), onRunFinished_(std::move(onRunFinished)), headingSign_(headingSignTowardPlusX()) {}
+    : tuning_(tuning),
+      onRunFinished_(std::move(onRunFinished)),
+      headingSign_(headingSignTowardPlusX()) {}
 
 void Autopilot::beforeFrame(Engine& engine) {
     maxLiveObjects_ = std::max(maxLiveObjects_, engine.objectCount());
@@ -166,8 +172,8 @@ void Autopilot::steer(Engine& engine) {
     const float ahead = static_cast<float>(tuning_.steerRows) * tuning_.rowDepth;
     const float degrees = std::atan2(plannedLane_ - at.x, ahead) * kRadToDeg * headingSign_;
     heading_ = std::clamp(degrees, -tuning_.maxHeading, tuning_.maxHeading);
-    const float wanted =
-        std::clamp(heading_, std::min(slider->min, slider->max), std::max(slider->min, slider->max));
+    const float wanted = std::clamp(heading_, std::min(slider->min, slider->max),
+                                    std::max(slider->min, slider->max));
     if (std::fabs(wanted - slider->value) > kSliderDeadBand)
         engine.queueUiEvent({UiEvent::Kind::SliderValue, sliderObject->ref(), {}, wanted});
 }
@@ -193,7 +199,9 @@ void Autopilot::collectHazards(Engine& engine) {
 
 void Autopilot::markHazards(float z, float halfWidth, int rows, int lanes) {
     cells_.assign(static_cast<std::size_t>(rows * lanes), 0);
-    auto laneAt = [this](float x) { return x / tuning_.laneStep + static_cast<float>(centreLane()); };
+    auto laneAt = [this](float x) {
+        return x / tuning_.laneStep + static_cast<float>(centreLane());
+    };
     for (const Hazard& h : hazards_) {
         const float from = h.zMin - z - halfWidth, to = h.zMax - z + halfWidth;
         if (to < 0 || from > tuning_.lookAhead) continue;
@@ -202,7 +210,8 @@ void Autopilot::markHazards(float z, float halfWidth, int rows, int lanes) {
         for (int pass = 1; pass <= 2; ++pass) {
             const float margin = halfWidth + (pass == 2 ? tuning_.clearance : tuning_.comfort);
             const int c0 = std::max(0, static_cast<int>(std::ceil(laneAt(h.xMin - margin))));
-            const int c1 = std::min(lanes - 1, static_cast<int>(std::floor(laneAt(h.xMax + margin))));
+            const int c1 =
+                std::min(lanes - 1, static_cast<int>(std::floor(laneAt(h.xMax + margin))));
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
                     auto& cell = cells_[static_cast<std::size_t>(r * lanes + c)];
@@ -214,36 +223,47 @@ void Autopilot::markHazards(float z, float halfWidth, int rows, int lanes) {
 
 float Autopilot::planLane(float x, float z, float halfWidth) {
     const int rows = std::max(2, static_cast<int>(tuning_.lookAhead / tuning_.rowDepth));
-    const int lanes = 2 * centreLane() + 1;
-    const int shift = std::max(1, static_cast<int>(tuning_.turnSlope * tuning_.rowDepth / tuning_.laneStep));
+    const int centre = centreLane();
+    const int lanes = 2 * centre + 1;
+    const int shift =
+        std::max(1, static_cast<int>(tuning_.turnSlope * tuning_.rowDepth / tuning_.laneStep));
     markHazards(z, halfWidth, rows, lanes);
-    costs_.assign(cells_.size(), 0);
+    // A cell's own cost: blocked, uncomfortably close, or free; the centre is a little better.
+    costs_.resize(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const int lane = static_cast<int>(i) % lanes;
+        const float own =
+            kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(lane - centre));
+        costs_[i] = cells_[i] == 2 ? kBlockedCost : own + (cells_[i] == 1 ? kNearMissCost : 0);
+    }
     auto at = [lanes](int r, int c) { return static_cast<std::size_t>(r * lanes + c); };
-    auto stepCost = [&](int r, int c) {
-        const unsigned char cell = cells_[at(r, c)];
-        if (cell == 2) return kBlockedCost;
-        return (cell == 1 ? kNearMissCost : 0) + kCentreCost * std::fabs(laneX(c));
-    };
-    for (int c = 0; c < lanes; ++c) costs_[at(rows - 1, c)] = stepCost(rows - 1, c);
+    // Then, from the last row back, add the cheapest way on from each cell: straight on, or
+    // up to `shift` lanes aside, each lane aside costing a little.
     for (int r = rows - 2; r >= 1; --r) {
         const float* next = &costs_[at(r + 1, 0)];
+        float* row = &costs_[at(r, 0)];
         for (int c = 0; c < lanes; ++c) {
-            float best = kBlockedCost * 2;
-            const int from = std::max(-shift, -c), to = std::min(shift, lanes - 1 - c);
-            for (int d = from; d <= to; ++d)
-                best = std::min(best, next[c + d] + kMoveCost * static_cast<float>(d < 0 ? -d : d));
-            costs_[at(r, c)] = std::min(kBlockedCost * 2, stepCost(r, c) + best);
+            float best = next[c];
+            float aside = 0;
+            for (int d = 1; d <= shift; ++d) {
+                aside += kMoveCost;
+                if (c - d >= 0) best = std::min(best, next[c - d] + aside);
+                if (c + d < lanes) best = std::min(best, next[c + d] + aside);
+            }
+            row[c] = std::min(kBlockedCost * 2, row[c] + best);
         }
     }
     // Follow the cheapest path from where the runner is, preferring to keep its lane.
-    int lane = std::clamp(static_cast<int>(std::lround(x / tuning_.laneStep)) + centreLane(), 0, lanes - 1);
+    int lane =
+        std::clamp(static_cast<int>(std::lround(x / tuning_.laneStep)) + centre, 0, lanes - 1);
     for (int r = 1; r <= std::min(tuning_.steerRows, rows - 1); ++r) {
         int best = lane;
         for (int d = 1; d <= shift; ++d)
             for (int next : {lane - d, lane + d}) {
                 if (next < 0 || next >= lanes) continue;
                 const float extra = kMoveCost * static_cast<float>(d);
-                if (costs_[at(r, next)] + extra < costs_[at(r, best)] + kMoveCost * std::abs(best - lane))
+                if (costs_[at(r, next)] + extra <
+                    costs_[at(r, best)] + kMoveCost * std::abs(best - lane))
                     best = next;
             }
         lane = best;
@@ -253,8 +273,9 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
 
 std::string describe(const RunRecord& run) {
     char line[160];
-    std::snprintf(line, sizeof line, "[autoplay] run %d: score %.0f, coins %d, payout %d, %.1f game s%s",
-                  run.number, static_cast<double>(run.score), run.coins, run.payout, run.gameSeconds,
+    std::snprintf(line, sizeof line,
+                  "[autoplay] run %d: score %.0f, coins %d, payout %d, %.1f game s%s", run.number,
+                  static_cast<double>(run.score), run.coins, run.payout, run.gameSeconds,
                   run.crashed ? "" : " (still running at the end)");
     return line;
 }
@@ -262,13 +283,16 @@ std::string describe(const RunRecord& run) {
 std::string summary(const Autopilot& pilot, const LoopReport& loop, long peakRssKiB) {
     float best = 0;
     for (const RunRecord& r : pilot.runs()) best = std::max(best, r.score);
-    const double rate = loop.wallSeconds > 0 ? static_cast<double>(loop.frames) / loop.wallSeconds : 0;
+    const double rate =
+        loop.wallSeconds > 0 ? static_cast<double>(loop.frames) / loop.wallSeconds : 0;
     char line[240];
-    std::snprintf(line, sizeof line,
-                  "[autoplay] %zu runs, best score %.0f; %llu frames, %.1f game s in %.2f s (%.0f frames/s); "
-                  "at most %zu live objects; peak RSS %ld KiB",
-                  pilot.runs().size(), static_cast<double>(best), static_cast<unsigned long long>(loop.frames),
-                  loop.gameSeconds, loop.wallSeconds, rate, pilot.maxLiveObjects(), peakRssKiB);
+    std::snprintf(
+        line, sizeof line,
+        "[autoplay] %zu runs, best score %.0f; %llu frames, %.1f game s in %.2f s (%.0f frames/s); "
+        "at most %zu live objects; peak RSS %ld KiB",
+        pilot.runs().size(), static_cast<double>(best),
+        static_cast<unsigned long long>(loop.frames), loop.gameSeconds, loop.wallSeconds, rate,
+        pilot.maxLiveObjects(), peakRssKiB);
     return line;
 }
 

@@ -22,9 +22,9 @@ namespace platform::headless {
 // One run, from its first frame to the crash (or to the end of the autoplay).
 struct RunRecord {
     int number = 0;
-    float score = 0;     // the distance score ("floortap") when the run ended
-    int coins = 0;       // coins collected in this run
-    int payout = 0;      // money paid at the run end beyond the coins
+    float score = 0;  // the distance score ("floortap") when the run ended
+    int coins = 0;    // coins collected in this run
+    int payout = 0;   // money paid at the run end beyond the coins
     double gameSeconds = 0;
     bool crashed = false;  // false: the autoplay ended first
 };
@@ -78,8 +78,12 @@ private:
     // first, and returns the lane the path is in `steerRows` rows ahead.
     float planLane(float x, float z, float halfWidth);
     void markHazards(float z, float halfWidth, int rows, int lanes);
-    int centreLane() const { return static_cast<int>(std::lround(tuning_.laneLimit / tuning_.laneStep)); }
-    float laneX(int lane) const { return static_cast<float>(lane - centreLane()) * tuning_.laneStep; }
+    int centreLane() const {
+        return static_cast<int>(std::lround(tuning_.laneLimit / tuning_.laneStep));
+    }
+    float laneX(int lane) const {
+        return static_cast<float>(lane - centreLane()) * tuning_.laneStep;
+    }
 
     AutopilotTuning tuning_;
     RunFinished onRunFinished_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +36,8 @@ std::string levelWith(const std::string& extra, const std::string& restartScript
         {"name": "Steer", "ui": {"slider": {"min": -40, "max": 40, "value": 0,
                                             "onValueChanged": "@/Runner#slider.Slider_Changed2"}}},
         {"name": "Restart", "active": false, "ui": {"button": {"label": "Restart"}},
-         "scripts": )" + restartScripts + R"(}]})" +
-           (extra.empty() ? "" : ", " + extra) + "]}";
+         "scripts": )" +
+           restartScripts + R"(}]})" + (extra.empty() ? "" : ", " + extra) + "]}";
 }
 
 // Spans the whole course a few units ahead: no steering gets past it.
@@ -53,7 +55,8 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
     void open(const std::string& text) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         std::ofstream(dir / "level.json") << text;
@@ -75,10 +78,14 @@ TEST_F(AutopilotTest, SteersAroundAnObstacleAhead) {
     open(levelWith(R"({"name": "Crate", "tag": "die", "position": [0, 0.5, 6],
                        "collider": {"box": [1, 1, 1]}})"));
     Autopilot pilot;
-    play(pilot, 180);  // 3 s: 12 units, well past the crate
+    float widest = 0;
+    for (int i = 0; i < 180; ++i) {  // 3 s: 12 units, well past the crate
+        play(pilot, 1);
+        widest = std::max(widest, std::abs(runnerAt().x));
+    }
     EXPECT_TRUE(pilot.runs().empty());
     EXPECT_GT(runnerAt().z, 8);
-    EXPECT_GT(std::abs(runnerAt().x), 0.6f);
+    EXPECT_GT(widest, 0.8f);  // half the crate and half the runner
 }
 
 TEST_F(AutopilotTest, KeepsStraightWhenNothingIsAhead) {
@@ -105,8 +112,8 @@ TEST_F(AutopilotTest, ReportsEachCrashAndStartsTheLevelAgain) {
     EXPECT_EQ(first.payout, 2);  // 5000 / 2000, halves to even
     EXPECT_EQ(first.coins, 0);
     EXPECT_GT(first.gameSeconds, 0.3);
-    EXPECT_EQ(pilot.runs()[1].payout, 0);  // the sum was paid out by the first crash
-    EXPECT_FLOAT_EQ(engine.timeScale(), 1);  // a restart is at normal speed
+    EXPECT_EQ(pilot.runs()[1].payout, 0);             // the sum was paid out by the first crash
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);           // a restart is at normal speed
     EXPECT_EQ(engine.prefs().getInt("coin", -1), 4);  // the stand-in restart resets no keys
 }
 
@@ -128,8 +135,9 @@ TEST_F(AutopilotTest, ClosesTheRunStillGoingAtTheEnd) {
     ASSERT_EQ(pilot.runs().size(), 1u);
     EXPECT_FALSE(pilot.runs().front().crashed);
     EXPECT_NEAR(pilot.runs().front().gameSeconds, 1, 0.05);
-    EXPECT_EQ(platform::headless::describe(pilot.runs().front()),
-              "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s (still running at the end)");
+    EXPECT_EQ(
+        platform::headless::describe(pilot.runs().front()),
+        "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s (still running at the end)");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace testkit {
 
 // On a click destroys `target` (after `delay` game seconds) and journals whether the target is
-// still there right after the call ("destroyer.alive=yes").
-class destroyer final : public platform::Script {
+// still there right after the call ("destroyprobe.alive=yes").
+class destroyprobe final : public platform::Script {
 public:
     platform::ObjectRef target;
     float delay = 0;

@@ -1,0 +1,271 @@
+// The run script: distance score, floor contacts, run end, payout and records.
+#include "run/die.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/core/engine.h"
+#include "run/die1.h"
+#include "run/floor_colour.h"
+#include "run/moving.h"
+#include "run/movingcamera.h"
+#include "run/records.h"
+#include "run_fixture.h"
+#include "state/keys.h"
+
+namespace run_test {
+namespace {
+
+using platform::Object;
+
+// A runner with its forward mover and run script, and the HUD and end screen the script
+// switches. Frames of 0.25 s keep the game clock exact in binary.
+class DieTest : public RunFixture {
+protected:
+    static constexpr double kStep = 0.25;
+
+    Object& runner = make("Runner");
+    Object& body = make("Body", &runner);
+    run::movingcamera& mover = attach<run::movingcamera>(runner);
+    Object& timer = label("Timer");
+    Object& finalScore = label("FinalScore");
+    Object &endScreen = make("EndScreen"), &restart = make("Restart"), &cont = make("Continue");
+    Object &score = make("Score"), &hint = make("Hint"), &pause = make("Pause");
+    Object &badge = make("Badge"), &glow = make("Glow"), &home = make("Home");
+    Object &doubler = make("Doubler"), &rocket = make("Rocket"), &steer = make("Steer");
+    run::die& script = attach<run::die>(runner);
+
+    void SetUp() override {
+        for (Object* o : {&endScreen, &restart, &cont, &home}) o->setActive(false);
+        script.diebutton = endScreen.ref();
+        script.diebutton2 = restart.ref();
+        script.ad = cont.ref();
+        script.cyl = body.ref();
+        script.PCScript.bind(runner.ref(), &mover);
+        script.diescoretext = labelRef(finalScore);
+        script.score = score.ref();
+        script.numscore1 = hint.ref();
+        script.pause = pause.ref();
+        script.levels = badge.ref();
+        script.timerText = labelRef(timer);
+        script.light = glow.ref();
+        script.home = home.ref();
+        script.x2 = doubler.ref();
+        script.turbo = rocket.ref();
+        script.slider = steer.ref();
+    }
+    void run(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kStep);
+    }
+    Object& crash() {
+        Object& obstacle = tagged("Obstacle", "die");
+        script.onContact(obstacle);
+        return obstacle;
+    }
+};
+
+TEST_F(DieTest, ScoreCountsAHundredASecondAtLevelZero) {
+    run(1);  // starts at 0.25 s
+    EXPECT_EQ(textOf(timer), "00");
+    run(10);  // 2.5 s later: raw 15000, shown 250
+    EXPECT_EQ(textOf(timer), "0250");
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), 250);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 250);
+}
+
+struct Rate {
+    int level;
+    const char* shownAfterOneSecond;
+};
+
+class DieRateTest : public DieTest, public ::testing::WithParamInterface<Rate> {};
+
+TEST_P(DieRateTest, ScoreRateFollowsTheUpgradeLevel) {
+    prefs().setInt(keys::scorebooster, GetParam().level);
+    run(5);
+    EXPECT_EQ(textOf(timer), GetParam().shownAfterOneSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DieRateTest,
+                         ::testing::Values(Rate{0, "0100"}, Rate{1, "0200"}, Rate{2, "0400"},
+                                           Rate{3, "0800"}, Rate{4, "01600"}));
+
+TEST_F(DieTest, UnknownUpgradeLevelLeavesTheScoreStandingStill) {
+    prefs().setInt(keys::scorebooster, 7);
+    prefs().setFloat(keys::floortap, 1234);
+    run(3);
+    EXPECT_EQ(textOf(timer), "01234");
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), 1234);
+}
+
+TEST_F(DieTest, ScoresOfTenMillionAndMoreKeepPlainDigitsThatReadBack) {
+    prefs().setInt(keys::scorebooster, 4);
+    run(1);
+    engine.setTimeScale(30000);  // frames of 10000 game seconds
+    engine.frame(1.0 / 3);
+    EXPECT_EQ(textOf(timer), "016000000");
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), 16000000);
+}
+
+TEST_F(DieTest, RecordFollowsTheScoreOnlyWhileItIsBeaten) {
+    prefs().setFloat(keys::maxblock, 300);
+    run(11);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 300);
+    run(3);  // 325
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 325);
+}
+
+TEST_F(DieTest, FloorContactRecoloursTheBlockAndAddsTheScore) {
+    prefs().setFloat(keys::schet, 40);
+    run(5);  // shown score 100
+    Object& floor = block();
+    script.onContact(floor);
+    EXPECT_EQ(floor.renderer()->material->color(), run::kTroddenFloor);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::schet, -1), 140);
+}
+
+TEST_F(DieTest, RunEndShowsTheEndScreenAndStopsTheRunner) {
+    run(5);
+    Object& obstacle = crash();
+    for (Object* hidden : {&steer, &doubler, &rocket, &glow, &score, &badge, &body, &hint, &pause})
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    for (Object* shown : {&home, &endScreen, &restart, &cont})
+        EXPECT_TRUE(shown->activeSelf()) << shown->name();
+    EXPECT_FALSE(mover.enabled());
+    EXPECT_EQ(obstacle.collider(), nullptr);
+    EXPECT_TRUE(runner.activeSelf());  // the score keeps following the clock on the end screen
+    EXPECT_EQ(textOf(finalScore), "100");
+}
+
+struct Payout {
+    float schet;
+    int paid;
+};
+
+class DiePayoutTest : public DieTest, public ::testing::WithParamInterface<Payout> {};
+
+TEST_P(DiePayoutTest, PaysTheSumsWholePartOverTwoThousandRoundedToEven) {
+    prefs().setFloat(keys::schet, GetParam().schet);
+    prefs().setInt(keys::money, 10);
+    crash();
+    EXPECT_EQ(prefs().getInt(keys::money, -1), 10 + GetParam().paid);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::schet, -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounding, DiePayoutTest,
+                         ::testing::Values(Payout{999, 0}, Payout{1000, 0}, Payout{3000, 2},
+                                           Payout{5000, 2}, Payout{7000, 4}, Payout{2999.9f, 1}));
+
+TEST_F(DieTest, RunEndPaysTheCoinsAndKeepsTheCoinRecord) {
+    prefs().setInt(keys::coin, 7);
+    prefs().setInt(keys::money, 100);
+    prefs().setInt(keys::maxcoin, 7);
+    prefs().setFloat(keys::schet, 4000);
+    crash();
+    EXPECT_EQ(prefs().getInt(keys::money, -1), 109);
+    EXPECT_EQ(prefs().getInt(keys::coin, -1), 7);  // a run end does not clear the run's coins
+    EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 7);
+    prefs().setInt(keys::maxcoin, 8);
+    crash();
+    EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 8);
+}
+
+TEST_F(DieTest, MoneySaturatesInsteadOfOverflowing) {
+    prefs().setInt(keys::money, std::numeric_limits<int>::max() - 1);
+    prefs().setInt(keys::coin, 50);
+    crash();
+    EXPECT_EQ(prefs().getInt(keys::money, -1), std::numeric_limits<int>::max());
+}
+
+struct Continue {
+    int adsnumber;
+    bool before, after;
+};
+
+class DieContinueTest : public DieTest, public ::testing::WithParamInterface<Continue> {};
+
+TEST_P(DieContinueTest, ContinueButtonFollowsAdsnumber) {
+    prefs().setInt(keys::adsnumber, GetParam().adsnumber);
+    cont.setActive(GetParam().before);
+    crash();
+    EXPECT_EQ(cont.activeSelf(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DieContinueTest,
+                         ::testing::Values(Continue{0, false, true}, Continue{1, true, false},
+                                           Continue{2, true, true}, Continue{2, false, false}));
+
+TEST_F(DieTest, OtherTagsChangeNothing) {
+    prefs().setFloat(keys::schet, 500);
+    Object& coin = tagged("Coin", "coin");
+    script.onContact(coin);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::schet, -1), 500);
+    EXPECT_TRUE(steer.activeSelf());
+    EXPECT_NE(coin.collider(), nullptr);
+}
+
+class Die1Test : public RunFixture {
+protected:
+    Object& runner = make("Runner");
+    Object& body = make("Body", &runner);
+    run::moving& mover = attach<run::moving>(runner);
+    Object &scoreText = label("Score"), &numscore = label("Num"), &finalScore = label("Final");
+    Object &endScreen = make("EndScreen"), &cont = make("Continue");
+    run::die1& script = attach<run::die1>(runner);
+
+    void SetUp() override {
+        endScreen.setActive(false);
+        script.diebutton = endScreen.ref();
+        script.ad = cont.ref();
+        script.cyl = body.ref();
+        script.PCScript.bind(runner.ref(), &mover);
+        script.scoretext = labelRef(scoreText);
+        script.numscore = labelRef(numscore);
+        script.diescoretext = labelRef(finalScore);
+    }
+};
+
+TEST_F(Die1Test, CountsFloorBlocksAsItsScore) {
+    prefs().setInt(keys::maxblock, 2);
+    prefs().setInt(keys::schet, 10);
+    for (int i = 0; i < 3; ++i) script.onContact(block());
+    EXPECT_EQ(textOf(scoreText), "3");
+    EXPECT_EQ(textOf(numscore), "3");
+    EXPECT_EQ(prefs().getInt(keys::maxblock, -1), 3);
+    EXPECT_EQ(prefs().getInt(keys::schet, -1), 10 + 1 + 2 + 3);
+}
+
+TEST_F(Die1Test, RunEndPaysOnlyTheCoinsAndKeepsTheSum) {
+    script.onContact(block());
+    prefs().setInt(keys::coin, 4);
+    prefs().setInt(keys::money, 1);
+    Object& obstacle = tagged("Obstacle", "die");
+    script.onContact(obstacle);
+    EXPECT_EQ(prefs().getInt(keys::money, -1), 5);
+    EXPECT_EQ(prefs().getInt(keys::schet, -1), 1);
+    EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 4);
+    EXPECT_FALSE(mover.enabled());
+    EXPECT_TRUE(endScreen.activeSelf());
+    EXPECT_FALSE(body.activeSelf());
+    EXPECT_EQ(textOf(finalScore), "1");
+    EXPECT_EQ(obstacle.collider(), nullptr);
+}
+
+class RecordsTest : public RunFixture {};
+
+TEST_F(RecordsTest, ShowsBothRecordsWithTheBestScoreRoundedToEven) {
+    Object& menu = make("Menu");
+    Object &block = label("Block"), &coin = label("Coin");
+    prefs().setInt(keys::maxcoin, 42);
+    prefs().setFloat(keys::maxblock, 12.5f);
+    auto& records = attach<run::records>(menu);
+    records.block = labelRef(block);
+    records.coin = labelRef(coin);
+    frames(1);
+    EXPECT_EQ(textOf(block), "12");
+    EXPECT_EQ(textOf(coin), "42");
+}
+
+}  // namespace
+}  // namespace run_test

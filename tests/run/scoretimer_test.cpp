@@ -1,0 +1,40 @@
+// The run's speed ramp.
+#include "run/scoretimer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "run_fixture.h"
+
+namespace run_test {
+namespace {
+
+class ScoretimerTest : public RunFixture {
+protected:
+    run::scoretimer& script = attach<run::scoretimer>(make("Clock"));
+};
+
+TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
+    script.delayTimer = 800;
+    engine.frame(0.25);  // timer 800.25
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 800.25f / 800000);
+    const float before = engine.timeScale();
+    engine.frame(0.25);  // timer grows by the frame's scaled length
+    const float timer = 800.25f + 0.25f * before;
+    EXPECT_FLOAT_EQ(engine.timeScale(), before + timer / 800000);
+    EXPECT_TRUE(platform::Log::contains("[test] 1.00"));
+}
+
+TEST_F(ScoretimerTest, APausedRunCreepsForward) {
+    script.delayTimer = 80000;
+    engine.frame(0.25);
+    engine.setTimeScale(0);
+    engine.frame(0.25);  // the frame itself stands still; the ramp adds the timer again
+    EXPECT_FLOAT_EQ(engine.timeScale(), 80000.25f / 800000);
+    engine.frame(0.25);
+    EXPECT_GT(engine.timeScale(), 2 * 80000.25f / 800000);
+}
+
+}  // namespace
+}  // namespace run_test

@@ -1,0 +1,183 @@
+// Course spawning, the spawn rhythm and the clean-up scripts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "run/SelfDestroyScript.h"
+#include "run/Spawner.h"
+#include "run/Spawner2.h"
+#include "run/destroyaftertime.h"
+#include "run/destroyall.h"
+#include "run/destroyer.h"
+#include "run/spanwerchanging.h"
+#include "run/spawnspawning.h"
+#include "run_fixture.h"
+#include "state/keys.h"
+
+namespace run_test {
+namespace {
+
+using platform::Object;
+using platform::TemplateRef;
+
+class SpawnerTest : public RunFixture {
+protected:
+    std::shared_ptr<TestTemplate> crate = templ("Crate");
+    std::vector<TemplateRef> fiveCrates() { return {crate, crate, crate, crate, crate}; }
+    Object& line() {
+        Object& o = make("Line");
+        o.transform().setPosition({100, 2, 30});
+        o.transform().setLocalEulerAngles({0, 90, 0});
+        return o;
+    }
+};
+
+struct Range {
+    const char* what;
+    bool centred;  // Spawner2
+    float lo, hi;
+};
+
+class SpawnRangeTest : public SpawnerTest, public ::testing::WithParamInterface<Range> {};
+
+TEST_P(SpawnRangeTest, CopiesOnTheSpawnersLineAtAWorldXInItsRange) {
+    Object& o = line();
+    if (GetParam().centred) {
+        auto& s = attach<run::Spawner2>(o);
+        s.cars = fiveCrates();
+        s.delayTimer = 0;
+    } else {
+        auto& s = attach<run::Spawner>(o);
+        s.cars = fiveCrates();
+        s.delayTimer = 0;
+    }
+    frames(400);  // a delay of 0 spawns in every frame
+    ASSERT_EQ(crate->placed.size(), 400u);
+    float lo = 1e9f, hi = -1e9f;
+    for (const auto& p : crate->placed) {
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
+        EXPECT_FLOAT_EQ(p.y, 2);
+        EXPECT_FLOAT_EQ(p.z, 30);
+    }
+    EXPECT_GE(lo, GetParam().lo);
+    EXPECT_LE(hi, GetParam().hi);
+    EXPECT_LT(lo, GetParam().lo + 0.1f);  // the whole range is used
+    EXPECT_GT(hi, GetParam().hi - 0.1f);
+    EXPECT_EQ(crate->turned.back(), o.transform().rotation());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawners, SpawnRangeTest,
+                         ::testing::Values(Range{"Spawner", false, 2, 5},
+                                           Range{"Spawner2", true, -3, 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
+    auto& s = attach<run::Spawner>(line());
+    s.cars = fiveCrates();
+    s.delayTimer = 0.5f;
+    for (int i = 0; i < 7; ++i) engine.frame(0.25);  // 1.75 s
+    EXPECT_EQ(crate->placed.size(), 3u);             // at 0.5, 1.0 and 1.5 s after the start
+}
+
+TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
+    auto& s = attach<run::Spawner2>(line());
+    s.cars = {crate, nullptr};  // slots 1 to 4 are empty
+    s.delayTimer = 100;
+    engine.frame(0.25);
+    engine.setTimeScale(400);  // past the first delay in one frame
+    engine.frame(0.25);
+    engine.setTimeScale(1);
+    int frame = 0;
+    while (crate->placed.empty() && frame < 1000) {
+        engine.frame(0.25);
+        ++frame;
+    }
+    ASSERT_EQ(crate->placed.size(), 1u);
+    for (int i = 0; i < 100; ++i) engine.frame(0.25);  // 25 s: the next delay has not run out
+    EXPECT_EQ(crate->placed.size(), 1u);
+}
+
+TEST_F(SpawnerTest, MovingSpawnerSpawnsInItsFirstFrameThenAtTheStoredDelay) {
+    prefs().setFloat(keys::delayTimerX, 0.5f);
+    auto& s = attach<run::spawnspawning>(line());
+    s.cars = fiveCrates();
+    platform::Log::clear();
+    engine.frame(0.25);
+    EXPECT_EQ(crate->placed.size(), 1u);
+    for (int i = 0; i < 4; ++i) engine.frame(0.25);
+    EXPECT_EQ(crate->placed.size(), 3u);  // at 0, 0.5 and 1.0 s
+    EXPECT_TRUE(platform::Log::contains("aaaaaaaaaaaaaa0.5"));
+    for (const auto& p : crate->placed) {
+        EXPECT_GE(p.x, 2);
+        EXPECT_LE(p.x, 5);
+    }
+}
+
+TEST_F(SpawnerTest, RhythmSwitchesAfterTwentySeconds) {
+    attach<run::spanwerchanging>(make("Rhythm"));
+    engine.frame(0.25);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::speedX, 0), 2.5f);
+    for (int i = 0; i < 79; ++i) engine.frame(0.25);  // 20 s after the start
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
+    engine.frame(0.25);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.85f);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::speedX, 0), 0.996f);
+    // Written again in every later frame.
+    prefs().setFloat(keys::speedX, 7);
+    engine.frame(0.25);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::speedX, 0), 0.996f);
+}
+
+TEST_F(SpawnerTest, RhythmWaitsStandStillWhileTimeDoes) {
+    attach<run::spanwerchanging>(make("Rhythm"));
+    engine.setTimeScale(0);
+    for (int i = 0; i < 5000; ++i) engine.frame(0.25);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
+}
+
+class CleanUpTest : public RunFixture {};
+
+TEST_F(CleanUpTest, ObstacleSweeperTakesOnlyObstacles) {
+    auto& sweeper = attach<run::destroyer>(make("Sweeper"));
+    Object& obstacle = tagged("Obstacle", "die");
+    Object& block = tagged("Block", "floor");
+    sweeper.onContact(obstacle);
+    sweeper.onContact(block);
+    frames(1);
+    EXPECT_EQ(count("Obstacle"), 0u);
+    EXPECT_EQ(count("Block"), 1u);
+}
+
+TEST_F(CleanUpTest, SweeperTakesEverythingItMeetsThroughTheContactPhase) {
+    Object& sweeper = tagged("Sweeper", "Untagged");
+    attach<run::destroyall>(sweeper);
+    Object& runner = tagged("Runner", "Untagged");
+    runner.transform().setPosition({0.3f, 0, 0});
+    frames(1);
+    EXPECT_EQ(count("Runner"), 0u);
+}
+
+TEST_F(CleanUpTest, TimedRemovalsCountGameTime) {
+    attach<run::destroyaftertime>(make("Old"));
+    attach<run::SelfDestroyScript>(make("Brief"));
+    engine.frame(0.25);
+    for (int i = 0; i < 11; ++i) engine.frame(0.25);  // 2.75 s after the start
+    EXPECT_EQ(count("Brief"), 1u);
+    engine.frame(0.25);
+    EXPECT_EQ(count("Brief"), 0u);
+    engine.setTimeScale(0);
+    for (int i = 0; i < 1000; ++i) engine.frame(0.25);
+    EXPECT_EQ(count("Old"), 1u);
+    engine.setTimeScale(1);
+    for (int i = 0; i < 447; ++i) engine.frame(0.25);  // 114.75 s after the start
+    EXPECT_EQ(count("Old"), 1u);
+    engine.frame(0.25);
+    EXPECT_EQ(count("Old"), 0u);
+}
+
+}  // namespace
+}  // namespace run_test

@@ -1,0 +1,213 @@
+// Steering: the slider's heading, dragging, pointer following, joystick and tilt.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_element.h"
+#include "run/LookCamera.h"
+#include "run/Rotate.h"
+#include "run/Rotate2.h"
+#include "run/RotateToZ.h"
+#include "run/accel.h"
+#include "run/lookcamera1.h"
+#include "run/movingcamera.h"
+#include "run/movingslider.h"
+#include "run/slider.h"
+#include "run_fixture.h"
+#include "state/keys.h"
+
+namespace run_test {
+namespace {
+
+using platform::Object;
+using platform::UiEvent;
+using platform::Vec3;
+
+float heading(const Object& o) {
+    const float y = o.transform().localEulerAngles().y;
+    return y > 180 ? y - 360 : y;
+}
+
+class SteeringTest : public RunFixture {
+protected:
+    Object& steerSlider(float min, float max) {
+        Object& o = make("Steer");
+        platform::Slider s;
+        s.min = min;
+        s.max = max;
+        o.setUi(std::make_unique<platform::UiElement>(s, platform::RectLayout{}));
+        return o;
+    }
+    platform::Slider& sliderOf(Object& o) { return *o.ui()->as<platform::Slider>(); }
+};
+
+TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
+    Object& runner = make("Runner");
+    runner.transform().setLocalEulerAngles({10, 0, 5});
+    attach<run::movingcamera>(runner).speed = 1;
+    auto& steering = attach<run::slider>(runner);
+    steering.cul = runner.ref();
+    Object& steer = steerSlider(-40, 40);
+    sliderOf(steer).onValueChanged.push_back(
+        {runner.ref(), [&](float v) { steering.Slider_Changed2(v); }});
+    engine.queueUiEvent({UiEvent::Kind::SliderValue, steer.ref(), {}, 30});
+    frames(60);
+    EXPECT_NEAR(heading(runner), 30, 1e-3f);
+    EXPECT_NEAR(runner.transform().localEulerAngles().x, 0, 1e-3f);
+    EXPECT_NEAR(runner.transform().localEulerAngles().z, 0, 1e-3f);
+    // A turned runner drifts sideways: 4 units a second along its heading.
+    EXPECT_NEAR(std::fabs(runner.transform().position().x), 4 * std::sin(30 * platform::kDegToRad),
+                0.05f);
+}
+
+TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
+    Object& runner = make("Runner");
+    Object& flyer = make("Flyer");
+    auto& steering = attach<run::Rotate>(make("Steering"));
+    steering.cul = runner.ref();
+    steering.flytt = flyer.ref();
+    steering.Slider_Changed2(-25);
+    EXPECT_NEAR(heading(runner), -25, 1e-3f);
+    EXPECT_NEAR(heading(flyer), -25, 1e-3f);
+}
+
+TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
+    Object& self = make("Steering");
+    Object& runner = make("Runner");
+    Object& cube = make("Cube");
+    auto& steering = attach<run::Rotate>(self);
+    steering.cul = runner.ref();
+    steering.cube = cube.ref();
+    engine.input().setAcceleration({0.5f, 0, 0});
+    frames(2);
+    EXPECT_FLOAT_EQ(self.transform().position().x, 0);
+    prefs().setInt(keys::uprav, 1);
+    frames(2);
+    EXPECT_NEAR(self.transform().position().x, 1.0f, 1e-5f);  // a distance per frame
+    EXPECT_NEAR(heading(cube), 7.5f, 1e-3f);
+    steering.Slider_Changed2(20);
+    EXPECT_NEAR(heading(runner), 0, 1e-3f);  // the tilt owns the heading now
+}
+
+TEST_F(SteeringTest, DraggingTurnsAboutTheWorldUpAndRecordsTheDirection) {
+    Object& wheel = make("Wheel");
+    attach<run::Rotate2>(wheel);
+    frames(1);
+    // 30 px left: "Mouse X" -3, an angle of 3 x 20 / 6 = 10 degrees.
+    engine.queueUiEvent({UiEvent::Kind::PointerDown, wheel.ref()});
+    engine.queueUiEvent({UiEvent::Kind::Drag, wheel.ref(), {-30, 0}});
+    frames(1);
+    EXPECT_NEAR(std::fabs(heading(wheel)), 10, 1e-3f);
+    EXPECT_EQ(prefs().getInt(keys::b, 0), 1);
+    engine.queueUiEvent({UiEvent::Kind::Drag, wheel.ref(), {60, 0}});
+    frames(1);
+    EXPECT_NEAR(std::fabs(heading(wheel)), 10, 1e-3f);
+    EXPECT_EQ(prefs().getInt(keys::b, 0), -1);
+    engine.queueUiEvent({UiEvent::Kind::Drag, wheel.ref(), {0, 5}});
+    frames(1);
+    EXPECT_EQ(prefs().getInt(keys::b, 0), -1);  // no sideways movement keeps the direction
+}
+
+TEST_F(SteeringTest, DragToMovePlacesTheTargetByThePointersHeight) {
+    Object& handle = make("Handle");
+    handle.transform().setPosition({1, 2, 3});
+    Object& target = make("Target");
+    attach<run::RotateToZ>(handle).cyl = target.ref();
+    engine.input().movePointer({100, 250});
+    engine.queueUiEvent({UiEvent::Kind::Drag, handle.ref(), {0, 0}});
+    frames(1);
+    const Vec3 at = target.transform().position();
+    EXPECT_FLOAT_EQ(at.x, 1);
+    EXPECT_FLOAT_EQ(at.y, 2);
+    EXPECT_FLOAT_EQ(at.z, 253);
+}
+
+TEST_F(SteeringTest, PointerFollowerMovesOnlyWhileHeldAfterEntering) {
+    Object& camera = make("Camera");
+    platform::Camera lens;
+    lens.main = true;
+    camera.addCamera(lens);
+    camera.transform().setPosition({0, 0, -10});
+    Object& follower = make("Follower");
+    auto& follow = attach<run::movingslider>(follower);
+    follow.Speed = 6;                        // 6 x 1/60 = a tenth of the way each frame
+    engine.input().movePointer({540, 480});  // right edge, middle height
+    engine.input().setPointerHeld(true);
+    frames(3);
+    EXPECT_FLOAT_EQ(follower.transform().position().x, 0);
+    engine.queueUiEvent({UiEvent::Kind::PointerEnter, follower.ref()});
+    frames(1);
+    const float first = follower.transform().position().x;
+    EXPECT_GT(first, 0);
+    engine.queueUiEvent({UiEvent::Kind::PointerExit, follower.ref()});
+    frames(1);
+    EXPECT_GT(follower.transform().position().x, first);  // held: the exit does not let go
+    engine.input().setPointerHeld(false);
+    engine.queueUiEvent({UiEvent::Kind::PointerExit, follower.ref()});
+    frames(1);
+    engine.input().setPointerHeld(true);
+    const float stopped = follower.transform().position().x;
+    frames(2);
+    EXPECT_FLOAT_EQ(follower.transform().position().x, stopped);
+    EXPECT_FLOAT_EQ(follower.transform().position().z, 0);
+}
+
+class JoystickTest : public SteeringTest {
+protected:
+    Object& stick = make("Stick");
+    void SetUp() override {
+        stick.setUi(
+            std::make_unique<platform::UiElement>(platform::Joystick{}, platform::RectLayout{}));
+    }
+    void push(float x, float y) { stick.ui()->as<platform::Joystick>()->setHandle({x, y}); }
+};
+
+TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
+    Object& o = make("Camera");
+    o.transform().setPosition({5, 6, 100});
+    auto& look = attach<run::LookCamera>(o);
+    look.speed = 2000;
+    look.joystick = stick.ref();
+    push(0, 0.5f);
+    frames(2);  // moveZ 2000: z = 2000 / 4000 + 4
+    const Vec3 at = o.transform().position();
+    EXPECT_FLOAT_EQ(at.x, 5);
+    EXPECT_FLOAT_EQ(at.y, 6);
+    EXPECT_FLOAT_EQ(at.z, 4.5f);
+}
+
+TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
+    Object& o = make("Camera");
+    auto& look = attach<run::lookcamera1>(o);
+    look.speed = 40;
+    look.joystick = stick.ref();
+    push(-0.5f, 0);
+    frames(1);
+    EXPECT_NEAR(heading(o), -20, 1e-3f);
+    push(0, 0);
+    frames(1);
+    EXPECT_NEAR(heading(o), 0, 1e-3f);
+}
+
+TEST_F(JoystickTest, AMissingJoystickReadsAsCentred) {
+    Object& o = make("Camera");
+    auto& look = attach<run::lookcamera1>(o);
+    look.speed = 40;
+    look.joystick = make("NotAStick").ref();
+    frames(1);
+    EXPECT_NEAR(heading(o), 0, 1e-3f);
+}
+
+TEST_F(SteeringTest, TiltTurnsAboutTheOwnXAxisEachFrame) {
+    Object& o = make("Board");
+    attach<run::accel>(o);
+    engine.input().setAcceleration({0, 2, 0});
+    frames(3);
+    EXPECT_NEAR(o.transform().localEulerAngles().x, 6, 1e-3f);
+}
+
+}  // namespace
+}  // namespace run_test
