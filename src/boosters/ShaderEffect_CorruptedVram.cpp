@@ -10,7 +10,8 @@ using platform::Material;
 using platform::Sequence;
 
 void ShaderEffect_CorruptedVram::awake() {
-    material = std::make_shared<Material>(platform::ShaderRegistry::instance().find("Hidden/Distortion"));
+    material =
+        std::make_shared<Material>(platform::ShaderRegistry::instance().find("Hidden/Distortion"));
     texture = platform::TextureRegistry::instance().find("Checkerboard-big");
 }
 

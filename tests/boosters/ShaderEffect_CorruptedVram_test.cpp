@@ -88,8 +88,8 @@ TEST_F(CorruptedVramTest, OneSequenceHoldsZeroThenPulsesSixForHalfASecond) {
         double at;
         float shift;
     };
-    for (const Probe p : {Probe{0.1, 2.5f}, {0.3, 0}, {0.7, 0}, {0.9, 6}, {1.25, 6}, {1.4, 0},
-                          {3.1, 0}}) {
+    for (const Probe p :
+         {Probe{0.1, 2.5f}, {0.3, 0}, {0.7, 0}, {0.9, 6}, {1.25, 6}, {1.4, 0}, {3.1, 0}}) {
         runUntil(begun, p.at);
         EXPECT_FLOAT_EQ(s.shift, p.shift) << "at " << p.at << " s";
     }
@@ -98,12 +98,16 @@ TEST_F(CorruptedVramTest, OneSequenceHoldsZeroThenPulsesSixForHalfASecond) {
     EXPECT_EQ(engine.sequences().live(), 0u);
 }
 
-TEST_F(CorruptedVramTest, RunningEveryFrameTheShiftKeepsItsStartValueForEightTenthsThenPulses) {
+// The sequences' table writes 0 from 0.2 s on, so a level's starting value other than 0 lasts
+// only until then; from 0.8 s the overlapping sequences write 6 and 0.
+TEST_F(CorruptedVramTest, RunningEveryFrameTheStartValueLastsUntilTheFirstWriteThenPulses) {
     auto& s = glitch(1.5f);
     engine.frame(0.01);
     const double begun = engine.time().time;
-    runUntil(begun, 0.75);
+    runUntil(begun, 0.15);
     EXPECT_FLOAT_EQ(s.shift, 1.5f);
+    runUntil(begun, 0.75);
+    EXPECT_FLOAT_EQ(s.shift, 0);
     int sixes = 0, frames = 0;
     while (engine.time().time < begun + 4) {
         engine.frame(0.01);
@@ -113,7 +117,7 @@ TEST_F(CorruptedVramTest, RunningEveryFrameTheShiftKeepsItsStartValueForEightTen
         sixes += s.shift == 6;
     }
     EXPECT_GT(sixes, 0);
-    EXPECT_LT(sixes, frames + 1);
+    EXPECT_LT(sixes, frames);
 }
 
 TEST_F(CorruptedVramTest, TimeScaleZeroFreezesTheShiftAndSwitchingTheCameraOffEndsTheSequences) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -20,10 +19,15 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                           : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                   : lead & 0x07;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        char32_t cp = length == 1   ? lead
+                      : length == 2 ? lead & 0x1F
+                      : length == 3 ? lead & 0x0F
+                                    : lead & 0x07;
         bool ok = length > 0 && i + length <= text.size();
         for (int k = 1; ok && k < length; ++k) {
             const auto c = static_cast<unsigned char>(text[i + k]);
@@ -52,7 +56,9 @@ constexpr std::size_t kMaxFontBytes = 64u << 20;
 
 }  // namespace
 
-FontSet::FontSet() : atlas_(std::size_t(kAtlasSize) * kAtlasSize, 0) { clearAtlas(); }
+FontSet::FontSet() : atlas_(std::size_t(kAtlasSize) * kAtlasSize, 0) {
+    clearAtlas();
+}
 FontSet::~FontSet() = default;
 
 bool FontSet::add(const std::filesystem::path& file) {
@@ -66,8 +72,9 @@ bool FontSet::add(const std::filesystem::path& file) {
     if (size < 12 || size > kMaxFontBytes) return fail("it is not a font of a usable size");
     std::ifstream in(file, std::ios::binary);
     auto font = std::make_unique<Font>();
-    font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (font->data.size() != size) return fail("it cannot be read");
+    font->data.resize(size);
+    if (!in.read(reinterpret_cast<char*>(font->data.data()), std::streamsize(size)))
+        return fail("it cannot be read");
     const int offset = stbtt_GetFontOffsetForIndex(font->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->info, font->data.data(), offset))
         return fail("it is not a TrueType font");
@@ -148,7 +155,7 @@ const Glyph* FontSet::glyph(char32_t codepoint) {
         }
         for (int row = 0; row < h; ++row)
             std::copy_n(sdf + std::size_t(row) * w, w,
-                        atlas_.begin() + std::ptrdiff_t((y + row) * kAtlasSize + x));
+                        atlas_.begin() + std::ptrdiff_t(y + row) * kAtlasSize + x);
         stbtt_FreeSDF(sdf, nullptr);
         g.atlasX = x;
         g.atlasY = y;
@@ -240,9 +247,12 @@ std::vector<Line> wrap(FontSet& fonts, const std::u32string& text, float maxWidt
 
 float alignedX(const Rect& box, float width, Label::Align align) {
     switch (align) {
-        case Label::Align::Left: return box.x;
-        case Label::Align::Right: return box.x + box.width - width;
-        case Label::Align::Center: break;
+        case Label::Align::Left:
+            return box.x;
+        case Label::Align::Right:
+            return box.x + box.width - width;
+        case Label::Align::Center:
+            break;
     }
     return box.x + (box.width - width) * 0.5f;
 }
@@ -311,7 +321,7 @@ TextBlock layoutBuiltin(const std::u32string& text, float pixelSize, const Rect&
     block.width = widest * k;
     const float solid = 2.0f / FontSet::kAtlasSize;
     float top = box.y + box.height * 0.5f + block.height * 0.5f;
-    std::vector<float> buffer(4 * 4 * 600);
+    std::vector<float> buffer(std::size_t{16} * 600);  // room for 600 blocks a line
     for (auto& l : lines) {
         const float left = alignedX(box, stb_easy_font_width(l.data()) * k, align);
         const int quads = stb_easy_font_print(0, 0, l.data(), nullptr, buffer.data(),

@@ -33,7 +33,7 @@ struct TextQuad {
 
 struct TextBlock {
     std::vector<TextQuad> quads;
-    float pixelSize = 0;   // after shrinking to fit
+    float pixelSize = 0;  // after shrinking to fit
     float width = 0, height = 0;
 };
 

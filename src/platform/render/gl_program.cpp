@@ -21,7 +21,15 @@ std::string infoLog(GLuint object, bool program) {
     return s;
 }
 
-GLuint compile(GLenum stage, std::string_view source, const std::string& name) {
+std::string withDefines(std::string_view source, const std::vector<std::string>& defines) {
+    const std::size_t line = source.find('\n') + 1;  // after "#version 300 es"
+    std::string text(source.substr(0, line));
+    for (const auto& d : defines) text += "#define " + d + " 1\n";
+    text += source.substr(line);
+    return text;
+}
+
+GLuint compile(GLenum stage, const std::string& source, const std::string& name) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.data();
     const auto length = static_cast<GLint>(source.size());
@@ -46,10 +54,10 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::build(const std::string& name, std::string_view vertexSource,
-                      std::string_view fragmentSource) {
+                      std::string_view fragmentSource, const std::vector<std::string>& defines) {
     name_ = name;
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+    const GLuint vs = compile(GL_VERTEX_SHADER, withDefines(vertexSource, defines), name);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, withDefines(fragmentSource, defines), name);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/gl.h"
 
@@ -16,8 +17,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Compiles and links; on failure logs the compiler's message naming `name` and stays unusable.
+    // `defines` ("TEXTURED", ...) are defined in both stages, after the version line.
     bool build(const std::string& name, std::string_view vertexSource,
-               std::string_view fragmentSource);
+               std::string_view fragmentSource, const std::vector<std::string>& defines = {});
     bool usable() const { return id_ != 0; }
     GLuint id() const { return id_; }
     const std::string& name() const { return name_; }

@@ -24,13 +24,11 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+                          bufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(Vertex, uv)));
     for (GLuint a = 3; a <= 8; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -49,13 +47,13 @@ void GpuMesh::bind(GLuint instanceBuffer, std::size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
     const std::size_t base = firstInstance * sizeof(InstanceData);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    for (std::size_t column = 0; column < 4; ++column)
+        glVertexAttribPointer(GLuint(3 + column), 4, GL_FLOAT, GL_FALSE, stride,
+                              bufferOffset(base + column * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+                          bufferOffset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + offsetof(InstanceData, emission)));
+                          bufferOffset(base + offsetof(InstanceData, emission)));
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {
@@ -87,9 +85,13 @@ GpuTexture::GpuTexture(int width, int height, GLenum format, const void* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
+GpuTexture::~GpuTexture() {
+    glDeleteTextures(1, &id_);
+}
 
-RenderTarget::~RenderTarget() { release(); }
+RenderTarget::~RenderTarget() {
+    release();
+}
 
 void RenderTarget::release() {
     const GLuint framebuffers[] = {fbo_, msaaFbo_};
@@ -140,7 +142,8 @@ void RenderTarget::ensure(int width, int height, int samples, bool depth) {
         glGenRenderbuffers(1, &msaaColor_);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColor_);
         if (depth) {
             glGenRenderbuffers(1, &msaaDepth_);
             glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);

@@ -18,8 +18,7 @@ public:
     }
     void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
         const auto& v = mesh_.vertices;
-        const Vec3 faceNormal =
-            cross(v[b].position - v[a].position, v[c].position - v[a].position);
+        const Vec3 faceNormal = cross(v[b].position - v[a].position, v[c].position - v[a].position);
         const Vec3 outward = v[a].normal + v[b].normal + v[c].normal;
         // In a left-handed world the right-hand cross product of a front face points inward.
         if (dot(faceNormal, outward) > 0) std::swap(b, c);
@@ -48,8 +47,8 @@ private:
 
 // A flat face through four corners in order, with its own normal (hard edges).
 void face(Builder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 normal) {
-    b.quad(b.vertex(p0, normal, {0, 0}), b.vertex(p1, normal, {1, 0}),
-           b.vertex(p2, normal, {1, 1}), b.vertex(p3, normal, {0, 1}));
+    b.quad(b.vertex(p0, normal, {0, 0}), b.vertex(p1, normal, {1, 0}), b.vertex(p2, normal, {1, 1}),
+           b.vertex(p3, normal, {0, 1}));
 }
 
 // A disc at height y facing `up` (+1) or down (-1).
@@ -133,7 +132,8 @@ MeshData makeCylinder(int segments) {
         for (int i = 0; i <= segments; ++i) {
             const float a = 2 * kPi * i / segments;
             const Vec3 n{std::cos(a), 0, std::sin(a)};
-            b.vertex({n.x * 0.5f, r == 0 ? -1.0f : 1.0f, n.z * 0.5f}, n, {float(i) / segments, float(r)});
+            b.vertex({n.x * 0.5f, r == 0 ? -1.0f : 1.0f, n.z * 0.5f}, n,
+                     {float(i) / segments, float(r)});
         }
     connectRings(b, 0, 2, segments);
     disc(b, segments, 0.5f, 1, 1);

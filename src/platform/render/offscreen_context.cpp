@@ -2,9 +2,9 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <stb/stb_image_write.h>
 
 #include <cstring>
-#include <stb/stb_image_write.h>
 
 #include "platform/render/gl.h"
 
@@ -13,7 +13,8 @@ namespace {
 
 EGLDisplay surfacelessDisplay() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) return EGL_NO_DISPLAY;
+    if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless"))
+        return EGL_NO_DISPLAY;
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) return EGL_NO_DISPLAY;
@@ -39,10 +40,17 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string& error) {
         error = "EGL offers no OpenGL ES";
         return nullptr;
     }
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
-                                       EGL_PBUFFER_BIT,     EGL_RED_SIZE,        8,
-                                       EGL_GREEN_SIZE,      8,                   EGL_BLUE_SIZE,
-                                       8,                   EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES3_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configs = 0;
     eglChooseConfig(display, configAttributes, &config, 1, &configs);
@@ -76,7 +84,8 @@ OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised for the life of the process, and a later context reuses it:
+    // terminating it unloads Mesa's driver, which leaves a little of its memory behind.
 }
 
 std::string OffscreenContext::description() const {
@@ -94,11 +103,16 @@ OffscreenPicture::OffscreenPicture(int width, int height) : width_(width), heigh
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
 OffscreenPicture::~OffscreenPicture() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
 }
 
 std::string OffscreenPicture::readRgba() const {
@@ -110,7 +124,8 @@ std::string OffscreenPicture::readRgba() const {
     std::string flipped(pixels.size(), '\0');
     const std::size_t row = std::size_t(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&flipped[std::size_t(y) * row], &pixels[std::size_t(height_ - 1 - y) * row], row);
+        std::memcpy(&flipped[std::size_t(y) * row], &pixels[std::size_t(height_ - 1 - y) * row],
+                    row);
     return flipped;
 }
 

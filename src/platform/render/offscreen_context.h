@@ -24,7 +24,7 @@ private:
     void* surface_ = nullptr;
 };
 
-// Offscreen picture of `width` x `height` with a framebuffer to draw into and read back.
+// Offscreen picture of `width` x `height` (colour and depth) to draw into and read back.
 class OffscreenPicture {
 public:
     OffscreenPicture(int width, int height);
@@ -37,7 +37,7 @@ public:
 
 private:
     int width_, height_;
-    unsigned framebuffer_ = 0, color_ = 0;
+    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
 };
 
 // Writes RGBA rows (from the top) as a PNG; false when the file cannot be written.

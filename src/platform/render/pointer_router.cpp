@@ -7,9 +7,15 @@
 namespace platform::render {
 namespace {
 
-Button* buttonOf(Object* o) { return o && o->ui() ? o->ui()->as<Button>() : nullptr; }
-Slider* sliderOf(Object* o) { return o && o->ui() ? o->ui()->as<Slider>() : nullptr; }
-Joystick* joystickOf(Object* o) { return o && o->ui() ? o->ui()->as<Joystick>() : nullptr; }
+Button* buttonOf(Object* o) {
+    return o && o->ui() ? o->ui()->as<Button>() : nullptr;
+}
+Slider* sliderOf(Object* o) {
+    return o && o->ui() ? o->ui()->as<Slider>() : nullptr;
+}
+Joystick* joystickOf(Object* o) {
+    return o && o->ui() ? o->ui()->as<Joystick>() : nullptr;
+}
 
 float sliderValueAt(const Slider& s, const Rect& r, Vec2 p) {
     const float t = s.vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0)
@@ -152,6 +158,10 @@ void PointerRouter::pointerUp(Vec2 p, const UiLayout& layout, bool touch) {
         queue(UiEvent::Kind::Click, pressed_);
     pressed_ = {};
     hoverOver(touch ? ObjectRef{} : over);
+}
+
+void PointerRouter::leave() {
+    if (!held_) hoverOver({});
 }
 
 void PointerRouter::cancel() {

@@ -21,7 +21,9 @@ public:
     void pointerDown(Vec2 position, const UiLayout& layout, bool touch = false);
     void pointerMove(Vec2 position, const UiLayout& layout);
     void pointerUp(Vec2 position, const UiLayout& layout, bool touch = false);
-    // The pointer left the window, or the window lost focus: let go of everything.
+    // The pointer left the window: what it was over is left, unless a press goes on outside.
+    void leave();
+    // The window lost focus: let go of everything.
     void cancel();
     // Once before each frame: the drag of a held press.
     void beforeFrame();

@@ -9,9 +9,12 @@ namespace platform::render {
 QualityProfile qualityProfile(int level) {
     level = std::clamp(level, 0, static_cast<int>(kQualityNames.size()) - 1);
     switch (level) {
-        case 0: return {kQualityNames[0], 0.6f, 1, false, 0, 0.5f, false};
-        case 1: return {kQualityNames[1], 1, 1, true, 0, 1, true};
-        default: return {kQualityNames[2], 1, 4, true, 0.35f, 1.5f, true};
+        case 0:
+            return {kQualityNames[0], 0.6f, 1, false, 0, 0.35f, false};
+        case 1:
+            return {kQualityNames[1], 1, 1, false, 0, 0.6f, true};
+        default:
+            return {kQualityNames[2], 1, 4, true, 0.35f, 1, true};
     }
 }
 

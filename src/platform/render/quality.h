@@ -6,12 +6,12 @@ namespace platform::render {
 
 struct QualityProfile {
     std::string_view name;
-    float resolutionScale = 1;  // of the 3D picture; the UI is always drawn at full size
-    int samples = 1;            // multisampling of the 3D picture
-    bool specular = true;       // highlights of the sun on lit materials
-    float vignette = 0;         // darkening towards the corners
-    float meshDetail = 1;       // segments of round shapes
-    bool twinkle = true;        // stars of starfield skies twinkle
+    float resolutionScale = 1;      // of the 3D picture; the UI is always drawn at full size
+    int samples = 1;                // multisampling of the 3D picture
+    bool perPixelLighting = false;  // light worked out per pixel, with the sun's highlights
+    float vignette = 0;             // darkening towards the corners
+    float meshDetail = 1;           // segments of round shapes
+    bool twinkle = true;            // stars of starfield skies twinkle
 };
 
 // Levels outside the known ones are clamped to the nearest.

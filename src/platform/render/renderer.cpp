@@ -30,56 +30,62 @@ std::vector<std::filesystem::path> findFonts(const std::vector<std::filesystem::
     return found;
 }
 
-// One picture of the image-effect chain: an offscreen target as scripts see it.
-class TargetImage final : public RenderImage {
+// One picture of the image-effect chain, as scripts see it: an offscreen target, or the surface
+// the cameras drew on (read through a snapshot when an effect asks for it).
+class Renderer::FrameImage final : public RenderImage {
 public:
-    explicit TargetImage(RenderTarget& target) : target_(target) {}
-    int width() const override { return target_.width(); }
-    int height() const override { return target_.height(); }
-    RenderTarget& target() const { return target_; }
+    FrameImage(Renderer& r, const Surface& surface, RenderTarget* target)
+        : renderer_(r), surface_(surface), target_(target) {}
+    int width() const override { return target_ ? target_->width() : surface_.width; }
+    int height() const override { return target_ ? target_->height() : surface_.height; }
+    GLuint texture() const { return target_ ? target_->texture() : renderer_.snapshot(surface_); }
+    GLuint framebuffer() const { return target_ ? target_->framebuffer() : surface_.framebuffer; }
+    RenderTarget* target() const { return target_; }
 
 private:
-    RenderTarget& target_;
+    Renderer& renderer_;
+    const Surface& surface_;
+    RenderTarget* target_;
 };
 
 class Renderer::Effect final : public ImageEffect {
 public:
-    Effect(Renderer& r, RenderTarget& source, RenderTarget& destination, float time)
+    Effect(Renderer& r, FrameImage& source, FrameImage& destination, float time)
         : renderer_(r), source_(source), destination_(destination), time_(time) {}
     RenderImage& source() override { return source_; }
     RenderImage& destination() override { return destination_; }
     bool filled() const { return filled_; }
 
     void blit(RenderImage& from, RenderImage& to, const Material& material) override {
-        auto* f = dynamic_cast<TargetImage*>(&from);
-        auto* t = dynamic_cast<TargetImage*>(&to);
+        auto* f = dynamic_cast<FrameImage*>(&from);
+        auto* t = dynamic_cast<FrameImage*>(&to);
         if (!f || !t || f == t) {
             warn("an image effect can only draw one picture of this frame into another");
             return;
         }
-        RenderTarget& target = t->target();
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
-        glViewport(0, 0, target.width(), target.height());
+        const GLuint picture = f->texture();
+        glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer());
+        glViewport(0, 0, t->width(), t->height());
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, f->target().texture());
+        glDisable(GL_CULL_FACE);
         GlProgram* program = &renderer_.copy_;
         if (material.shader == "Hidden/Distortion" && renderer_.distortion_.usable()) {
             program = &renderer_.distortion_;
             program->use();
             glUniform1f(program->uniform("uValueX"), material.getFloat("_ValueX", 0));
             glUniform1f(program->uniform("uTime"), time_);
-            const float aspect = target.height() > 0 ? float(target.width()) / target.height() : 1;
+            const float aspect = t->height() > 0 ? float(t->width()) / float(t->height()) : 1;
             glUniform2f(program->uniform("uAspect"), aspect, 1);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, renderer_.textures_.get(material.getTexture("_Texture")));
             glUniform1i(program->uniform("uPattern"), 1);
-            glActiveTexture(GL_TEXTURE0);
         } else if (material.shader != "Unlit") {
             warn("an image effect's shader \"" + material.shader +
                  "\" is not an image shader; the picture is passed on unchanged");
         }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
         program->use();
         glUniform1i(program->uniform("uMainTex"), 0);
         glUniform1f(program->uniform("uVignette"), 0);
@@ -93,7 +99,8 @@ private:
     }
 
     Renderer& renderer_;
-    TargetImage source_, destination_;
+    FrameImage& source_;
+    FrameImage& destination_;
     float time_;
     bool filled_ = false;
 };
@@ -105,14 +112,18 @@ Renderer::Renderer(const std::filesystem::path& assetsFolder,
       ui_(counter_, textures_, fonts_) {
     for (const auto& f : fonts) fonts_.add(f);
     if (fonts_.empty())
-        Log::write("render", "no font could be loaded; labels are drawn in the plain built-in face");
+        Log::write("render",
+                   "no font could be loaded; labels are drawn in the plain built-in face");
     copy_.build("(copy)", shaders::kFullscreenVertex, shaders::kCopyFragment);
-    distortion_.build("Hidden/Distortion", shaders::kFullscreenVertex, shaders::kDistortionFragment);
+    distortion_.build("Hidden/Distortion", shaders::kFullscreenVertex,
+                      shaders::kDistortionFragment);
     glGenVertexArrays(1, &emptyVao_);
     setQualityLevel(1);
 }
 
-Renderer::~Renderer() { glDeleteVertexArrays(1, &emptyVao_); }
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &emptyVao_);
+}
 
 void Renderer::setQualityLevel(int level) {
     quality_ = qualityProfile(level);
@@ -134,12 +145,25 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     width = std::max(1, width);
     height = std::max(1, height);
     layout_.build(engine, {float(width), float(height)});
-    const int sceneWidth = std::max(1, int(std::lround(width * quality_.resolutionScale)));
-    const int sceneHeight = std::max(1, int(std::lround(height * quality_.resolutionScale)));
-    picture_.ensure(sceneWidth, sceneHeight, quality_.samples, true);
     const float time = static_cast<float>(engine.time().unscaledTime);
-    drawCameras(engine, sceneWidth, sceneHeight, time);
-    present(framebuffer, width, height);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    const bool direct = depthBits >= 16 && quality_.resolutionScale == 1 && quality_.samples <= 1 &&
+                        quality_.vignette <= 0;
+    if (direct) {
+        drawCameras(engine, {framebuffer, width, height, nullptr}, time);
+    } else {
+        const int w = std::max(1, int(std::lround(width * quality_.resolutionScale)));
+        const int h = std::max(1, int(std::lround(height * quality_.resolutionScale)));
+        picture_.ensure(w, h, quality_.samples, true);
+        drawCameras(engine, {picture_.drawFramebuffer(), w, h, &picture_}, time);
+        picture_.resolve();
+        copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
@@ -155,73 +179,74 @@ void Renderer::renderOverlay(const std::vector<UiItem>& items, int width, int he
     stats_.drawCalls = counter_.drawCalls;
 }
 
-void Renderer::drawCameras(Engine& engine, int sceneWidth, int sceneHeight, float time) {
+void Renderer::drawCameras(Engine& engine, const Surface& surface, float time) {
     scene_.collect(engine);
     auto& cameras = scene_.cameras();
-    finalTexture_ = picture_.texture();
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.drawFramebuffer());
-    glViewport(0, 0, sceneWidth, sceneHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(0, 0, surface.width, surface.height);
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (cameras.empty() && warned_.insert("no camera").second)
         Log::write("render", "the level has no active camera; only its UI is drawn");
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        CameraView& view = cameras[i];
-        glBindFramebuffer(GL_FRAMEBUFFER, picture_.drawFramebuffer());
-        glViewport(0, 0, sceneWidth, sceneHeight);
+    for (CameraView& view : cameras) {
+        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+        glViewport(0, 0, surface.width, surface.height);
         const Color bg = view.camera->background;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glDepthMask(GL_TRUE);
         glClear(view.camera->clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                         : GL_DEPTH_BUFFER_BIT);
-        scene_.draw(engine, view, sceneWidth, sceneHeight, time);
-        picture_.resolve();
-        runEffects(view, i + 1 < cameras.size(), time);
+        scene_.draw(engine, view, surface.width, surface.height, time);
+        runEffects(view, surface, time);
     }
-    picture_.resolve();
 }
 
-void Renderer::runEffects(CameraView& view, bool moreCameras, float time) {
-    RenderTarget* current = &picture_;
+void Renderer::runEffects(CameraView& view, const Surface& surface, float time) {
+    FrameImage drawn(*this, surface, surface.target);
+    FrameImage images[2] = {{*this, surface, &effectTargets_[0]},
+                            {*this, surface, &effectTargets_[1]}};
+    FrameImage* current = &drawn;
     int next = 0;
     for (const auto& script : view.object->scripts()) {
         if (!script->enabled() || !script->started()) continue;
-        RenderTarget& destination = effectTargets_[next];
-        destination.ensure(picture_.width(), picture_.height(), 1, false);
-        Effect effect(*this, *current, destination, time);
+        if (surface.target) surface.target->resolve();
+        effectTargets_[next].ensure(surface.width, surface.height, 1, false);
+        Effect effect(*this, *current, images[next], time);
         script->onRenderImage(effect);
         if (effect.filled()) {
-            current = &destination;
+            current = &images[next];
             next = 1 - next;
         }
     }
-    finalTexture_ = current->texture();
-    if (current == &picture_ || !moreCameras) return;
-    // The next camera draws over the affected picture.
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.drawFramebuffer());
-    glViewport(0, 0, picture_.width(), picture_.height());
-    glDisable(GL_DEPTH_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, current->texture());
-    copy_.use();
-    glUniform1i(copy_.uniform("uMainTex"), 0);
-    glUniform1f(copy_.uniform("uVignette"), 0);
-    fullscreen(copy_);
-    finalTexture_ = picture_.texture();
+    // The affected picture goes back where the cameras draw: later cameras draw over it.
+    if (current != &drawn) {
+        copy(current->texture(), surface.framebuffer, surface.width, surface.height, 0);
+        glEnable(GL_DEPTH_TEST);
+    }
 }
 
-void Renderer::present(GLuint framebuffer, int width, int height) {
+GLuint Renderer::snapshot(const Surface& surface) {
+    snapshot_.ensure(surface.width, surface.height, 1, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_.framebuffer());
+    glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    return snapshot_.texture();
+}
+
+void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, finalTexture_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     copy_.use();
     glUniform1i(copy_.uniform("uMainTex"), 0);
-    glUniform1f(copy_.uniform("uVignette"), quality_.vignette);
+    glUniform1f(copy_.uniform("uVignette"), vignette);
     fullscreen(copy_);
 }
 

@@ -45,9 +45,12 @@ public:
     const QualityProfile& quality() const { return quality_; }
 
     // Draws the engine's level into `framebuffer` (0: the window) of `width` x `height` pixels.
+    // With a depth buffer of its own the framebuffer is drawn into directly where the quality
+    // allows; without one the picture is made offscreen and copied over.
     void render(Engine& engine, int width, int height, GLuint framebuffer = 0);
     // Draws `items` over what render() drew (the window's own overlays).
-    void renderOverlay(const std::vector<UiItem>& items, int width, int height, GLuint framebuffer = 0);
+    void renderOverlay(const std::vector<UiItem>& items, int width, int height,
+                       GLuint framebuffer = 0);
     // The UI as the last frame laid it out (the pointer's hit tests use it).
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
@@ -56,10 +59,20 @@ public:
 
 private:
     class Effect;
+    class FrameImage;
 
-    void drawCameras(Engine& engine, int sceneWidth, int sceneHeight, float time);
-    void runEffects(CameraView& view, bool moreCameras, float time);
-    void present(GLuint framebuffer, int width, int height);
+    // Where the cameras draw this frame: straight into the output when the quality allows,
+    // otherwise into the offscreen picture that is then copied onto the output.
+    struct Surface {
+        GLuint framebuffer;
+        int width, height;
+        RenderTarget* target;  // nullptr: the output itself
+    };
+
+    void drawCameras(Engine& engine, const Surface& surface, float time);
+    void runEffects(CameraView& view, const Surface& surface, float time);
+    GLuint snapshot(const Surface& surface);
+    void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
     void fullscreen(GlProgram& program);
 
     DrawCounter counter_;
@@ -72,8 +85,7 @@ private:
     QualityProfile quality_;
     GlProgram copy_, distortion_;
     GLuint emptyVao_ = 0;
-    RenderTarget picture_, effectTargets_[2];
-    GLuint finalTexture_ = 0;
+    RenderTarget picture_, snapshot_, effectTargets_[2];
     FrameStats stats_;
     std::set<std::string> warned_;
 };

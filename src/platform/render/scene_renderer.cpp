@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFallbackProgram = "(fallback)";
 
 Texture missingPattern() {
-    Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4)};
+    Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             std::uint8_t* p = &t.rgba[std::size_t(y * 8 + x) * 4];
@@ -27,7 +27,9 @@ Texture missingPattern() {
     return t;
 }
 
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 struct Plane {
     float a, b, c, d;
@@ -43,7 +45,7 @@ std::array<Plane, 6> frustumPlanes(const Mat4& m) {
                     m.at(3, 2) + s * m.at(i, 2), m.at(3, 3) + s * m.at(i, 3)};
             const float len = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
             if (len > 0) p = {p.a / len, p.b / len, p.c / len, p.d / len};
-            planes[std::size_t(i * 2 + sign)] = p;
+            planes[std::size_t(i) * 2 + std::size_t(sign)] = p;
         }
     return planes;
 }
@@ -86,21 +88,6 @@ SceneRenderer::SceneRenderer(DrawCounter& counter, TextureCache& textures, Model
     : counter_(counter), textures_(textures), models_(models) {
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
-    struct Source {
-        const char* name;
-        std::string_view vertex, fragment;
-    };
-    for (const Source& s : {Source{"Standard", shaders::kMeshVertex, shaders::kStandardFragment},
-                            Source{"Unlit", shaders::kMeshVertex, shaders::kUnlitFragment},
-                            Source{kFallbackProgram, shaders::kMeshVertex,
-                                   shaders::kFallbackFragment},
-                            Source{"Sky/Gradient", shaders::kFullscreenVertex,
-                                   shaders::kSkyGradientFragment},
-                            Source{"Sky/Stars", shaders::kFullscreenVertex,
-                                   shaders::kSkyStarsFragment}}) {
-        auto program = std::make_unique<GlProgram>();
-        if (program->build(s.name, s.vertex, s.fragment)) programs_.emplace(s.name, std::move(program));
-    }
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -118,22 +105,44 @@ const GpuMesh& SceneRenderer::mesh(const std::string& name, bool& found) {
     const std::string& key = found ? name : std::string("box");
     auto it = meshes_.find(key);
     if (it == meshes_.end())
-        it = meshes_.emplace(key, std::make_unique<GpuMesh>(*makePrimitive(key, quality_.meshDetail)))
+        it = meshes_
+                 .emplace(key, std::make_unique<GpuMesh>(*makePrimitive(key, quality_.meshDetail)))
                  .first;
     return *it->second;
 }
 
-GlProgram* SceneRenderer::programFor(const std::string& shader) {
-    // Sky shaders on a mesh show their colour plainly.
-    const std::string& name = shader.rfind("Sky/", 0) == 0 ? std::string("Unlit") : shader;
-    if (name == "Standard" || name == "Unlit") {
-        if (const auto it = programs_.find(name); it != programs_.end()) return it->second.get();
-    } else if (warned_.insert(shader).second) {
+GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured) {
+    std::string name(base);
+    if (perPixel) name += "/pixel";
+    if (textured) name += "+tex";
+    if (const auto it = programs_.find(name); it != programs_.end()) return it->second.get();
+    const bool sky = base.rfind("Sky/", 0) == 0;
+    const std::string_view fragment = base == "Standard"       ? shaders::kStandardFragment
+                                      : base == "Unlit"        ? shaders::kUnlitFragment
+                                      : base == "Sky/Gradient" ? shaders::kSkyGradientFragment
+                                      : base == "Sky/Stars"    ? shaders::kSkyStarsFragment
+                                                               : shaders::kFallbackFragment;
+    std::vector<std::string> defines;
+    if (perPixel) defines.emplace_back("PER_PIXEL");
+    if (textured) defines.emplace_back("TEXTURED");
+    auto built = std::make_unique<GlProgram>();
+    if (!built->build(name, sky ? shaders::kFullscreenVertex : shaders::kMeshVertex, fragment,
+                      defines))
+        built.reset();  // logged; the fallback stands in
+    return programs_.emplace(name, std::move(built)).first->second.get();
+}
+
+GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
+    GlProgram* chosen = nullptr;
+    if (shader == "Standard")
+        chosen = program("Standard", quality_.perPixelLighting, textured);
+    else if (shader == "Unlit" ||
+             shader.rfind("Sky/", 0) == 0)  // a sky shader on a mesh: its colour
+        chosen = program("Unlit", false, textured);
+    else if (warned_.insert(shader).second)
         Log::write("render", "there is no mesh shader named \"" + shader +
                                  "\"; its objects are drawn in magenta stripes");
-    }
-    const auto it = programs_.find(kFallbackProgram);
-    return it == programs_.end() ? nullptr : it->second.get();
+    return chosen ? chosen : program(kFallbackProgram, false, false);
 }
 
 void SceneRenderer::collect(Engine& engine) {
@@ -158,9 +167,9 @@ void SceneRenderer::collect(Engine& engine) {
         }
         if (Camera* c = o.camera(); c && c->enabled) cameras_.push_back({&o, c, {}, {}, {}, {}});
     });
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
-        return a.camera->depth < b.camera->depth;
-    });
+    std::stable_sort(
+        cameras_.begin(), cameras_.end(),
+        [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
     for (Object* root : engine.roots()) visit(*root, Mat4::identity());
 }
 
@@ -171,13 +180,12 @@ void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
         parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
     if (MeshRenderer* r = object.renderer(); r && r->visible && !object.ui()) {
         const Material* material = r->material.get();
-        if (isPrimitive(r->mesh)) {
-            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});
-        } else if (const auto* parts = models_.find(r->mesh)) {
+        const auto* parts = isPrimitive(r->mesh) ? nullptr : models_.find(r->mesh);
+        if (parts) {
             for (const ModelPart& part : *parts)
                 addItem(part.mesh, world * part.local, material, part.color, part.emission);
         } else {
-            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});
+            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});  // a primitive, or the box instead
         }
     }
     for (Object* child : object.children()) visit(*child, world);
@@ -187,9 +195,6 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
                             const Material* material, Color tint, Color extraEmission) {
     bool known = false;
     const GpuMesh& gpuMesh = mesh(meshName, known);
-    GlProgram* program = known ? programFor(material ? material->shader : "Standard")
-                               : programFor(kFallbackProgram);
-    if (!program) return;
     GLuint texture = 0;
     if (material) {
         if (TextureRef main = material->getTexture("_MainTex"))
@@ -197,15 +202,16 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
         else if (!material->texture.empty())
             texture = textures_.byName(material->texture);
     }
+    GlProgram* drawing = known ? programFor(material ? material->shader : "Standard", texture != 0)
+                               : program(kFallbackProgram, false, false);
+    if (!drawing) return;
     const Color color = multiply(material ? material->color() : Color{}, tint);
     Color emission = extraEmission;
     if (material && material->hasColor(kEmissionProperty)) {
         const Color e = material->getColor(kEmissionProperty);
         emission = {emission.r + e.r, emission.g + e.g, emission.b + e.b, 1};
     }
-    Item item{&gpuMesh, program, texture, 0, color.a < 0.999f, {}, {}, 0};
-    item.key = (std::uint64_t(program->id()) << 48) ^ (std::uint64_t(texture) << 32) ^
-               std::uint64_t(reinterpret_cast<std::uintptr_t>(&gpuMesh) & 0xFFFFFFFFu);
+    Item item{&gpuMesh, drawing, texture, color.a < 0.999f, {}, {}, 0};
     std::copy(std::begin(world.m), std::end(world.m), item.data.model);
     const float c[4] = {color.r, color.g, color.b, color.a};
     const float e[4] = {emission.r, emission.g, emission.b, 1};
@@ -226,21 +232,20 @@ void SceneRenderer::setFrameUniforms(GlProgram& p, const CameraView& view) {
     glUniform1i(p.uniform("uMainTex"), 0);
 }
 
-void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height,
-                         float time) {
+void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height, float time) {
     const Camera& cam = *view.camera;
     const Transform& t = view.object->transform();
     view.position = t.position();
     view.view = Mat4::view(view.position, t.rotation());
     const float aspect = height > 0 ? float(width) / float(height) : 1;
-    view.projection = Mat4::perspective(std::clamp(cam.fov, 1.0f, 179.0f), aspect,
-                                        std::max(cam.nearClip, 1e-3f),
-                                        std::max(cam.farClip, cam.nearClip + 1e-2f));
+    view.projection =
+        Mat4::perspective(std::clamp(cam.fov, 1.0f, 179.0f), aspect, std::max(cam.nearClip, 1e-3f),
+                          std::max(cam.farClip, cam.nearClip + 1e-2f));
     view.viewProjection = view.projection * view.view;
 
     const auto& env = engine.environment();
     for (auto& [name, program] : programs_) {
-        if (name.rfind("Sky/", 0) == 0) continue;
+        if (!program || name.rfind("Sky/", 0) == 0) continue;
         GlProgram& p = *program;
         setFrameUniforms(p, view);
         glUniform3f(p.uniform("uLightDir"), sunDirection_.x, sunDirection_.y, sunDirection_.z);
@@ -249,7 +254,6 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
         glUniform4f(p.uniform("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b,
                     env.fog ? 1.0f : 0.0f);
         glUniform2f(p.uniform("uFogRange"), env.fogStart, env.fogEnd);
-        glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
         // The nearest point lights light the scene; the rest are left out.
         std::vector<PointLight> lights = pointLights_;
         std::sort(lights.begin(), lights.end(), [&](const PointLight& a, const PointLight& b) {
@@ -274,11 +278,18 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
         if (!sphereVisible(planes, item.centre, item.radius)) continue;
         (item.transparent ? transparent_ : opaque_).push_back(&item);
     }
-    std::sort(opaque_.begin(), opaque_.end(),
-              [](const Item* a, const Item* b) { return a->key < b->key; });
-    std::sort(transparent_.begin(), transparent_.end(), [&](const Item* a, const Item* b) {
-        return length(a->centre - view.position) > length(b->centre - view.position);
+    auto distance2 = [&](const Item* i) {
+        const Vec3 d = i->centre - view.position;
+        return dot(d, d);
+    };
+    // Batches by mesh, shader and texture; within a batch near to far, so that the depth test
+    // spares the shading of what is hidden.
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Item* a, const Item* b) {
+        if (!sameBatch(*a, *b)) return batchOrder(*a) < batchOrder(*b);
+        return distance2(a) < distance2(b);
     });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [&](const Item* a, const Item* b) { return distance2(a) > distance2(b); });
     instances_.clear();
     for (const Item* i : opaque_) instances_.push_back(i->data);
     for (const Item* i : transparent_) instances_.push_back(i->data);
@@ -307,12 +318,11 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
 void SceneRenderer::drawItems(const std::vector<const Item*>& items, std::size_t firstInstance) {
     for (std::size_t begin = 0; begin < items.size();) {
         std::size_t end = begin + 1;
-        while (end < items.size() && items[end]->key == items[begin]->key) ++end;
+        while (end < items.size() && sameBatch(*items[end], *items[begin])) ++end;
         const Item& first = *items[begin];
         first.program->use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, first.texture);
-        glUniform1f(first.program->uniform("uUseTexture"), first.texture ? 1.0f : 0.0f);
         first.mesh->bind(instanceBuffer_, firstInstance + begin);
         const auto count = static_cast<GLsizei>(end - begin);
         glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount(), GL_UNSIGNED_SHORT, nullptr,
@@ -333,9 +343,9 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
                                      "\" is not a sky shader; drawing it as \"Sky/Gradient\"");
         shader = "Sky/Gradient";
     }
-    const auto it = programs_.find(shader);
-    if (it == programs_.end()) return;
-    GlProgram& p = *it->second;
+    GlProgram* skyProgram = program(shader, false, false);
+    if (!skyProgram) return;
+    GlProgram& p = *skyProgram;
     p.use();
     const Mat4 inverse = view.viewProjection.inverse();
     glUniformMatrix4fv(p.uniform("uInvViewProj"), 1, GL_FALSE, inverse.m);
@@ -344,7 +354,8 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
     auto colorOr = [&](const char* property, Color fallback) {
         return sky->hasColor(property) ? sky->getColor(property) : fallback;
     };
-    setColor(p, "uTop", colorOr("_Top", stars ? Color{0.02f, 0.02f, 0.08f, 1} : Color{0.2f, 0.45f, 0.9f, 1}));
+    setColor(p, "uTop",
+             colorOr("_Top", stars ? Color{0.02f, 0.02f, 0.08f, 1} : Color{0.2f, 0.45f, 0.9f, 1}));
     setColor(p, "uBottom",
              colorOr("_Bottom", stars ? Color{0.08f, 0.03f, 0.15f, 1} : Color{0.85f, 0.9f, 1, 1}));
     setColor(p, "uHorizon", colorOr("_Horizon", {0, 0, 0, 0}));
@@ -352,7 +363,8 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
     glUniform1f(p.uniform("uTime"), time);
     if (stars) {
         setColor(p, "uStarColor", colorOr("_StarColor", {1, 1, 1, 1}));
-        glUniform1f(p.uniform("uDensity"), std::clamp(sky->getFloat("_Density", 0.08f), 0.0f, 1.0f));
+        glUniform1f(p.uniform("uDensity"),
+                    std::clamp(sky->getFloat("_Density", 0.08f), 0.0f, 1.0f));
         glUniform1f(p.uniform("uTwinkle"), quality_.twinkle ? sky->getFloat("_Twinkle", 1) : 0);
         setColor(p, "uNebula", colorOr("_Nebula", {0.3f, 0.1f, 0.5f, 0.6f}));
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -49,16 +50,20 @@ public:
     void draw(Engine& engine, CameraView& view, int width, int height, float time);
 
 private:
+    // Items with the same mesh, program and texture are drawn in one call.
     struct Item {
         const GpuMesh* mesh;
         GlProgram* program;
         GLuint texture;
-        std::uint64_t key;  // items with the same key draw in one call
         bool transparent;
         InstanceData data;
         Vec3 centre;
         float radius;
     };
+    static bool sameBatch(const Item& a, const Item& b) {
+        return a.mesh == b.mesh && a.program == b.program && a.texture == b.texture;
+    }
+    static auto batchOrder(const Item& i) { return std::tuple(i.program, i.texture, i.mesh); }
     struct PointLight {
         Vec3 position;
         Color color;
@@ -66,10 +71,13 @@ private:
     };
 
     void visit(Object& object, const Mat4& parentWorld);
-    void addItem(const std::string& mesh, const Mat4& world, const Material* material,
-                 Color tint, Color extraEmission);
+    void addItem(const std::string& mesh, const Mat4& world, const Material* material, Color tint,
+                 Color extraEmission);
     const GpuMesh& mesh(const std::string& name, bool& found);
-    GlProgram* programFor(const std::string& shader);
+    // A program by its shader and variant, compiled on first use; nullptr when it does not build.
+    GlProgram* program(std::string_view base, bool perPixel, bool textured);
+    // The program that draws a material's shader, or the loud fallback.
+    GlProgram* programFor(const std::string& shader, bool textured);
     void setFrameUniforms(GlProgram& p, const CameraView& view);
     void drawItems(const std::vector<const Item*>& items, std::size_t firstInstance);
     void drawSky(Engine& engine, const CameraView& view, float time);

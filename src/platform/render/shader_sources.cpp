@@ -2,7 +2,36 @@
 
 namespace platform::render::shaders {
 
-const std::string_view kMeshVertex = R"(#version 300 es
+// The light of the sun, the ambient and the point lights, and the fog: per vertex, where quality
+// allows it (flat faces light the same either way); per pixel with PER_PIXEL.
+#define DRIFT_LIGHT_CODE                                                                      \
+    "uniform vec3 uCameraPos;\n"                                                              \
+    "uniform vec3 uLightDir;\n"                                                               \
+    "uniform vec3 uLightColor;\n"                                                             \
+    "uniform vec3 uAmbient;\n"                                                                \
+    "uniform int uPointCount;\n"                                                              \
+    "uniform vec4 uPointPos[4];\n"                                                            \
+    "uniform vec3 uPointColor[4];\n"                                                          \
+    "uniform vec4 uFogColor;\n" /* alpha: 1 with fog, 0 without */                            \
+    "uniform vec2 uFogRange;\n"                                                               \
+    "vec3 lightAt(vec3 p, vec3 n) {\n"                                                        \
+    "    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, -uLightDir), "  \
+    "0.0);\n"                                                                                 \
+    "    for (int i = 0; i < 4; ++i) {\n"                                                     \
+    "        if (i >= uPointCount) break;\n"                                                  \
+    "        vec3 d = uPointPos[i].xyz - p;\n"                                                \
+    "        float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);\n"               \
+    "        light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;\n"       \
+    "    }\n"                                                                                 \
+    "    return light;\n"                                                                     \
+    "}\n"                                                                                     \
+    "float fogAt(vec3 p) {\n"                                                                 \
+    "    float d = length(p - uCameraPos);\n"                                                 \
+    "    return clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0) * " \
+    "uFogColor.a;\n"                                                                          \
+    "}\n"
+
+const std::string_view kMeshVertex = "#version 300 es\n" DRIFT_LIGHT_CODE R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -18,89 +47,79 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+out vec3 vLight;
+out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     mat3 m = mat3(model);
     // The inverse transpose of rotation * scale, without inverting: divide by the squared scale.
     vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
+    vNormal = n;
     vWorld = world.xyz;
     vUv = aUv;
     vColor = iColor;
     vEmission = iEmission.rgb;
+#ifdef PER_PIXEL
+    vLight = vec3(0.0);
+#else
+    vLight = lightAt(world.xyz, n);
+#endif
+    vFog = fogAt(world.xyz);
     gl_Position = uViewProj * world;
 }
 )";
 
-#define DRIFT_FOG_CODE                                                             \
-    "uniform vec3 uCameraPos;\n"                                                   \
-    "uniform vec4 uFogColor;\n" /* alpha: 1 with fog, 0 without */                \
-    "uniform vec2 uFogRange;\n"                                                    \
-    "vec3 applyFog(vec3 c) {\n"                                                    \
-    "    float d = length(vWorld - uCameraPos);\n"                                 \
-    "    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);\n" \
-    "    return mix(c, uFogColor.rgb, f * uFogColor.a);\n"                        \
-    "}\n"
-
-#define DRIFT_MESH_INPUTS        \
-    "in vec3 vWorld;\n"          \
-    "in vec3 vNormal;\n"         \
-    "in vec2 vUv;\n"             \
-    "in vec4 vColor;\n"          \
-    "in vec3 vEmission;\n"       \
+#define DRIFT_MESH_INPUTS           \
+    "in vec3 vWorld;\n"             \
+    "in vec3 vNormal;\n"            \
+    "in vec2 vUv;\n"                \
+    "in vec4 vColor;\n"             \
+    "in vec3 vEmission;\n"          \
+    "in vec3 vLight;\n"             \
+    "in float vFog;\n"              \
     "uniform sampler2D uMainTex;\n" \
-    "uniform float uUseTexture;\n" \
     "out vec4 fragColor;\n"
 
-const std::string_view kStandardFragment = "#version 300 es\n"
-                                           "precision highp float;\n" DRIFT_MESH_INPUTS
-                                               DRIFT_FOG_CODE R"(
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uSpecular;
-uniform int uPointCount;
-uniform vec4 uPointPos[4];
-uniform vec3 uPointColor[4];
+const std::string_view kStandardFragment =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n" DRIFT_MESH_INPUTS DRIFT_LIGHT_CODE R"(
 void main() {
+    vec4 albedo = vColor;
+#ifdef TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
+#ifdef PER_PIXEL
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 albedo = vColor;
-    if (uUseTexture > 0.5) albedo *= texture(uMainTex, vUv);
-    vec3 toLight = -uLightDir;
-    float diffuse = max(dot(n, toLight), 0.0);
-    // Ambient brighter from above than from below, so that shapes read without shadows.
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
-        vec3 d = uPointPos[i].xyz - vWorld;
-        float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);
-        light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
-    }
-    vec3 color = albedo.rgb * light;
-    if (uSpecular > 0.0) {
-        vec3 view = normalize(uCameraPos - vWorld);
-        vec3 h = normalize(toLight + view);
-        color += uLightColor * pow(max(dot(n, h), 0.0), 40.0) * 0.3 * uSpecular;
-    }
-    color += vEmission;
-    fragColor = vec4(applyFog(color), albedo.a);
+    vec3 color = albedo.rgb * lightAt(vWorld, n);
+    vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
+    color += uLightColor * pow(max(dot(n, h), 0.0), 40.0) * 0.3;
+#else
+    vec3 color = albedo.rgb * vLight;
+#endif
+    fragColor = vec4(mix(color + vEmission, uFogColor.rgb, vFog), albedo.a);
 }
 )";
 
-const std::string_view kUnlitFragment = "#version 300 es\n"
-                                        "precision highp float;\n" DRIFT_MESH_INPUTS
-                                            DRIFT_FOG_CODE R"(
+const std::string_view kUnlitFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" DRIFT_MESH_INPUTS R"(
+uniform vec4 uFogColor;
 void main() {
     vec4 albedo = vColor;
-    if (uUseTexture > 0.5) albedo *= texture(uMainTex, vUv);
-    fragColor = vec4(applyFog(albedo.rgb + vEmission), albedo.a);
+#ifdef TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
+    fragColor = vec4(mix(albedo.rgb + vEmission, uFogColor.rgb, vFog), albedo.a);
 }
 )";
 
-const std::string_view kFallbackFragment = "#version 300 es\n"
-                                           "precision highp float;\n" DRIFT_MESH_INPUTS R"(
+const std::string_view kFallbackFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" DRIFT_MESH_INPUTS R"(
 void main() {
     // Magenta and black stripes: plainly not the look anyone meant.
     float stripe = step(0.5, fract((vWorld.x + vWorld.y + vWorld.z) * 2.0));
@@ -109,45 +128,50 @@ void main() {
 )";
 
 const std::string_view kFullscreenVertex = R"(#version 300 es
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
 out vec2 vUv;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    // Points on the far plane share their depth, so the ray towards them interpolates exactly.
+    vec4 far = uInvViewProj * gl_Position;
+    vRay = far.xyz / far.w - uCameraPos;
 }
 )";
 
-#define DRIFT_SKY_COMMON                                                       \
-    "in vec2 vUv;\n"                                                           \
-    "out vec4 fragColor;\n"                                                    \
-    "uniform mat4 uInvViewProj;\n"                                             \
-    "uniform vec3 uCameraPos;\n"                                               \
-    "uniform vec4 uTop;\n"                                                     \
-    "uniform vec4 uBottom;\n"                                                  \
-    "uniform vec4 uHorizon;\n" /* alpha 0: two colours only */                \
-    "uniform float uExponent;\n"                                               \
-    "uniform float uTime;\n"                                                   \
-    "vec3 viewDirection() {\n"                                                 \
-    "    vec4 p = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);\n"           \
-    "    return normalize(p.xyz / p.w - uCameraPos);\n"                        \
-    "}\n"                                                                      \
-    "vec3 gradient(vec3 d) {\n"                                                \
-    "    if (uHorizon.a > 0.0) {\n"                                            \
-    "        float t = pow(clamp(abs(d.y), 0.0, 1.0), uExponent);\n"           \
-    "        return d.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, t) : mix(uHorizon.rgb, uBottom.rgb, t);\n" \
-    "    }\n"                                                                  \
-    "    return mix(uBottom.rgb, uTop.rgb, pow(clamp(d.y * 0.5 + 0.5, 0.0, 1.0), uExponent));\n" \
+#define DRIFT_SKY_COMMON                                                                           \
+    "in vec2 vUv;\n"                                                                               \
+    "in vec3 vRay;\n"                                                                              \
+    "out vec4 fragColor;\n"                                                                        \
+    "uniform vec4 uTop;\n"                                                                         \
+    "uniform vec4 uBottom;\n"                                                                      \
+    "uniform vec4 uHorizon;\n" /* alpha 0: two colours only */                                     \
+    "uniform float uExponent;\n"                                                                   \
+    "uniform float uTime;\n"                                                                       \
+    "vec3 viewDirection() { return normalize(vRay); }\n"                                           \
+    "vec3 gradient(vec3 d) {\n"                                                                    \
+    "    if (uHorizon.a > 0.0) {\n"                                                                \
+    "        float t = pow(clamp(abs(d.y), 0.0, 1.0), uExponent);\n"                               \
+    "        return d.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, t) : mix(uHorizon.rgb, uBottom.rgb, " \
+    "t);\n"                                                                                        \
+    "    }\n"                                                                                      \
+    "    return mix(uBottom.rgb, uTop.rgb, pow(clamp(d.y * 0.5 + 0.5, 0.0, 1.0), uExponent));\n"   \
     "}\n"
 
-const std::string_view kSkyGradientFragment = "#version 300 es\n"
-                                              "precision highp float;\n" DRIFT_SKY_COMMON R"(
+const std::string_view kSkyGradientFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" DRIFT_SKY_COMMON R"(
 void main() {
     fragColor = vec4(gradient(viewDirection()), 1.0);
 }
 )";
 
-const std::string_view kSkyStarsFragment = "#version 300 es\n"
-                                           "precision highp float;\n" DRIFT_SKY_COMMON R"(
+const std::string_view kSkyStarsFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" DRIFT_SKY_COMMON R"(
 uniform vec4 uStarColor;
 uniform float uDensity;
 uniform float uTwinkle;

@@ -5,7 +5,10 @@
 namespace platform::render::shaders {
 
 // Instanced scene meshes: per vertex position, normal, uv; per instance the model matrix (four
-// columns), the colour and the emission.
+// columns), the colour and the emission. Variants are chosen when compiling, by defining
+// TEXTURED (the material has a texture) and PER_PIXEL (light per pixel, with highlights): a
+// software renderer runs both sides of a branch, so a switch at run time would cost as much as
+// the dearer side.
 extern const std::string_view kMeshVertex;
 extern const std::string_view kStandardFragment;  // lit: sun, point lights, ambient, fog
 extern const std::string_view kUnlitFragment;

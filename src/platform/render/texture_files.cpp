@@ -1,9 +1,9 @@
 #include "platform/render/texture_files.h"
 
+#include <stb/stb_image.h>
+
 #include <cctype>
 #include <cstring>
-
-#include <stb/stb_image.h>
 
 #include "platform/core/log.h"
 
@@ -39,8 +39,8 @@ TextureRef loadTextureFile(const std::filesystem::path& folder, const std::strin
         }
         stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
         if (!pixels) {
-            Log::write("render", "texture " + file.string() + " cannot be read: " +
-                                     stbi_failure_reason());
+            Log::write("render",
+                       "texture " + file.string() + " cannot be read: " + stbi_failure_reason());
             return nullptr;
         }
         auto texture = std::make_shared<Texture>();

@@ -16,9 +16,13 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-Color shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color shade(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
-Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color withAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 // The disabled look: the colour drained towards grey and faded.
 Color disabled(Color c) {
@@ -28,13 +32,15 @@ Color disabled(Color c) {
 }
 
 Rect inset(const Rect& r, float dx, float dy) {
-    return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
+    return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx),
+            std::max(0.0f, r.height - 2 * dy)};
 }
 
 const Label* captionOf(const UiItem& item) {
     if (!item.object) return nullptr;
     for (Object* child : item.object->children())
-        if (child->activeSelf() && child->ui() && child->ui()->as<Label>()) return child->ui()->as<Label>();
+        if (child->activeSelf() && child->ui() && child->ui()->as<Label>())
+            return child->ui()->as<Label>();
     return nullptr;
 }
 
@@ -51,7 +57,7 @@ UiRenderer::UiRenderer(DrawCounter& counter, TextureCache& textures, FontSet& fo
     auto attribute = [&](GLuint index, GLint size, GLenum type, bool normalized, std::size_t at) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, stride,
-                              reinterpret_cast<void*>(at));
+                              bufferOffset(at));
     };
     attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, x));
     attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, u));
@@ -116,7 +122,8 @@ void UiRenderer::uploadAtlas() {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, FontSet::kAtlasSize, end - first, GL_RED,
-                    GL_UNSIGNED_BYTE, fonts_.atlas().data() + std::size_t(first) * FontSet::kAtlasSize);
+                    GL_UNSIGNED_BYTE,
+                    fonts_.atlas().data() + std::size_t(first) * FontSet::kAtlasSize);
 }
 
 void UiRenderer::build(const std::vector<UiItem>& items) {
@@ -129,7 +136,8 @@ void UiRenderer::build(const std::vector<UiItem>& items) {
 
 void UiRenderer::flushTo(GLuint image) {
     const std::size_t drawn = batches_.empty() ? 0 : batches_.back().first + batches_.back().count;
-    if (vertices_.size() > drawn) batches_.push_back({currentImage_, drawn, vertices_.size() - drawn});
+    if (vertices_.size() > drawn)
+        batches_.push_back({currentImage_, drawn, vertices_.size() - drawn});
     currentImage_ = image;
 }
 
@@ -171,8 +179,9 @@ void UiRenderer::drawItem(const UiItem& item) {
         const float t = range != 0 ? std::clamp((sl->value - sl->min) / range, 0.0f, 1.0f) : 0;
         const float thickness = std::max(4.0f, (sl->vertical ? r.width : r.height) * 0.22f);
         const float knob = std::min(sl->vertical ? r.width : r.height, 56 * s) * 0.5f;
-        Rect track = sl->vertical ? Rect{r.x + (r.width - thickness) * 0.5f, r.y, thickness, r.height}
-                                  : Rect{r.x, r.y + (r.height - thickness) * 0.5f, r.width, thickness};
+        Rect track = sl->vertical
+                         ? Rect{r.x + (r.width - thickness) * 0.5f, r.y, thickness, r.height}
+                         : Rect{r.x, r.y + (r.height - thickness) * 0.5f, r.width, thickness};
         box(track, withAlpha({0, 0, 0, 1}, 0.35f * c.a), withAlpha({0, 0, 0, 1}, 0.35f * c.a),
             thickness * 0.5f);
         const float cx = sl->vertical ? r.x + r.width * 0.5f : r.x + t * r.width;
@@ -183,14 +192,15 @@ void UiRenderer::drawItem(const UiItem& item) {
     } else if (const Joystick* j = ui.as<Joystick>()) {
         const float radius = std::min(r.width, r.height) * 0.5f;
         const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
-        box({cx - radius, cy - radius, 2 * radius, 2 * radius}, {1, 1, 1, 0.18f},
-            {1, 1, 1, 0.12f}, radius);
+        box({cx - radius, cy - radius, 2 * radius, 2 * radius}, {1, 1, 1, 0.18f}, {1, 1, 1, 0.12f},
+            radius);
         box({cx - radius, cy - radius, 2 * radius, 2 * radius}, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f},
             radius, kRing);
         const float knob = radius * 0.42f;
-        const float hx = cx + j->horizontal * (radius - knob), hy = cy + j->vertical * (radius - knob);
-        box({hx - knob, hy - knob, 2 * knob, 2 * knob}, {1, 1, 1, 0.85f}, {0.85f, 0.85f, 0.9f, 0.85f},
-            knob);
+        const float hx = cx + j->horizontal * (radius - knob),
+                    hy = cy + j->vertical * (radius - knob);
+        box({hx - knob, hy - knob, 2 * knob, 2 * knob}, {1, 1, 1, 0.85f},
+            {0.85f, 0.85f, 0.9f, 0.85f}, knob);
     }
 }
 
@@ -199,10 +209,18 @@ void UiRenderer::quad(const float (&corners)[4][2], const float (&uvs)[4][2],
     const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     UiVertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = {corners[i][0], corners[i][1], uvs[i][0], uvs[i][1],
-                {toByte(colors[i].r), toByte(colors[i].g), toByte(colors[i].b), toByte(colors[i].a)},
-                corners[i][0] - cx, corners[i][1] - cy, r.width * 0.5f, r.height * 0.5f,
-                std::min(radius, std::min(r.width, r.height) * 0.5f), float(kind)};
+        v[i] = {
+            corners[i][0],
+            corners[i][1],
+            uvs[i][0],
+            uvs[i][1],
+            {toByte(colors[i].r), toByte(colors[i].g), toByte(colors[i].b), toByte(colors[i].a)},
+            corners[i][0] - cx,
+            corners[i][1] - cy,
+            r.width * 0.5f,
+            r.height * 0.5f,
+            std::min(radius, std::min(r.width, r.height) * 0.5f),
+            float(kind)};
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
@@ -219,8 +237,8 @@ void UiRenderer::box(const Rect& r, Color top, Color bottom, float radius, Kind 
 void UiRenderer::image(const Rect& r, Color tint, GLuint texture) {
     if (r.width <= 0 || r.height <= 0) return;
     if (texture != currentImage_) flushTo(texture);
-    const float corners[4][2] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
-                                 {r.x, r.y + r.height}};
+    const float corners[4][2] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Color colors[4] = {tint, tint, tint, tint};
     quad(corners, uvs, colors, inset(r, -1, -1), 0, kImage);

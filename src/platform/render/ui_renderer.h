@@ -28,7 +28,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void draw(const UiLayout& layout, int width, int height) { draw(layout.items(), width, height); }
+    void draw(const UiLayout& layout, int width, int height) {
+        draw(layout.items(), width, height);
+    }
     // Elements laid out by the caller (an overlay of the window); items may have no object.
     void draw(const std::vector<UiItem>& items, int width, int height);
 

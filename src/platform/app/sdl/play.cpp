@@ -104,7 +104,7 @@ private:
                 game_.engine().prefs().flush();  // the player may not come back
                 break;
             case SDL_WINDOWEVENT_LEAVE:
-                router_.pointerMove({-1e6f, -1e6f}, renderer_.layout());
+                router_.leave();
                 break;
             default:
                 break;

@@ -34,7 +34,11 @@ TEST_P(CanvasScaleTest, TheReferenceSizeFitsInsideTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                          ::testing::Values(Screen{{540, 960}, 1}, Screen{{1080, 1920}, 2},
                                            Screen{{1080, 2400}, 2}, Screen{{1920, 1080}, 1.125f},
-                                           Screen{{270, 960}, 0.5f}, Screen{{0, 0}, 1}));
+                                           Screen{{270, 960}, 0.5f}));
+
+TEST(CanvasScale, AnEmptyScreenKeepsTheAuthoredScale) {
+    EXPECT_FLOAT_EQ(canvasScale({540, 960}, {0, 0}), 1);  // a minimised window
+}
 
 // Anchored to a corner, a control keeps its distance from that corner in canvas units and stays
 // whole on screens of every shape.
@@ -84,7 +88,8 @@ TEST(UiLayout, TheTopmostControlThatTakesThePointerIsHit) {
     control(engine, "Under", Button{}, rect({0, 0}, {0, 0}, {0, 0}, {200, 200}), &c);
     control(engine, "Over", Button{}, rect({0, 0}, {0, 0}, {100, 100}, {300, 300}), &c);
     control(engine, "Caption", Label{}, rect({0, 0}, {0, 0}, {0, 0}, {400, 400}), &c);
-    auto& shield = control(engine, "Shield", Panel{}, rect({0, 0}, {0, 0}, {350, 350}, {450, 450}), &c);
+    auto& shield =
+        control(engine, "Shield", Panel{}, rect({0, 0}, {0, 0}, {350, 350}, {450, 450}), &c);
     shield.ui()->setBlocksPointer(true);
     UiLayout layout;
     layout.build(engine, {540, 960});

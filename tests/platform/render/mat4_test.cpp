@@ -28,7 +28,8 @@ TEST(CameraMatrices, ProjectionInvertsTheEnginesScreenToWorldConversion) {
     cam.transform().setLocalEulerAngles({20, 15, 0});
     const Mat4 vp = Mat4::perspective(78, 540.0f / 960.0f, 0.3f, 1000) *
                     Mat4::view(cam.transform().position(), cam.transform().rotation());
-    for (const Vec3 screen : {Vec3{0, 0, 5}, Vec3{540, 960, 12}, Vec3{270, 480, 1}, Vec3{100, 800, 40}}) {
+    for (const Vec3 screen :
+         {Vec3{0, 0, 5}, Vec3{540, 960, 12}, Vec3{270, 480, 1}, Vec3{100, 800, 40}}) {
         const Vec3 world = engine.screenToWorldPoint(screen);
         const Vec3 ndc = vp.transformPoint(world);
         expectNear({(ndc.x + 1) * 0.5f * 540, (ndc.y + 1) * 0.5f * 960, 0}, {screen.x, screen.y, 0},

@@ -45,12 +45,14 @@ protected:
     void SetUp() override { root = &canvas(engine); }
 
     Object& button(const std::string& name, float x, float y) {
-        auto& o = control(engine, name, Button{}, rect({0, 0}, {0, 0}, {x, y}, {x + 100, y + 100}), root);
+        auto& o =
+            control(engine, name, Button{}, rect({0, 0}, {0, 0}, {x, y}, {x + 100, y + 100}), root);
         listen(o);
         return o;
     }
     void listen(Object& o) {
-        auto& j = static_cast<Journal&>(engine.addScript(o, "journal", std::make_unique<Journal>()));
+        auto& j =
+            static_cast<Journal&>(engine.addScript(o, "journal", std::make_unique<Journal>()));
         j.events = &events;
         engine.awake(j);
     }
@@ -71,8 +73,8 @@ TEST_F(PointerRouterTest, UpOnTheButtonItWentDownOnClicksIt) {
     router.pointerUp({60, 40}, layout);
     EXPECT_FALSE(ok.ui()->as<Button>()->pressed);
     frame();
-    EXPECT_EQ(take(), (std::vector<std::string>{"Ok:enter", "Ok:down", "Ok:drag", "Ok:up",
-                                                 "Ok:click"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Ok:enter", "Ok:down", "Ok:drag", "Ok:up", "Ok:click"}));
 }
 
 TEST_F(PointerRouterTest, LettingGoElsewhereOrOnADisabledButtonDoesNotClick) {
@@ -101,7 +103,8 @@ TEST_F(PointerRouterTest, AHeldPressDragsEveryFrameWithThePointersMovementAsTheM
         float* seen = nullptr;
         void onDrag() override { *seen += input().axis("Mouse X"); }
     };
-    auto& reader = static_cast<AxisReader&>(engine.addScript(pad, "reader", std::make_unique<AxisReader>()));
+    auto& reader =
+        static_cast<AxisReader&>(engine.addScript(pad, "reader", std::make_unique<AxisReader>()));
     reader.seen = &seenX;
     router.pointerMove({10, 10}, layout);
     frame();
@@ -124,7 +127,22 @@ TEST_F(PointerRouterTest, ATouchEntersOnDownAndExitsOnUp) {
     router.pointerDown({50, 50}, layout, true);
     router.pointerUp({50, 50}, layout, true);
     frame();
-    EXPECT_EQ(take(), (std::vector<std::string>{"Ok:enter", "Ok:down", "Ok:up", "Ok:click", "Ok:exit"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Ok:enter", "Ok:down", "Ok:up", "Ok:click", "Ok:exit"}));
+}
+
+TEST_F(PointerRouterTest, LeavingTheWindowExitsWhatThePointerWasOverUnlessAPressGoesOn) {
+    button("Ok", 0, 0);
+    frame();
+    router.pointerMove({50, 50}, layout);
+    router.pointerDown({50, 50}, layout);
+    router.leave();  // dragging out of the window: the press keeps its object
+    frame();
+    router.pointerUp({50, 50}, layout);
+    router.leave();
+    frame();
+    EXPECT_EQ(take(), (std::vector<std::string>{"Ok:enter", "Ok:down", "Ok:drag", "Ok:up",
+                                                "Ok:click", "Ok:exit"}));
 }
 
 TEST_F(PointerRouterTest, SliderDragsSetItsValueAndSteeringKeysMoveIt) {
@@ -149,8 +167,8 @@ TEST_F(PointerRouterTest, SliderDragsSetItsValueAndSteeringKeysMoveIt) {
 }
 
 TEST_F(PointerRouterTest, JoystickFollowsTheHeldPointerAndCentresOnRelease) {
-    auto& stick = control(engine, "Stick", platform::Joystick{}, rect({0, 0}, {0, 0}, {0, 0}, {200, 200}),
-                          root);
+    auto& stick = control(engine, "Stick", platform::Joystick{},
+                          rect({0, 0}, {0, 0}, {0, 0}, {200, 200}), root);
     auto* j = stick.ui()->as<platform::Joystick>();
     frame();
     router.pointerDown({150, 100}, layout);
@@ -178,7 +196,8 @@ TEST_F(PointerRouterTest, AwayFromTheUiTheNearestTriggerVolumeUnderThePointerIsH
     router.pointerDown({5, 5}, layout);  // nothing there
     router.pointerUp({5, 5}, layout);
     frame();
-    EXPECT_EQ(take(), (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:exit"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:exit"}));
 }
 
 }  // namespace

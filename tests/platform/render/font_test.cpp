@@ -30,14 +30,14 @@ TEST_P(Utf8Test, DecodesCharactersAndReplacesEachBadByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Test,
-    ::testing::Values(
-        Utf8Case{"ascii", "Run 42", U"Run 42"}, Utf8Case{"cyrillic", "Жми", U"Жми"},
-        Utf8Case{"chinese", "你好", U"你好"}, Utf8Case{"four_bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        Utf8Case{"stray_continuation", "a\x80z", U"a\uFFFDz"},
-        Utf8Case{"truncated", "a\xE4\xBD", U"a\uFFFD\uFFFD"},
-        Utf8Case{"overlong_slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        Utf8Case{"beyond_unicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}),
+    ::testing::Values(Utf8Case{"ascii", "Run 42", U"Run 42"}, Utf8Case{"cyrillic", "Жми", U"Жми"},
+                      Utf8Case{"chinese", "你好", U"你好"},
+                      Utf8Case{"four_bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                      Utf8Case{"stray_continuation", "a\x80z", U"a\uFFFDz"},
+                      Utf8Case{"truncated", "a\xE4\xBD", U"a\uFFFD\uFFFD"},
+                      Utf8Case{"overlong_slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                      Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+                      Utf8Case{"beyond_unicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::filesystem::path kLatin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -48,7 +48,8 @@ protected:
     FontSet fonts;
     void SetUp() override {
         if (!std::filesystem::exists(kLatin) || !std::filesystem::exists(kFallback))
-            GTEST_SKIP() << "the bundled fonts are not installed (fonts-dejavu-core, fonts-droid-fallback)";
+            GTEST_SKIP()
+                << "the bundled fonts are not installed (fonts-dejavu-core, fonts-droid-fallback)";
         ASSERT_TRUE(fonts.add(kLatin));
         ASSERT_TRUE(fonts.add(kFallback));
     }
@@ -71,8 +72,8 @@ TEST_F(FontSetTest, EachScriptComesFromTheFontThatHasIt) {
     EXPECT_EQ(fonts.fontFor(U'こ'), 1);
     EXPECT_EQ(fonts.fontFor(U'\U000E0001'), -1);
     // A character no font has still takes room (the missing-glyph box) instead of vanishing.
-    const TextBlock missing = layoutText(fonts, "\xF3\xA0\x80\x81", 40, {0, 0, 400, 100},
-                                         Label::Align::Center);
+    const TextBlock missing =
+        layoutText(fonts, "\xF3\xA0\x80\x81", 40, {0, 0, 400, 100}, Label::Align::Center);
     EXPECT_EQ(missing.quads.size(), 1u);
 }
 
@@ -93,12 +94,14 @@ TEST_F(FontSetTest, GlyphsAreRasterisedOnceIntoTheAtlas) {
 
 TEST_F(FontSetTest, LongTextWrapsInsideItsBoxAtSpacesOrBetweenChineseCharacters) {
     const Rect box{0, 0, 200, 400};
-    for (const char* text : {"The quick brown fox jumps over the lazy dog",
-                             "这是一个很长的中文句子需要换行显示"}) {
+    for (const char* text :
+         {"The quick brown fox jumps over the lazy dog", "这是一个很长的中文句子需要换行显示"}) {
         const TextBlock b = layoutText(fonts, text, 32, box, Label::Align::Left);
         EXPECT_GT(b.height, 60) << text;  // more than one line
-        EXPECT_LE(right(b), box.width + 1) << text;
-        EXPECT_GE(left(b), -1) << text;
+        // Quads carry the distance field's margin around the ink.
+        const float margin = FontSet::kPadding * 32 / FontSet::kBasePixels + 2;
+        EXPECT_LE(right(b), box.width + margin) << text;
+        EXPECT_GE(left(b), -margin) << text;
         EXPECT_FLOAT_EQ(b.pixelSize, 32) << text;
     }
 }

@@ -68,7 +68,8 @@ TEST(PrimitiveNames, UnknownNamesAreNotPrimitivesAndDetailChangesRoundShapesOnly
     EXPECT_TRUE(platform::render::isPrimitive("torus"));
     EXPECT_LT(makePrimitive("sphere", 0.5f)->vertices.size(),
               makePrimitive("sphere", 1.5f)->vertices.size());
-    EXPECT_EQ(makePrimitive("box", 0.5f)->vertices.size(), makePrimitive("box", 2)->vertices.size());
+    EXPECT_EQ(makePrimitive("box", 0.5f)->vertices.size(),
+              makePrimitive("box", 2)->vertices.size());
 }
 
 }  // namespace

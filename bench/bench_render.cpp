@@ -1,0 +1,109 @@
+// The renderer on a level as the player sees it: frames of play and drawing at 540x960, offscreen
+// on whatever OpenGL ES the machine has (Mesa's software renderer on a server). Reports frames
+// per second (drawing finished, as a window would wait for it), the renderer's own CPU time and
+// draw calls per frame, for each quality level.
+//
+//   DRIFT_ASSETS=DIR picks the assets (default: the game's own; the render tests' course when the
+//   game has no level 1 yet). DRIFT_BENCH_LEVEL=N picks the level (default 1, or 0 for the course).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/paths.h"
+#include "platform/core/log.h"
+#include "platform/render/gl.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::render::Renderer;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Setup {
+    fs::path assets;
+    int level = 1;
+};
+
+Setup chooseLevel() {
+    Setup s;
+    if (const char* a = std::getenv("DRIFT_ASSETS")) {
+        s.assets = a;
+    } else {
+        s.assets = platform::headless::findAssetsDir();
+        if (!fs::exists(s.assets / "levels" / "01-run.json")) {
+            s.assets = fs::path(DRIFT_BENCH_DIR) / ".." / "tests" / "render" / "assets";
+            s.level = 0;
+        }
+    }
+    if (const char* l = std::getenv("DRIFT_BENCH_LEVEL")) s.level = std::atoi(l);
+    return s;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    std::string error;
+    const auto context = platform::render::OffscreenContext::create(error);
+    if (!context) {
+        state.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
+        return;
+    }
+    const Setup setup = chooseLevel();
+    const fs::path save =
+        fs::temp_directory_path() / ("drift-bench-render-" + std::to_string(getpid()));
+    fs::create_directories(save);
+    {
+        platform::headless::HeadlessOptions options;
+        options.saveDir = save;
+        options.assetsDir = setup.assets;
+        platform::headless::HeadlessApp app(options);
+        app.engine().setScreenSize({kWidth, kHeight});
+        if (!app.engine().loadLevelNow(setup.level, &error)) {
+            state.SkipWithError(("level cannot be opened: " + error).c_str());
+            return;
+        }
+        platform::render::installTextureFolder(setup.assets / "textures");
+        Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
+        renderer.setQualityLevel(static_cast<int>(state.range(0)));
+        platform::render::OffscreenPicture picture(kWidth, kHeight);
+        for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
+            app.frame(1.0 / 60);
+            renderer.render(app.engine(), kWidth, kHeight, picture.framebuffer());
+        }
+        glFinish();
+        double cpu = 0, draws = 0, triangles = 0;
+        for (auto _ : state) {
+            app.frame(1.0 / 60);
+            renderer.render(app.engine(), kWidth, kHeight, picture.framebuffer());
+            glFinish();
+            cpu += renderer.stats().cpuMilliseconds;
+            draws += renderer.stats().drawCalls;
+            triangles += static_cast<double>(renderer.stats().triangles);
+        }
+        const double n = static_cast<double>(state.iterations());
+        state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+        state.counters["render_cpu_ms"] = cpu / n;
+        state.counters["draw_calls"] = draws / n;
+        state.counters["triangles"] = triangles / n;
+        state.SetLabel(std::string(renderer.quality().name) + ", " + context->description());
+    }
+    fs::remove_all(save);
+}
+
+BENCHMARK(BM_RenderFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,189 @@
+// `runner shot` as the render tests use it: pictures of a course level made offscreen, checked
+// with colour statistics of the regions where sky, course and HUD belong.
+#include <gtest/gtest.h>
+
+#include "render_test_support.h"
+
+namespace {
+
+using render_test::kTestAssets;
+using render_test::Picture;
+using render_test::run;
+using render_test::Scratch;
+using Region = Picture::Region;
+
+class ShotTest : public ::testing::Test {
+protected:
+    Scratch dir;
+
+    // A picture of `level` (of the render tests' assets, or a file); fails the test when none.
+    std::optional<Picture> shot(const std::vector<std::string>& extra, const std::string& name,
+                                render_test::Run* result = nullptr) {
+        std::vector<std::string> args{"shot", "--out", (dir.path() / name).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto r = run(args, {{"DRIFT_ASSETS", kTestAssets.string()}}, dir);
+        if (result) *result = r;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("does not compile"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("does not link"), std::string::npos) << r.err;
+        auto picture = Picture::load(dir.path() / name);
+        EXPECT_TRUE(picture) << "no picture written: " << r.err;
+        return picture;
+    }
+    // A level of the course's look with `objects` added and its camera carrying `cameraScripts`.
+    std::string level(const std::string& objects, const std::string& cameraScripts = "") {
+        return R"({"name": "probe",
+          "materials": {"sky": {"shader": "Sky/Gradient",
+                                "colors": {"_Top": [0.1, 0.4, 0.9, 1], "_Bottom": [0.7, 0.85, 1, 1]}}},
+          "environment": {"sky": "material:sky"},
+          "objects": [
+            {"name": "Camera", "position": [0, 3, -6], "rotation": [15, 0, 0],
+             "camera": {"main": true, "fov": 60}, "scripts": [)" +
+               cameraScripts + R"(]},
+            {"name": "Sun", "rotation": [50, -30, 0], "light": {"kind": "directional"}},
+            {"name": "Floor", "position": [0, -0.25, 20], "scale": [6, 0.5, 50], "mesh": "box",
+             "material": {"color": [0.95, 0.6, 0.3, 1]}})" +
+               objects + "]}";
+    }
+};
+
+const Region kTopCentre{0.3, 0.0, 0.7, 0.19};
+const Region kCourse{0.15, 0.58, 0.85, 0.72};
+const Region kAhead{0.2, 0.2, 0.8, 0.4};
+const Region kDistanceLabel{0.13, 0.03, 0.87, 0.125};
+const Region kPauseButton{0.82, 0.035, 0.945, 0.1};
+const Region kSliderKnob{0.47, 0.895, 0.53, 0.925};
+
+bool pauseBlue(int r, int, int b) {
+    return b > 170 && r < 120;
+}
+
+TEST_F(ShotTest, TheCourseShowsSkyAboveTheCourseBelowAndTheHudWhereItBelongs) {
+    render_test::Run r;
+    const auto p = shot({"--level", "0", "--seconds", "0.5"}, "course.png", &r);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->width, 540);
+    EXPECT_EQ(p->height, 960);
+    EXPECT_GT(p->lumaSpread(), 25);  // not blank
+    EXPECT_GT(p->paletteSize(), 150u);
+    EXPECT_GT(p->share(kTopCentre, render_test::skyBlue), 0.5);
+    EXPECT_LT(p->share(kCourse, render_test::skyBlue), 0.05);
+    EXPECT_GT(p->share(kAhead, render_test::danger), 0.01);  // the red obstacles ahead
+    const double text = p->share(kDistanceLabel, render_test::nearWhite);
+    EXPECT_GT(text, 0.05);  // the distance's digits...
+    EXPECT_LT(text, 0.6);   // ...and not a white block
+    EXPECT_GT(p->share(kPauseButton, pauseBlue), 0.6);
+    EXPECT_GT(p->share(kSliderKnob, render_test::nearWhite), 0.5);
+    // Instancing: the course's hundreds of objects take a handful of draw calls.
+    const auto calls = r.out.find(" draw calls");
+    ASSERT_NE(calls, std::string::npos) << r.out;
+    EXPECT_LT(std::stoi(r.out.substr(r.out.rfind(", ", calls) + 2)), 30) << r.out;
+}
+
+TEST_F(ShotTest, EveryQualityLevelShowsTheSameSceneWithItsOwnCosts) {
+    std::vector<Picture> pictures;
+    for (const char* quality : {"Low", "Medium", "High"}) {
+        const auto p = shot({"--level", "0", "--quality", quality}, std::string(quality) + ".png");
+        ASSERT_TRUE(p) << quality;
+        EXPECT_GT(p->share(kTopCentre, render_test::skyBlue), 0.5) << quality;
+        EXPECT_LT(p->share(kCourse, render_test::skyBlue), 0.05) << quality;
+        EXPECT_GT(p->share(kPauseButton, pauseBlue), 0.6) << quality;
+        pictures.push_back(*p);
+    }
+    for (const Picture* other : {&pictures[0], &pictures[2]}) {
+        EXPECT_GT(pictures[1].difference(*other), 0.2);  // each level looks its own...
+        EXPECT_LT(pictures[1].difference(*other), 25);   // ...of the same scene
+    }
+    // High darkens the corners (its vignette) where the sky is otherwise the same.
+    const Region corner{0.0, 0.19, 0.04, 0.21};
+    EXPECT_LT(pictures[2].mean(corner).b, pictures[1].mean(corner).b - 5);
+}
+
+TEST_F(ShotTest, AWideWindowKeepsTheHudOnScreenAndUsable) {
+    const auto p = shot({"--level", "0", "--size", "1280x400"}, "wide.png");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->width, 1280);
+    // The pause button keeps to the top right corner at the canvas's scale (400 / 960).
+    EXPECT_GT(p->share({0.968, 0.05, 0.99, 0.1}, pauseBlue), 0.6);
+    EXPECT_GT(p->share({0.42, 0.02, 0.58, 0.12}, render_test::nearWhite), 0.03);
+}
+
+TEST_F(ShotTest, TheGlitchDistortsThePictureOnlyWhileItsShiftIsSet) {
+    auto glitch = [&](const char* shift) {
+        return level("", R"({"class": "ShaderEffect_CorruptedVram", "fields": {"shift": )" +
+                             std::string(shift) + "}}");
+    };
+    const auto plain = shot({"--level", "1", "--seconds", "0.1", "--level-file",
+                             dir.write("plain.json", level("")).string()},
+                            "plain.png");
+    const auto calm = shot({"--level", "1", "--seconds", "0.1", "--level-file",
+                            dir.write("calm.json", glitch("0")).string()},
+                           "calm.png");
+    const auto wild = shot({"--level", "1", "--seconds", "0.1", "--level-file",
+                            dir.write("wild.json", glitch("6")).string()},
+                           "wild.png");
+    ASSERT_TRUE(plain && calm && wild);
+    EXPECT_LT(plain->difference(*calm), 0.05);
+    EXPECT_GT(plain->difference(*wild), 3);
+    // Distorted, the picture is still the scene: sky on top, no blank frame.
+    EXPECT_GT(wild->share(kTopCentre, render_test::skyBlue), 0.3);
+    EXPECT_GT(wild->lumaSpread(), 25);
+}
+
+TEST_F(ShotTest, AMissingShaderTextureOrModelIsLoggedAndShowsPlainly) {
+    render_test::Run r;
+    const auto p = shot({"--level", "1", "--level-file",
+                         dir.write("broken.json", level(R"(,
+            {"name": "Odd", "position": [-1.5, 1, 2], "scale": [1.5, 1.5, 1.5], "mesh": "box",
+             "material": {"shader": "NoSuchShader"}},
+            {"name": "Bare", "position": [1.5, 1, 2], "scale": [1.5, 1.5, 1.5], "mesh": "box",
+             "material": {"texture": "no-such-texture"}},
+            {"name": "Ghost", "position": [0, 1, 8], "mesh": "nosuchmodel"})"))
+                             .string()},
+                        "broken.png", &r);
+    ASSERT_TRUE(p);
+    EXPECT_NE(r.err.find("there is no mesh shader named \"NoSuchShader\""), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("there is no texture named \"no-such-texture\""), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("model \"nosuchmodel\" is drawn as a box"), std::string::npos) << r.err;
+    EXPECT_GT(p->share({0.1, 0.3, 0.5, 0.7}, render_test::magenta), 0.02);  // the stripes
+    EXPECT_GT(p->share({0.5, 0.3, 0.9, 0.7}, render_test::magenta), 0.02);  // the checker
+}
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class ShotCommandLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ShotCommandLineTest, IsRefusedWithAReasonAndNoPicture) {
+    Scratch dir;
+    std::vector<std::string> args{"shot"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const auto r = run(args, {{"DRIFT_ASSETS", kTestAssets.string()}}, dir);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ShotCommandLineTest,
+    ::testing::Values(
+        BadLine{"NoOut", {"--level", "0"}, "--out FILE.png is required"},
+        BadLine{"NoLevel", {"--out", "x.png"}, "--level N is required"},
+        BadLine{"UnknownQuality",
+                {"--level", "0", "--out", "x.png", "--quality", "Ultra"},
+                "--quality is one of Low, Medium, High, not \"Ultra\""},
+        BadLine{"TinySize",
+                {"--level", "0", "--out", "x.png", "--size", "10x10"},
+                "--size takes WIDTHxHEIGHT"},
+        BadLine{"WordForSize",
+                {"--level", "0", "--out", "x.png", "--size", "wide"},
+                "--size takes WIDTHxHEIGHT"},
+        BadLine{"MissingLevel", {"--level", "9", "--out", "x.png"}, "level 9 cannot be opened"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
