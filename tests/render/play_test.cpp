@@ -22,6 +22,13 @@ TEST(Play, WithoutADisplayItSaysSoInOneLineAndPointsAtTheHeadlessCommands) {
         EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
 }
 
+TEST(Play, APictureOfTheLastFrameNeedsTheNumberOfFrames) {
+    Scratch dir;
+    const auto r = run({"play", "--shot", (dir.path() / "x.png").string()}, {{"DISPLAY", ""}}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--shot FILE.png needs --frames N"), std::string::npos) << r.err;
+}
+
 // A virtual X display of our own for the length of a test.
 class VirtualDisplay {
 public:
@@ -61,17 +68,29 @@ TEST(Play, InAWindowItShowsFramesOfTheLevelAndClosesWhenAsked) {
     VirtualDisplay display;
     if (!display.running()) GTEST_SKIP() << "Xvfb cannot be started here";
     Scratch dir;
+    // D-Bus and SDL keep some memory to the end of the process; under the leak checker that is
+    // theirs to answer for, not the game's.
+    const auto suppressions = std::filesystem::path(DRIFT_TEST_DIR) / "render" / "lsan-window.supp";
+    const auto picture = dir.path() / "window.png";
     const auto r = run({"play", "--frames", "30", "--size", "360x640", "--save-dir",
-                        (dir.path() / "save").string()},
+                        (dir.path() / "save").string(), "--shot", picture.string()},
                        {{"DISPLAY", display.name()},
                         {"WAYLAND_DISPLAY", ""},
-                        {"DRIFT_ASSETS", kTestAssets.string()}},
+                        {"DRIFT_ASSETS", kTestAssets.string()},
+                        {"LSAN_OPTIONS", "suppressions=" + suppressions.string()}},
                        dir, std::chrono::seconds(60));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("[window] 30 frames"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("[window] first frame shown"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("does not compile"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "save" / "prefs.sqlite"));
+    // The window shows what the offscreen pictures show: sky on top, course below, the HUD.
+    const auto p = render_test::Picture::load(picture);
+    ASSERT_TRUE(p) << r.err;
+    EXPECT_EQ(p->width, 360);
+    EXPECT_GT(p->share({0.3, 0.0, 0.7, 0.19}, render_test::skyBlue), 0.5);
+    EXPECT_LT(p->share({0.15, 0.58, 0.85, 0.72}, render_test::skyBlue), 0.05);
+    EXPECT_GT(p->share({0.47, 0.895, 0.53, 0.925}, render_test::nearWhite), 0.5);
 }
 
 }  // namespace

@@ -116,15 +116,19 @@ OffscreenPicture::~OffscreenPicture() {
 }
 
 std::string OffscreenPicture::readRgba() const {
-    std::string pixels(std::size_t(width_) * height_ * 4, '\0');
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return readPixels(framebuffer_, width_, height_);
+}
+
+std::string readPixels(unsigned framebuffer, int width, int height) {
+    std::string pixels(std::size_t(width) * height * 4, '\0');
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // The GPU's rows run from the bottom; files start at the top.
     std::string flipped(pixels.size(), '\0');
-    const std::size_t row = std::size_t(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(&flipped[std::size_t(y) * row], &pixels[std::size_t(height_ - 1 - y) * row],
+    const std::size_t row = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&flipped[std::size_t(y) * row], &pixels[std::size_t(height - 1 - y) * row],
                     row);
     return flipped;
 }

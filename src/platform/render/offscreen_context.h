@@ -40,6 +40,9 @@ private:
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
 };
 
+// The picture in `framebuffer` (0: the window's back buffer) as RGBA rows from the top.
+std::string readPixels(unsigned framebuffer, int width, int height);
+
 // Writes RGBA rows (from the top) as a PNG; false when the file cannot be written.
 bool writePng(const std::string& file, int width, int height, const std::string& rgba);
 

@@ -15,6 +15,7 @@
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/offscreen_context.h"
 #include "platform/render/pointer_router.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
@@ -203,10 +204,12 @@ int noDisplay(const std::string& why) {
 int play(const app::Args& args) {
     const auto started = Clock::now();
     const app::CommandLine line(
-        args, {{"--save-dir", "--size", "--frames", "--level"}, {"--fullscreen"}, 0});
+        args, {{"--save-dir", "--size", "--frames", "--level", "--shot"}, {"--fullscreen"}, 0});
     const PixelSize size = sizeOption(line);
     const auto frameLimit = line.integer("--frames", 1, 1 << 30);
     const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(0);
+    const auto shotFile = line.text("--shot");
+    if (shotFile && !frameLimit) throw app::UsageError{"--shot FILE.png needs --frames N"};
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
         std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
@@ -267,6 +270,10 @@ int play(const app::Args& args) {
             const VideoOverlay overlay(*video, pixels);
             renderer.renderOverlay(overlay.items(), int(pixels.x), int(pixels.y));
         }
+        if (shotFile && totals.frames + 1 == *frameLimit &&
+            !render::writePng(*shotFile, int(pixels.x), int(pixels.y),
+                              render::readPixels(0, int(pixels.x), int(pixels.y))))
+            std::fprintf(stderr, "runner play: cannot write %s\n", shotFile->c_str());
         window->swap();
         if (totals.frames == 0)
             Log::write("window", "first frame shown " + std::to_string(secondsSince(started)) +

@@ -1,9 +1,9 @@
 #pragma once
-// `runner play [--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N]`: the game
-// in a window, from the menu (or from level N). Mouse and touch are the pointer, Escape is the
-// back key, Left/Right or A/D move the steering slider, F11 switches full screen. The game stands
-// still while the window is minimised or unfocused. --frames N closes the window after N frames
-// and prints what they cost.
+// `runner play [--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N]
+// [--shot FILE.png]`: the game in a window, from the menu (or from level N). Mouse and touch are
+// the pointer, Escape is the back key, Left/Right or A/D move the steering slider, F11 switches
+// full screen. The game stands still while the window is minimised or unfocused. --frames N
+// closes the window after N frames and prints what they cost; --shot keeps the last of them.
 #include "platform/app/commands.h"
 
 namespace platform::window {
