@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "platform/app/headless/paths.h"
@@ -185,6 +186,15 @@ private:
     std::optional<SDL_FingerID> finger_;
 };
 
+struct PlayOptions {
+    PixelSize size;
+    bool fullscreen = false;
+    int level = 0;
+    std::optional<int> frames;
+    std::optional<std::string> shot;
+    std::filesystem::path saveDir;
+};
+
 struct Totals {
     long frames = 0;
     double renderMs = 0, frameSeconds = 0;
@@ -199,31 +209,129 @@ int noDisplay(const std::string& why) {
     return 1;
 }
 
+// Throws app::UsageError for a bad command line; nullopt (said on stderr) without a save folder.
+std::optional<PlayOptions> readOptions(const app::Args& args) {
+    const app::CommandLine line(
+        args, {{"--save-dir", "--size", "--frames", "--level", "--shot"}, {"--fullscreen"}, 0});
+    PlayOptions o;
+    o.size = sizeOption(line);
+    o.fullscreen = line.has("--fullscreen");
+    o.frames = line.integer("--frames", 1, 1 << 30);
+    o.level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(0);
+    o.shot = line.text("--shot");
+    if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
+    const auto saveDir = app::saveDirFrom(line);
+    if (!saveDir.dir) {
+        std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
+        return std::nullopt;
+    }
+    o.saveDir = *saveDir.dir;
+    return o;
+}
+
+// The window's frames until it is closed (or has shown the frames asked for).
+class Session {
+public:
+    Session(const PlayOptions& options, SdlWindow& window, DesktopGame& game,
+            render::Renderer& renderer, Clock::time_point started)
+        : options_(options),
+          window_(window),
+          game_(game),
+          renderer_(renderer),
+          input_(window, game, renderer),
+          started_(started) {}
+
+    void run() {
+        while (!input_.quit() && (!options_.frames || totals_.frames < *options_.frames)) {
+            if (input_.paused()) {
+                waitWhilePaused();
+                continue;
+            }
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) input_.handle(e);
+            if (!input_.paused()) frame();
+        }
+        if (options_.frames && totals_.frames > 0) report();
+    }
+
+private:
+    void waitWhilePaused() {
+        if (!paused_) {
+            Log::write("window", "paused while the window is away");
+            game_.setSilenced(true);
+        }
+        paused_ = true;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 250)) input_.handle(e);
+    }
+
+    void frame() {
+        const auto now = Clock::now();
+        // After a pause the game goes on where it was, not where the clock went.
+        const double dt = paused_ ? 1.0 / 60 : std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        if (paused_) game_.setSilenced(false);
+        paused_ = false;
+
+        const Vec2 pixels = window_.drawableSize();
+        const int w = int(pixels.x), h = int(pixels.y);
+        game_.engine().setScreenSize(pixels);
+        input_.beforeFrame(dt);
+        game_.frame(dt);
+        renderer_.render(game_.engine(), w, h);
+        if (const auto video = input_.video()) {
+            const VideoOverlay overlay(*video, pixels);
+            renderer_.renderOverlay(overlay.items(), w, h);
+        }
+        if (options_.shot && totals_.frames + 1 == *options_.frames &&
+            !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
+            std::fprintf(stderr, "runner play: cannot write %s\n", options_.shot->c_str());
+        window_.swap();
+        if (totals_.frames == 0)
+            Log::write("window", "first frame shown " + std::to_string(secondsSince(started_)) +
+                                     " s after start");
+        ++totals_.frames;
+        totals_.renderMs += renderer_.stats().cpuMilliseconds;
+        totals_.drawCalls += renderer_.stats().drawCalls;
+        totals_.frameSeconds += dt;
+    }
+
+    void report() const {
+        const double n = double(totals_.frames);
+        std::printf(
+            "[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
+            "per frame\n",
+            totals_.frames, n / std::max(totals_.frameSeconds, 1e-9), double(totals_.drawCalls) / n,
+            totals_.renderMs / n);
+    }
+
+    const PlayOptions& options_;
+    SdlWindow& window_;
+    DesktopGame& game_;
+    render::Renderer& renderer_;
+    WindowInput input_;
+    Clock::time_point started_;
+    Clock::time_point last_ = Clock::now();
+    bool paused_ = false;
+    Totals totals_;
+};
+
 }  // namespace
 
 int play(const app::Args& args) {
     const auto started = Clock::now();
-    const app::CommandLine line(
-        args, {{"--save-dir", "--size", "--frames", "--level", "--shot"}, {"--fullscreen"}, 0});
-    const PixelSize size = sizeOption(line);
-    const auto frameLimit = line.integer("--frames", 1, 1 << 30);
-    const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(0);
-    const auto shotFile = line.text("--shot");
-    if (shotFile && !frameLimit) throw app::UsageError{"--shot FILE.png needs --frames N"};
-    const auto saveDir = app::saveDirFrom(line);
-    if (!saveDir.dir) {
-        std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
-        return 2;
-    }
+    const auto options = readOptions(args);
+    if (!options) return 2;
     std::string error;
-    auto window = SdlWindow::open({size.width, size.height, line.has("--fullscreen")}, error);
+    auto window =
+        SdlWindow::open({options->size.width, options->size.height, options->fullscreen}, error);
     if (!window) return noDisplay(error);
     Log::setEcho(true);
 
-    headless::HeadlessOptions options;
-    options.saveDir = *saveDir.dir;
-    options.seed = clockSeed();
-    DesktopGame game(options);
+    headless::HeadlessOptions gameOptions;
+    gameOptions.saveDir = options->saveDir;
+    gameOptions.seed = clockSeed();
+    DesktopGame game(gameOptions);
     const auto assets = game.app().assetsDir();
     render::installTextureFolder(assets / "textures");
     render::Renderer renderer(
@@ -232,63 +340,13 @@ int play(const app::Args& args) {
     Device& device = game.app().device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
-    if (!game.engine().loadLevelNow(level, &error)) {
-        std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", level, error.c_str());
+    if (!game.engine().loadLevelNow(options->level, &error)) {
+        std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", options->level,
+                     error.c_str());
         return 2;
     }
-
-    WindowInput input(*window, game, renderer);
-    Totals totals;
-    auto last = Clock::now();
-    bool wasPaused = false;
-    while (!input.quit() && (!frameLimit || totals.frames < *frameLimit)) {
-        SDL_Event e;
-        if (input.paused()) {
-            if (!wasPaused) {
-                Log::write("window", "paused while the window is away");
-                game.setSilenced(true);
-            }
-            wasPaused = true;
-            if (SDL_WaitEventTimeout(&e, 250)) input.handle(e);
-            continue;
-        }
-        while (SDL_PollEvent(&e)) input.handle(e);
-        if (input.paused()) continue;
-        const auto now = Clock::now();
-        // After a pause the game goes on where it was, not where the clock went.
-        const double dt = wasPaused ? 1.0 / 60 : std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (wasPaused) game.setSilenced(false);
-        wasPaused = false;
-
-        const Vec2 pixels = window->drawableSize();
-        game.engine().setScreenSize(pixels);
-        input.beforeFrame(dt);
-        game.frame(dt);
-        renderer.render(game.engine(), int(pixels.x), int(pixels.y));
-        if (const auto video = input.video()) {
-            const VideoOverlay overlay(*video, pixels);
-            renderer.renderOverlay(overlay.items(), int(pixels.x), int(pixels.y));
-        }
-        if (shotFile && totals.frames + 1 == *frameLimit &&
-            !render::writePng(*shotFile, int(pixels.x), int(pixels.y),
-                              render::readPixels(0, int(pixels.x), int(pixels.y))))
-            std::fprintf(stderr, "runner play: cannot write %s\n", shotFile->c_str());
-        window->swap();
-        if (totals.frames == 0)
-            Log::write("window", "first frame shown " + std::to_string(secondsSince(started)) +
-                                     " s after start");
-        ++totals.frames;
-        totals.renderMs += renderer.stats().cpuMilliseconds;
-        totals.drawCalls += renderer.stats().drawCalls;
-        totals.frameSeconds += dt;
-    }
-    if (frameLimit && totals.frames > 0)
-        std::printf(
-            "[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
-            "per frame\n",
-            totals.frames, totals.frames / std::max(totals.frameSeconds, 1e-9),
-            double(totals.drawCalls) / totals.frames, totals.renderMs / totals.frames);
+    Session(*options, *window, game, renderer, started).run();
+    device.onQualityChanged({});  // the renderer goes first
     return 0;
 }
 

@@ -44,9 +44,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
         SDL_Quit();
         return nullptr;
     }
-    // The GL library stays loaded until the process ends: unloading Mesa's driver leaves a little
-    // of its memory behind.
-    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

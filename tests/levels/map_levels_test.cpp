@@ -1,0 +1,93 @@
+// The lagoon, black-hole and cyber run levels are the default map's run with their own looks:
+// every object, script, field, collider and template is level 1's, so a change to level 1 that
+// is not carried over to the other maps is caught here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace levels_test {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kLevels = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets" / "levels";
+
+json readLevel(const std::string& file) {
+    std::ifstream in(kLevels / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+}
+
+// What a map may change: its sky and light, the ground's colour, the map's name on the HUD and
+// its music. Paths name objects by their "name", as in the level file.
+const std::regex kMapLooks(
+    "^/(name|materials|environment)(/.*)?$"
+    "|^/objects/Sun/light/color(/.*)?$"
+    "|^/objects/Ground/material(/.*)?$"
+    "|^/objects/Hud/children/LevelBadge/scripts/0/fields/key$"
+    "|^/objects/Music/children/Track[0-9]+/audio/clip$");
+
+std::string step(const json& item, std::size_t index) {
+    if (item.is_object() && item.contains("name") && item["name"].is_string())
+        return item["name"].get<std::string>();
+    return std::to_string(index);
+}
+
+void collectDifferences(const json& base, const json& map, const std::string& path,
+                        std::vector<std::string>& out) {
+    if (std::regex_match(path, kMapLooks)) return;
+    if (base.type() != map.type()) {
+        out.push_back(path + ": " + base.dump() + " -> " + map.dump());
+    } else if (base.is_object()) {
+        for (const auto& [key, value] : base.items()) {
+            if (map.contains(key))
+                collectDifferences(value, map[key], path + "/" + key, out);
+            else if (!std::regex_match(path + "/" + key, kMapLooks))
+                out.push_back(path + "/" + key + " missing");
+        }
+        for (const auto& [key, value] : map.items())
+            if (!base.contains(key) && !std::regex_match(path + "/" + key, kMapLooks))
+                out.push_back(path + "/" + key + " added");
+    } else if (base.is_array()) {
+        if (base.size() != map.size()) {
+            out.push_back(path + ": " + std::to_string(base.size()) + " items -> " +
+                          std::to_string(map.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < base.size(); ++i)
+            collectDifferences(base[i], map[i], path + "/" + step(base[i], i), out);
+    } else if (base != map) {
+        out.push_back(path + ": " + base.dump() + " -> " + map.dump());
+    }
+}
+
+class MapRunLevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MapRunLevel, DiffersFromTheDefaultRunOnlyInItsLooks) {
+    std::vector<std::string> differences;
+    collectDifferences(readLevel("01-run.json"), readLevel(GetParam()), "", differences);
+    std::string listed;
+    for (const auto& d : differences) listed += "\n  " + d;
+    EXPECT_TRUE(differences.empty()) << GetParam() << " departs from 01-run.json:" << listed;
+}
+
+TEST_P(MapRunLevel, HasLooksOfItsOwn) {
+    const json base = readLevel("01-run.json");
+    const json map = readLevel(GetParam());
+    EXPECT_NE(base["environment"], map["environment"]);
+    EXPECT_NE(base["objects"], map["objects"]) << "the same ground, light, badge and music";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapRunLevel,
+                         ::testing::Values("03-lagoon.json", "04-black-hole.json",
+                                           "06-cyber.json"));
+
+}  // namespace
+}  // namespace levels_test
