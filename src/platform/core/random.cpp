@@ -1,12 +1,18 @@
 #include "platform/core/random.h"
 
+#include <cmath>
+
 namespace platform {
 
+float Random::fromBits(float a, float b, uint32_t bits) {
+    // lerp is exact at both ends and never overshoots them, which a + (b - a) * u is not:
+    // with a = -3.3 and b = 7.9 the top draw would fall short of b.
+    const float u = static_cast<float>(bits & kMaxBits) / static_cast<float>(kMaxBits);
+    return std::lerp(a, b, u);
+}
+
 float Random::range(float a, float b) {
-    // 24 random bits over 2^24 - 1 steps reach both ends exactly.
-    const auto bits = static_cast<uint32_t>(gen_() >> 40);
-    const float u = static_cast<float>(bits) / 16777215.0f;
-    return a + (b - a) * u;
+    return fromBits(a, b, static_cast<uint32_t>(gen_() >> 40));
 }
 
 int Random::range(int a, int b) {
