@@ -13,7 +13,7 @@ namespace {
 
 using platform::SystemLanguage;
 
-// Tested in this order; the first match decides.
+// Every row is tested, in this order, each against a fresh answer of the device.
 constexpr std::pair<SystemLanguage, int> kFirstLanguage[] = {
     {SystemLanguage::Russian, 1}, {SystemLanguage::English, 0}, {SystemLanguage::German, 2},
     {SystemLanguage::Chinese, 3}, {SystemLanguage::French, 4},  {SystemLanguage::Spanish, 5},
@@ -26,11 +26,8 @@ void zerolanguage::start() {
     firstlang = prefs().getInt(keys::firstlang, firstlang);
     if (firstlang != 0) return;
     if (const auto* device = engine().services().device) {
-        for (const auto& [system, index] : kFirstLanguage) {
-            if (device->systemLanguage() != system) continue;
-            prefs().setInt(keys::lang, lang = index);
-            break;
-        }
+        for (const auto& [system, index] : kFirstLanguage)
+            if (device->systemLanguage() == system) prefs().setInt(keys::lang, lang = index);
     }
     prefs().setInt(keys::firstlang, firstlang = 1);
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "menu/graphics.h"
 #include "menu/langon.h"
@@ -67,6 +69,57 @@ TEST_F(LanguageTest, TheSystemLanguageIsAskedOnlyOnTheFirstStart) {
     device.setSystemLanguage(SystemLanguage::German);
     startZeroLanguage();
     EXPECT_EQ(prefs().getInt(keys::lang, -1), 7);
+}
+
+// A device whose language changes between two questions: the answers come from a list, the last
+// one repeating, and every question is counted.
+class ChangingDevice final : public platform::Device {
+public:
+    explicit ChangingDevice(std::vector<SystemLanguage> answers) : answers_(std::move(answers)) {}
+    void vibrate() override {}
+    SystemLanguage systemLanguage() const override {
+        const auto i = std::min(asks_++, answers_.size() - 1);
+        return answers_[i];
+    }
+    std::size_t asks() const { return asks_; }
+
+private:
+    std::vector<SystemLanguage> answers_;
+    mutable std::size_t asks_ = 0;
+};
+
+// The device is asked once for every row, so an answer that changes on the way can match a later
+// row too; each match writes, and the last one stays.
+TEST_F(LanguageTest, TheFirstStartAsksAnewForEveryRowOfTheTable) {
+    struct Case {
+        std::vector<SystemLanguage> answers;
+        std::optional<int> lang;
+    };
+    const Case cases[] = {
+        {{SystemLanguage::German}, 2},
+        {{SystemLanguage::Russian, SystemLanguage::German}, 2},
+        {{SystemLanguage::Russian, SystemLanguage::Japanese}, 1},
+        {{SystemLanguage::French, SystemLanguage::English, SystemLanguage::Italian,
+          SystemLanguage::Italian, SystemLanguage::Italian, SystemLanguage::Spanish},
+         5},
+        {{SystemLanguage::Japanese, SystemLanguage::Japanese, SystemLanguage::Japanese,
+          SystemLanguage::Japanese, SystemLanguage::Japanese, SystemLanguage::Japanese,
+          SystemLanguage::Unknown},
+         0},
+        {{SystemLanguage::Italian}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::languageName(c.answers.front())));
+        ChangingDevice changing(c.answers);
+        engine().services().device = &changing;
+        prefs().setInt(keys::firstlang, 0);
+        prefs().setInt(keys::lang, 42);  // stands for "not written by this start"
+        startZeroLanguage();
+        EXPECT_EQ(changing.asks(), 7u);
+        EXPECT_EQ(prefs().getInt(keys::lang, -1), c.lang.value_or(42));
+        EXPECT_EQ(prefs().getInt(keys::firstlang, 0), 1);
+        engine().services().device = &device;
+    }
 }
 
 class LanguageGroupsTest : public LanguageTest {
