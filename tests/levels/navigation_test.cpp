@@ -1,12 +1,23 @@
 // The moves between levels: the home, shop and skip buttons, and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../menu/script_fixture.h"
 #include "levels/menu.h"
 #include "levels/next.h"
 #include "levels/openshop.h"
 #include "levels/shop.h"
 #include "levels/startback.h"
+#include "menu/closebuy.h"
+#include "menu/graphics.h"
+#include "menu/langset.h"
+#include "menu/learning1.h"
+#include "menu/restart.h"
+#include "menu/restartlearn.h"
+#include "menu/startfirst.h"
+#include "menu/startgame.h"
+#include "shop/start.h"
 #include "state/keys.h"
 #include "state/levels.h"
 
@@ -14,7 +25,27 @@ namespace {
 
 using testing_support::ScriptFixture;
 
-class NavigationTest : public ScriptFixture {};
+class NavigationTest : public ScriptFixture {
+protected:
+    // A button carrying T, wired as a level would; the click comes a frame after it started.
+    template <class T>
+    void clickButtonWith(std::function<void(T&)> wire = [](T&) {}) {
+        auto& button = makeButton("Button");
+        attach<T>(button, [&](T& s) {
+            s.yourButton = buttonRef(button);
+            wire(s);
+        });
+        frames();
+        click(button);
+    }
+    template <class T>
+    void pressBackWith() {
+        attach<T>(make("Keys"));
+        frames();
+        pressBack();
+        releaseBack();
+    }
+};
 
 TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     prefs().setInt(keys::mult, 1);
@@ -31,6 +62,84 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     EXPECT_EQ(prefs().getInt(keys::mus, -1), 1);
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
     EXPECT_FALSE(prefs().find("destroyermusic"));  // only a restart or the intro sets it
+}
+
+// Every move of the menu side of the game, from a level with index kFrom and at a time scale of
+// 0.5: the level it asks for, and whether it sets the time scale to 1 or keeps it.
+TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSetNormalSpeed) {
+    constexpr int kFrom = levels::kLagoonRun;  // so that a reload shows as a load of 3
+    constexpr float kKept = 0.5f;
+    struct Move {
+        const char* name;
+        std::function<void()> make;
+        int loads;
+        float timeScale;
+    };
+    const Move moves[] = {
+        {"menu", [this] { clickButtonWith<levels::menu>(); }, levels::kMenu, 1},
+        {"startback", [this] { pressBackWith<levels::startback>(); }, levels::kMenu, kKept},
+        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, levels::kMenu, kKept},
+        {"shop", [this] { clickButtonWith<levels::shop>(); }, levels::kShop, kKept},
+        {"next", [this] { clickButtonWith<levels::next>(); }, levels::kRun, kKept},
+        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, levels::kIntro, kKept},
+        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, levels::kTutorial, kKept},
+        {"learning1",
+         [this] {
+             attach<menu::learning1>(make("Tutorial"));
+             for (int i = 0; i < 100000 && levels.loads.empty(); ++i) frames();
+         },
+         levels::kRun, 1},
+        {"start", [this] { clickButtonWith<shop::start>(); }, levels::kRun, kKept},
+        {"restart", [this] { clickButtonWith<menu::restart>(); }, kFrom, 1},
+        {"restartlearn", [this] { clickButtonWith<menu::restartlearn>(); }, kFrom, kKept},
+        {"graphics", [this] { clickButtonWith<menu::graphics>(); }, kFrom, kKept},
+        {"langset", [this] { clickButtonWith<menu::langset>(); }, kFrom, kKept},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        engine().loadLevelNow(kFrom);  // also clears the objects of the move before
+        levels.loads.clear();
+        engine().setTimeScale(kKept);
+        move.make();
+        frames();  // the load takes effect at the start of the next frame
+        EXPECT_EQ(levels.loads, std::vector<int>{move.loads});
+        EXPECT_EQ(engine().levelIndex(), move.loads);
+        EXPECT_FLOAT_EQ(engine().timeScale(), move.timeScale);
+    }
+}
+
+// The buy panel's back key hides the panel and moves nowhere.
+TEST_F(NavigationTest, TheBuyPanelsBackKeyLoadsNothing) {
+    pressBackWith<menu::closebuy>();
+    frames(2);
+    EXPECT_TRUE(levels.loads.empty());
+}
+
+TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp) {
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"startback", [this] { attach<levels::startback>(make("Keys")); }},
+        {"openshop", [this] { attach<levels::openshop>(make("Keys")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().loadLevelNow(levels::kShop);
+        levels.loads.clear();
+        engine().queueBack(true);  // already down before the script's level opened
+        frames();
+        c.add();
+        frames(3);  // held
+        releaseBack();
+        frames(2);
+        EXPECT_TRUE(levels.loads.empty());
+        pressBack();
+        frames();
+        EXPECT_EQ(levels.loads, std::vector<int>{levels::kMenu});
+        releaseBack();
+    }
 }
 
 TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
