@@ -1,6 +1,7 @@
 // The `runner` command line as a person or a script uses it: exit statuses, usage, output files,
 // and the store lasting from one run to the next.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -133,6 +134,38 @@ TEST(RunnerAutoplay, PlaysTheTestLevelForTheGivenGameTimeAndSummarises) {
     EXPECT_NE(r.out.find("[autoplay] level 1: 120 frames, 2.0 game s in "), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(" live objects\n"), std::string::npos) << r.out;
+}
+
+// The engine's test assets stand in for the game's: level 0 is a small home level, level 2 one
+// with an error, and `--level-file` puts the test level in place of level 1 (the default).
+struct AutoplayLine {
+    std::vector<std::string> args;
+    int status;
+    std::string output;  // a line the run prints (stdout when it ran, stderr otherwise)
+};
+
+const std::string kTestLevel = std::string(DRIFT_TEST_DIR) + "/levels/engine-test.json";
+
+const AutoplayLine kAutoplayLines[] = {
+    {{"--level", "0", "--seconds", "1"}, 0, "[autoplay] level 0: 60 frames, 1.0 game s in "},
+    {{"--level", "0", "--seconds", "0.5"}, 0, "[autoplay] level 0: 30 frames, 0.5 game s in "},
+    {{"--level-file", kTestLevel}, 0, "[autoplay] level 1: 3600 frames, 60.0 game s in "},
+    {{"--level", "2"}, 2, "runner autoplay: level 2 cannot be opened: "},
+};
+
+TEST(RunnerAutoplay, PlaysTheGivenLevelForTheGivenGameSecondsOrTheDefaults) {
+    // The child runner inherits this process's environment; no other test here reads it.
+    ::setenv("DRIFT_ASSETS", (std::string(DRIFT_TEST_DIR) + "/levels/assets").c_str(), 1);
+    for (const auto& line : kAutoplayLines) {
+        TempDir dir;
+        std::vector<std::string> args{"autoplay", "--save-dir", (dir.path() / "save").string()};
+        args.insert(args.end(), line.args.begin(), line.args.end());
+        const auto r = runProcess(kRunner, args, dir.path());
+        EXPECT_EQ(r.status, line.status) << r.out << r.err;
+        const std::string& shown = line.status == 0 ? r.out : r.err;
+        EXPECT_NE(shown.find(line.output), std::string::npos) << shown;
+    }
+    ::unsetenv("DRIFT_ASSETS");
 }
 
 TEST(RunnerAutoplay, ALevelThatCannotOpenExits2) {
