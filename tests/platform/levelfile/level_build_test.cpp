@@ -137,6 +137,71 @@ TEST_F(LevelBuildTest, PartsAndFlagsAreSetFromTheFile) {
     EXPECT_TRUE(score->raycastTarget());
 }
 
+// The core of the format that every tool and test relies on, as the architecture page shows it
+// (with test script classes in place of the game's).
+constexpr std::string_view kCoreExample = R"({
+  "name": "run",
+  "templates": { "coin": { "name": "Coin", "tag": "coin", "collider": {"sphere": 0.4} } },
+  "objects": [
+    { "name": "Runner", "tag": "Untagged", "active": true,
+      "position": [0, -2.05, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
+      "collider": {"box": [0.8, 1.6, 0.8]},
+      "scripts": [
+        {"class": "lfkinds", "fields": {"speed": 5, "block": "template:coin"}},
+        {"class": "lfsteer", "fields": {}},
+        {"class": "lfkinds", "enabled": false, "fields": {"peer": "@/Runner#lfkinds",
+                                                          "text": "@/Hud/Timer"}}
+      ],
+      "children": [] },
+    { "name": "Hud", "ui": {"canvas": {}}, "children": [
+      { "name": "Timer", "ui": {"label": {"text": "00"}} },
+      { "name": "Retry", "active": false, "ui": {"button": {"label": "Retry"}} },
+      { "name": "Steer", "ui": {"slider": {"min": -40, "max": 40, "value": 0,
+                                           "onValueChanged": "@/Runner#lfsteer.Slider_Changed2"}} } ] }
+  ]
+})";
+
+TEST_F(LevelBuildTest, TheCoreOfTheFormatLoadsAsWritten) {
+    ASSERT_TRUE(buildText(engine, source, kCoreExample));
+    Object& runner = object("/Runner");
+    EXPECT_EQ(runner.tag(), "Untagged");
+    EXPECT_TRUE(runner.activeSelf());
+    expectNear(runner.transform().position(), {0, -2.05f, 0});
+    ASSERT_TRUE(runner.collider());
+    EXPECT_EQ(runner.collider()->shape, platform::Collider::Shape::Box);
+    EXPECT_EQ(runner.collider()->size, (Vec3{0.8f, 1.6f, 0.8f}));
+    EXPECT_TRUE(runner.children().empty());
+
+    auto* mover = runner.scriptByClass("lfkinds", 1);
+    auto* run = runner.scriptByClass("lfkinds", 2);
+    ASSERT_TRUE(mover && run);
+    auto& moverFields = static_cast<lfkinds&>(*mover);
+    auto& runFields = static_cast<lfkinds&>(*run);
+    EXPECT_EQ(moverFields.speed, 5.0f);
+    EXPECT_TRUE(mover->enabled());
+    EXPECT_FALSE(run->enabled());
+    EXPECT_EQ(runFields.peer.get(), mover);
+    EXPECT_EQ(runFields.text.object().get(), &object("/Hud/Timer"));
+
+    ASSERT_TRUE(moverFields.block);
+    const auto coin = engine.instantiate(*moverFields.block, {0, 0, 5}, {});
+    ASSERT_TRUE(coin && coin->collider());
+    EXPECT_EQ(coin->name(), "Coin");
+    EXPECT_EQ(coin->tag(), "coin");
+    EXPECT_EQ(coin->collider()->radius, 0.4f);
+
+    ASSERT_TRUE(object("/Hud").ui() && object("/Hud").ui()->as<platform::Canvas>());
+    EXPECT_EQ(object("/Hud/Timer").ui()->as<platform::Label>()->text, "00");
+    Object& retry = object("/Hud/Retry");
+    EXPECT_FALSE(retry.activeSelf());
+    ASSERT_TRUE(retry.ui()->as<platform::Button>());
+    EXPECT_EQ(retry.ui()->as<platform::Button>()->label, "Retry");
+    engine.queueUiEvent(
+        {platform::UiEvent::Kind::SliderValue, object("/Hud/Steer").ref(), {}, -12});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(script<lfsteer>(runner).received, std::vector<float>{-12});
+}
+
 // A short mono 16-bit WAV file, so that sources have something to play.
 std::string wavBytes() {
     auto le = [](uint32_t v, int bytes) {
