@@ -1,10 +1,9 @@
 #include "run/Rotate.h"
 
-#include <string>
-
 #include "platform/core/script_registry.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
+#include "run/number_text.h"
 #include "state/keys.h"
 
 namespace run {
@@ -32,7 +31,7 @@ void Rotate::update() {
 
 void Rotate::onPointerDown() {
     mouseY = input().axis("Mouse Y");
-    log(std::to_string(mouseY));
+    log(numberText(mouseY));
 }
 
 void Rotate::Slider_Changed2(float newValue2) {

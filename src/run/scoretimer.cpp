@@ -1,8 +1,7 @@
 #include "run/scoretimer.h"
 
-#include <string>
-
 #include "platform/core/script_registry.h"
+#include "run/number_text.h"
 
 namespace run {
 namespace {
@@ -18,7 +17,7 @@ void scoretimer::start() {
 void scoretimer::update() {
     timer += time().deltaTime;
     setTimeScale(timeScale() + timer / kRampDivisor);
-    log(std::to_string(timeScale()));
+    log(numberText(timeScale()));
 }
 
 }  // namespace run

@@ -1,9 +1,8 @@
 #include "run/spawnspawning.h"
 
-#include <string>
-
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
+#include "run/number_text.h"
 #include "run/spawn_pick.h"
 #include "state/keys.h"
 
@@ -26,7 +25,7 @@ void spawnspawning::update() {
     if (timer > 0) return;
     if (!spawnPick(*this, cars, kMinX, kMaxX, carNo)) return;
     timer = delayTimerX;
-    log("aaaaaaaaaaaaaa" + std::to_string(delayTimerX));
+    log("aaaaaaaaaaaaaa" + numberText(delayTimerX));
 }
 
 }  // namespace run

@@ -18,6 +18,7 @@ platform::ObjectRef TestTemplate::instantiate(platform::Engine& engine, platform
     o.setCollider(c);
     placed.push_back(position);
     turned.push_back(rotation);
+    times.push_back(engine.time().time);
     return o.ref();
 }
 

@@ -14,7 +14,7 @@
 namespace run_test {
 
 // Copies are one object named after the template, with its tag and a small volume; the
-// template remembers where it put each copy.
+// template remembers where and when (game clock) it put each copy.
 class TestTemplate final : public platform::Template {
 public:
     explicit TestTemplate(std::string name, std::string tag = "Untagged")
@@ -26,6 +26,7 @@ public:
 
     mutable std::vector<platform::Vec3> placed;
     mutable std::vector<platform::Quat> turned;
+    mutable std::vector<double> times;
 
 private:
     std::string name_, tag_;

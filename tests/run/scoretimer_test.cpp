@@ -26,6 +26,16 @@ TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
     EXPECT_TRUE(platform::Log::contains("[test] 1.00"));
 }
 
+TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
+    script.delayTimer = 781;  // 781.25 / 800000 is 2^-10, so the new scale is exact
+    platform::Log::clear();
+    engine.frame(0.25);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 1.0f / 1024);
+    const auto lines = platform::Log::lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.back(), "[test] 1.0009766");
+}
+
 TEST_F(ScoretimerTest, APausedRunCreepsForward) {
     script.delayTimer = 80000;
     engine.frame(0.25);

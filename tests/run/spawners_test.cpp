@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -12,6 +13,7 @@
 #include "run/destroyall.h"
 #include "run/destroyer.h"
 #include "run/spanwerchanging.h"
+#include "run/spawnmoving.h"
 #include "run/spawnspawning.h"
 #include "run_fixture.h"
 #include "state/keys.h"
@@ -138,6 +140,71 @@ TEST_F(SpawnerTest, RhythmWaitsStandStillWhileTimeDoes) {
     for (int i = 0; i < 5000; ++i) engine.frame(0.25);
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
 }
+
+TEST_F(SpawnerTest, MovingSpawnersNewIntervalTakesEffectAtItsNextSpawn) {
+    prefs().setFloat(keys::delayTimerX, 1);
+    attach<run::spawnspawning>(line()).cars = fiveCrates();
+    engine.frame(0.25);  // a copy at once, the next one a second later
+    prefs().setFloat(keys::delayTimerX, 0.25f);
+    for (int i = 0; i < 3; ++i) engine.frame(0.25);
+    EXPECT_EQ(crate->placed.size(), 1u);  // the countdown under way keeps its second
+    engine.frame(0.25);
+    EXPECT_EQ(crate->placed.size(), 2u);
+    engine.frame(0.25);
+    EXPECT_EQ(crate->placed.size(), 3u);  // from then on every quarter second
+}
+
+// The moving spawner as the level builds it: the rhythm, the mover and the spawning on one
+// object, before and after the switch at 20 s.
+struct RhythmCase {
+    const char* when;
+    double from, to;  // game seconds
+    float pace;       // units per game second
+    float interval;   // game seconds between copies
+    const char* logLine;
+};
+
+class RhythmTest : public SpawnerTest, public ::testing::WithParamInterface<RhythmCase> {
+protected:
+    // Frames of 1/128 s keep the clock exact in binary.
+    static constexpr double kStep = 1.0 / 128;
+    void runTo(double t) {
+        while (engine.time().time < t) engine.frame(kStep);
+    }
+};
+
+TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
+    const RhythmCase c = GetParam();
+    Object& o = make("Mover");
+    attach<run::spanwerchanging>(o);
+    attach<run::spawnmoving>(o);
+    attach<run::spawnspawning>(o, "spawnspawning").cars = fiveCrates();
+    runTo(c.from);
+    const float z0 = o.transform().position().z;
+    const double t0 = engine.time().time;
+    const std::size_t first = crate->times.size();
+    platform::Log::clear();
+    runTo(c.to);
+    const double span = engine.time().time - t0;
+    EXPECT_NEAR((o.transform().position().z - z0) / span, c.pace, 0.01);
+    ASSERT_GT(crate->times.size(), first + 10);
+    // A copy comes in the first frame at which the interval has run out.
+    for (std::size_t i = first + 1; i < crate->times.size(); ++i) {
+        const double gap = crate->times[i] - crate->times[i - 1];
+        EXPECT_GE(gap, c.interval - 1e-6) << i;
+        EXPECT_LE(gap, c.interval + kStep + 1e-6) << i;
+    }
+    const auto lines = platform::Log::lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), std::string("[spawnspawning] ") + c.logLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
+                         ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 10, 0.34f,
+                                                      "aaaaaaaaaaaaaa0.34"},
+                                           RhythmCase{"AfterTwentySeconds", 20.5, 40, 3.984f, 0.85f,
+                                                      "aaaaaaaaaaaaaa0.85"}),
+                         [](const auto& info) { return std::string(info.param.when); });
 
 class CleanUpTest : public RunFixture {};
 
