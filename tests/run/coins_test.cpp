@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "run/coin1.h"
 #include "run/coinsx4.h"
 #include "run/moneyshow.h"
@@ -23,6 +27,7 @@ struct CoinCase {
     int character;
     int mult;
     int granted;  // 0: the coin stays
+    int grants;   // how often the effect is switched on and the count logged
 };
 
 class CoinTest : public RunFixture, public ::testing::WithParamInterface<CoinCase> {
@@ -51,21 +56,31 @@ TEST_P(CoinTest, GrantsItsValueAndGoes) {
     prefs().setInt(keys::selectplayer, c.character);
     prefs().setInt(keys::mult, c.mult);
     attachCoin(c.kind);
+    platform::Log::clear();
     touch(c.kind == Kind::Ordinary ? "coin" : "coinx4");
     EXPECT_EQ(prefs().getInt(keys::coin, -1), 10 + c.granted);
     EXPECT_EQ(count("Coin"), c.granted == 0 ? 1u : 0u);
     EXPECT_EQ(effect.activeSelf(), c.granted != 0);
+    // Each grant logs the count it reached.
+    std::vector<std::string> logged;
+    for (const std::string& line : platform::Log::lines())
+        if (line.rfind("[test] ", 0) == 0) logged.push_back(line.substr(7));
+    ASSERT_EQ(logged.size(), static_cast<std::size_t>(c.grants));
+    if (c.grants > 0) {
+        EXPECT_EQ(logged.back(), std::to_string(10 + c.granted));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CoinTest,
-    ::testing::Values(CoinCase{Kind::Ordinary, 3, 0, 1}, CoinCase{Kind::Ordinary, 3, 1, 2},
-                      CoinCase{Kind::Ordinary, 3, 5, 0}, CoinCase{Kind::Ordinary, 11, 0, 2},
-                      CoinCase{Kind::Ordinary, 11, 1, 6}, CoinCase{Kind::Ordinary, 11, 5, 0},
-                      CoinCase{Kind::Bonus, 3, 0, 3}, CoinCase{Kind::Bonus, 3, 1, 6},
-                      CoinCase{Kind::Bonus, 3, 5, 0}, CoinCase{Kind::Bonus, 11, 0, 6},
-                      CoinCase{Kind::Bonus, 11, 1, 12}, CoinCase{Kind::Bonus, 11, 5, 6},
-                      CoinCase{Kind::Ordinary, 0, 0, 1}));
+    ::testing::Values(CoinCase{Kind::Ordinary, 3, 0, 1, 1}, CoinCase{Kind::Ordinary, 3, 1, 2, 1},
+                      CoinCase{Kind::Ordinary, 3, 5, 0, 0}, CoinCase{Kind::Ordinary, 11, 0, 2, 2},
+                      CoinCase{Kind::Ordinary, 11, 1, 6, 2}, CoinCase{Kind::Ordinary, 11, 5, 0, 0},
+                      CoinCase{Kind::Ordinary, 11, -1, 0, 0}, CoinCase{Kind::Bonus, 3, 0, 3, 1},
+                      CoinCase{Kind::Bonus, 3, 1, 6, 1}, CoinCase{Kind::Bonus, 3, 5, 0, 0},
+                      CoinCase{Kind::Bonus, 11, 0, 6, 1}, CoinCase{Kind::Bonus, 11, 1, 12, 1},
+                      CoinCase{Kind::Bonus, 11, 5, 6, 1}, CoinCase{Kind::Bonus, 12, 1, 6, 1},
+                      CoinCase{Kind::Ordinary, 0, 0, 1, 1}));
 
 class CoinCollectorTest : public CoinTest {};
 

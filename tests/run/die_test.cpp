@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "run/die1.h"
@@ -91,6 +92,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, DieRateTest,
                          ::testing::Values(Rate{0, "0100"}, Rate{1, "0200"}, Rate{2, "0400"},
                                            Rate{3, "0800"}, Rate{4, "01600"}));
 
+struct Cut {
+    int level;
+    int eighths;  // game time since the start, in eighths of a second
+    const char* shown;
+};
+
+class DieCutTest : public DieTest, public ::testing::WithParamInterface<Cut> {};
+
+TEST_P(DieCutTest, ScoreIsCutToAWholeNumberNotRounded) {
+    prefs().setInt(keys::scorebooster, GetParam().level);
+    engine.frame(0.125);  // starts the script
+    for (int i = 0; i < GetParam().eighths; ++i) engine.frame(0.125);
+    EXPECT_EQ(textOf(timer), GetParam().shown);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), std::stof(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, DieCutTest,
+                         ::testing::Values(Cut{0, 1, "012"},  // 12.5
+                                           Cut{0, 3, "037"},  // 37.5
+                                           Cut{0, 7, "087"},  // 87.5
+                                           Cut{2, 1, "050"},  // 50 exactly
+                                           Cut{4, 3, "0600"}  // 600 exactly
+                                           ));
+
 TEST_F(DieTest, UnknownUpgradeLevelLeavesTheScoreStandingStill) {
     prefs().setInt(keys::scorebooster, 7);
     prefs().setFloat(keys::floortap, 1234);
@@ -155,7 +180,9 @@ TEST_P(DiePayoutTest, PaysTheSumsWholePartOverTwoThousandRoundedToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Rounding, DiePayoutTest,
                          ::testing::Values(Payout{999, 0}, Payout{1000, 0}, Payout{3000, 2},
-                                           Payout{5000, 2}, Payout{7000, 4}, Payout{2999.9f, 1}));
+                                           Payout{5000, 2}, Payout{7000, 4}, Payout{2999.9f, 1},
+                                           Payout{1001, 1}, Payout{9000, 4}, Payout{11000, 6},
+                                           Payout{3001.5f, 2}, Payout{0, 0}));
 
 TEST_F(DieTest, RunEndPaysTheCoinsAndKeepsTheCoinRecord) {
     prefs().setInt(keys::coin, 7);
