@@ -52,6 +52,18 @@ TEST_F(SoundTest, TheMenuSilencesTheMasterVolumeButKeepsItsMusicActive) {
     EXPECT_FLOAT_EQ(audio.masterVolume(), 1);
 }
 
+// A level that opens while sound is off is silent from its first frame; the music object of the
+// menu still goes active, as the menu's rule never hides it.
+TEST_F(SoundTest, AMenuThatOpensWithSoundOffIsSilentFromItsFirstFrame) {
+    prefs().setInt(keys::soundenable, 1);
+    auto& track = make("MenuMusic");
+    auto& holder = make("Sound");
+    attach<menu::soundinmenu>(holder, [&](auto& s) { s.track = track.ref(); });
+    frames();
+    EXPECT_FLOAT_EQ(audio.masterVolume(), 0);
+    EXPECT_TRUE(track.activeSelf());
+}
+
 class RandomSoundTest : public SoundTest {
 protected:
     // Starts a randomsound over three fresh inactive tracks; the number of each shown.
