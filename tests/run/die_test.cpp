@@ -198,6 +198,12 @@ TEST_F(DieTest, RunEndPaysTheCoinsAndKeepsTheCoinRecord) {
     EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 8);
 }
 
+TEST_F(DieTest, ARunWithNoCoinsOnAFreshStoreWritesTheRecordOfNoCoins) {
+    crash();
+    EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 0);  // 0 coins are at least the record of 0
+    EXPECT_EQ(prefs().getInt(keys::money, -1), 0);
+}
+
 TEST_F(DieTest, MoneySaturatesInsteadOfOverflowing) {
     prefs().setInt(keys::money, std::numeric_limits<int>::max() - 1);
     prefs().setInt(keys::coin, 50);
@@ -279,19 +285,61 @@ TEST_F(Die1Test, RunEndPaysOnlyTheCoinsAndKeepsTheSum) {
     EXPECT_EQ(obstacle.collider(), nullptr);
 }
 
-class RecordsTest : public RunFixture {};
+TEST_F(Die1Test, ARunWithNoCoinsOnAFreshStoreWritesTheRecordOfNoCoins) {
+    script.onContact(tagged("Obstacle", "die"));
+    EXPECT_EQ(prefs().getInt(keys::maxcoin, -1), 0);
+    EXPECT_EQ(prefs().getInt(keys::money, -1), 0);
+}
+
+class RecordsTest : public RunFixture {
+protected:
+    Object &block = label("Block"), &coin = label("Coin");
+    void showRecords() {
+        auto& records = attach<run::records>(make("Menu"));
+        records.block = labelRef(block);
+        records.coin = labelRef(coin);
+        frames(1);
+    }
+};
 
 TEST_F(RecordsTest, ShowsBothRecordsWithTheBestScoreRoundedToEven) {
-    Object& menu = make("Menu");
-    Object &block = label("Block"), &coin = label("Coin");
     prefs().setInt(keys::maxcoin, 42);
     prefs().setFloat(keys::maxblock, 12.5f);
-    auto& records = attach<run::records>(menu);
-    records.block = labelRef(block);
-    records.coin = labelRef(coin);
-    frames(1);
+    showRecords();
     EXPECT_EQ(textOf(block), "12");
     EXPECT_EQ(textOf(coin), "42");
+}
+
+struct Best {
+    const char* what;
+    bool asInt;  // stored by the floor-counting run script
+    float value;
+    const char* shown;
+};
+
+class BestScoreTest : public RecordsTest, public ::testing::WithParamInterface<Best> {};
+
+TEST_P(BestScoreTest, ShowsTheBestScoreAsAWholeNumber) {
+    if (GetParam().asInt)
+        prefs().setInt(keys::maxblock, static_cast<int>(GetParam().value));
+    else
+        prefs().setFloat(keys::maxblock, GetParam().value);
+    showRecords();
+    EXPECT_EQ(textOf(block), GetParam().shown);
+    EXPECT_EQ(textOf(coin), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BestScoreTest,
+                         ::testing::Values(Best{"HalfUpToEven", false, 13.5f, "14"},
+                                           Best{"BelowHalf", false, 249.4f, "249"},
+                                           Best{"AboveHalf", false, 249.6f, "250"},
+                                           Best{"FloorCount", true, 37, "37"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RecordsTest, NothingStoredShowsNoughts) {
+    showRecords();
+    EXPECT_EQ(textOf(block), "0");
+    EXPECT_EQ(textOf(coin), "0");
 }
 
 }  // namespace
