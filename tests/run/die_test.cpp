@@ -163,6 +163,15 @@ TEST_F(DieTest, RunEndShowsTheEndScreenAndStopsTheRunner) {
     EXPECT_EQ(textOf(finalScore), "100");
 }
 
+TEST_F(DieTest, ScoreAndRecordKeepFollowingTheClockOnTheEndScreen) {
+    run(5);  // 100
+    crash();
+    run(4);  // a second later
+    EXPECT_EQ(textOf(timer), "0200");
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 200);
+    EXPECT_EQ(textOf(finalScore), "100");  // the end screen keeps the score of the crash
+}
+
 struct Payout {
     float schet;
     int paid;
