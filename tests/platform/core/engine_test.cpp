@@ -77,6 +77,57 @@ TEST_F(EngineTest, AScriptActivatedDuringUpdateStartsInTheNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"late.start", "late.update"}));
 }
 
+// A button script registers its click handler in start(); the button must be ready for a click
+// in the frame after it was shown, since input comes before start in every frame.
+TEST_F(EngineTest, AButtonShownByAClickTakesAClickInTheNextFrame) {
+    struct Opener : Script {
+        ObjectRef target;
+        void onClick() override { target.setActive(true); }
+    };
+    struct Registrar : Script {
+        int clicks = 0;
+        void start() override {
+            object().ui()->as<platform::Button>()->onClick.addListener(object().ref(),
+                                                                       [this] { ++clicks; });
+        }
+    };
+    Object& open = make("open");
+    Object& panel = make("panel");
+    panel.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    panel.setActive(false);
+    attach<Opener>(open).target = panel.ref();
+    auto& registrar = attach<Registrar>(panel);
+    frames(1);
+    engine.queueUiEvent({platform::UiEvent::Kind::Click, open.ref()});
+    frames(1);
+    EXPECT_TRUE(registrar.started());
+    engine.queueUiEvent({platform::UiEvent::Kind::Click, panel.ref()});
+    frames(1);
+    EXPECT_EQ(registrar.clicks, 1);
+}
+
+TEST_F(EngineTest, AStartThatShowsALaterScriptStartsItInThePassAndAnEarlierOneNextFrame) {
+    struct Shower : Script {
+        std::vector<ObjectRef> targets;
+        void start() override {
+            for (auto& t : targets) t.setActive(true);
+        }
+    };
+    Object& earlier = make("earlier");
+    earlier.setActive(false);
+    journaled(earlier, "earlier");
+    auto& shower = attach<Shower>(make("shower"));
+    Object& later = make("later");
+    later.setActive(false);
+    journaled(later, "later");
+    shower.targets = {earlier.ref(), later.ref()};
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"later.start", "later.update"}));
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"later.start", "later.update", "earlier.start",
+                                                 "earlier.update", "later.update"}));
+}
+
 TEST_F(EngineTest, DestroyHappensAtTheEndOfTheFrameWithChildren) {
     struct Destroyer : Script {
         ObjectRef target;
