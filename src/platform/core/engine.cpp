@@ -88,12 +88,14 @@ bool Engine::replaceLevel(int index, std::string* error) {
 void Engine::clearLevel() {
     for (Object* root : roots())
         if (!root->surviveLoads_) destroyNow(*root);
-    destroyQueue_.clear();
-    delayedDestroys_.clear();
-    uiEvents_.clear();
-    injectedContacts_.clear();
-    dragTarget_ = {};
-    contacts_->clear();
+    // What was asked of the survivors still holds (a destroy, a click, a contact); what was asked
+    // of the rest went with them. Remembered contact pairs of gone objects lapse at the next
+    // contact phase, while two survivors that still overlap do not touch anew.
+    std::erase_if(destroyQueue_, [](const ObjectRef& r) { return !r; });
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+    std::erase_if(uiEvents_, [](const UiEvent& e) { return !e.target; });
+    std::erase_if(injectedContacts_,
+                  [](const InjectedContact& c) { return !c.target || !c.other; });
     compactScripts();
     environment_ = Environment{};
 }

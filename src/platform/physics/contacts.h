@@ -38,7 +38,6 @@ public:
     // may begin again later.
     const std::vector<Pair>& step(const std::vector<Object*>& objects);
     std::size_t trackedPairs() const { return previous_.size(); }
-    void clear() { previous_.clear(); }
 
 private:
     struct Key {

@@ -109,4 +109,37 @@ TEST_F(LevelLoadTest, DestroyingAnObjectRemovesItsListenersAtTheEndOfTheFrame) {
     EXPECT_EQ(engine.sequences().live(), 1u);
 }
 
+// Counts what reaches it.
+class Counter : public Script {
+public:
+    int clicks = 0, contacts = 0;
+    void onClick() override { ++clicks; }
+    void onContact(Object&) override { ++contacts; }
+};
+
+TEST_F(LevelLoadTest, WhatWasAskedOfSurvivorsStillHoldsAfterALoad) {
+    auto survivor = [&](const char* name) -> Counter& {
+        Object& o = make(name);
+        o.setSurvivesLoads(true);
+        o.setCollider({});  // unit boxes at the origin: the two overlap
+        return attach<Counter>(o);
+    };
+    Counter& a = survivor("a");
+    Counter& b = survivor("b");
+    frames(1);
+    ASSERT_EQ(a.contacts, 1);
+
+    const platform::ObjectRef doomed = b.object().ref();
+    engine.destroy(doomed, 0.5f);
+    engine.loadLevel(1);
+    engine.queueUiEvent({platform::UiEvent::Kind::Click, a.object().ref()});
+    engine.queueUiEvent({platform::UiEvent::Kind::Click, engine.findByName("level")->ref()});
+    frames(1);  // the load, then the input queued for this frame
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_EQ(a.contacts, 1);  // still overlapping, not touching anew
+    EXPECT_TRUE(doomed);
+    frames(30);
+    EXPECT_FALSE(doomed);
+}
+
 }  // namespace
