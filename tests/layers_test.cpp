@@ -46,9 +46,28 @@ TEST(LayersTest, GameScriptsStayOffTheFrontEndsTheLoaderAndTheRenderer) {
 }
 
 TEST(LayersTest, CoreKnowsNoFrontEndOrBackend) {
-    const std::regex outside(R"(^(SDL|GL|GLES|EGL|AL/|sqlite|curl/)|^platform/(app|render|levelfile)/)");
+    const std::regex outside(
+        R"(^(SDL|GL|GLES|EGL|AL/|sqlite|curl/)|^platform/(app|render|levelfile)/)");
     for (const auto& hit : includesMatching(kSource / "platform" / "core", outside))
         ADD_FAILURE() << hit;
+}
+
+// Our own wrappers of the store file, the sound device and the network are backends too: they
+// plug in through PrefsStore, AudioBackend and Downloader, and neither the core nor a game script
+// names them.
+TEST(LayersTest, CoreAndGameScriptsNameNoBackendOfOurOwn) {
+    const std::regex wrapper(
+        R"(^platform/(prefs/(sqlite_prefs_store|prefs_database)|audio/openal/|services/curl_downloader))");
+    for (const char* folder :
+         {"platform/core", "state", "levels", "run", "boosters", "menu", "shop", "ads"})
+        for (const auto& hit : includesMatching(kSource / folder, wrapper)) ADD_FAILURE() << hit;
+}
+
+// The browser build has only the experimental coroutine header: one header of ours picks it.
+TEST(LayersTest, OnlyTheEnginesCoroutineHeaderIncludesTheStandardOne) {
+    const std::regex coroutine(R"(^(experimental/)?coroutine$)");
+    for (const auto& hit : includesMatching(kSource, coroutine))
+        if (hit.find("platform/core/coro.h:") == std::string::npos) ADD_FAILURE() << hit;
 }
 
 }  // namespace
