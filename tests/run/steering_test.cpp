@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_element.h"
 #include "run/LookCamera.h"
@@ -72,6 +73,19 @@ TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
     steering.Slider_Changed2(-25);
     EXPECT_NEAR(heading(runner), -25, 1e-3f);
     EXPECT_NEAR(heading(flyer), -25, 1e-3f);
+}
+
+TEST_F(SteeringTest, RotatePointerDownLogsTheVerticalMovement) {
+    Object& pad = make("Pad");
+    attach<run::Rotate>(pad, "Rotate");
+    frames(1);
+    platform::Log::clear();
+    engine.input().movePointer({0, 25});  // "Mouse Y" 2.5 in the next frame
+    engine.queueUiEvent({UiEvent::Kind::PointerDown, pad.ref()});
+    frames(1);
+    const auto lines = platform::Log::lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.back(), "[Rotate] 2.5");
 }
 
 TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
