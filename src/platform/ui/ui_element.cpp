@@ -30,7 +30,7 @@ void ClickEvent::invoke() {
 void Slider::setValue(float v) {
     if (std::isnan(v)) return;
     v = std::clamp(v, std::min(min, max), std::max(min, max));
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers) v = std::nearbyint(v);  // halves to the even neighbour, as the game rounds
     if (v == value) return;
     value = v;
     std::erase_if(onValueChanged, [](const Handler& h) { return !h.owner; });
