@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,9 @@ TEST(ScenarioOutput, IsOkWithoutFailures) {
 // Plays scenarios in this process on the engine's test level.
 class ScenarioRunTest : public ::testing::Test {
 protected:
-    platform::headless::ScenarioRun play(const std::string& text) {
+    platform::headless::ScenarioRun play(const std::string& text,
+                                         std::optional<std::uint64_t> seed = std::nullopt,
+                                         std::optional<double> dt = std::nullopt) {
         // Only the scenario's folder matters: its level file is found from there.
         const std::string file = std::string(DRIFT_TEST_DIR) + "/scenarios/engine/in-process.json";
         const auto parsed = platform::headless::parseScenario(text, file);
@@ -63,6 +67,8 @@ protected:
         setup.scenarioFile = file;
         setup.saveDir = saves.path();
         setup.assetsDir = std::string(DRIFT_TEST_DIR) + "/levels/assets";
+        setup.seed = seed;  // as --seed and --dt give them
+        setup.dt = dt;
         return platform::headless::runScenario(*parsed.scenario, setup);
     }
     app_test::TempDir saves;
@@ -90,6 +96,55 @@ TEST_F(ScenarioRunTest, ReportsFramesTimeFailuresAndTheLogOfTheRun) {
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), inert), r.log.end());
     const auto out = platform::headless::toJson(r);
     EXPECT_EQ(out["prefs"]["o1.starts"], 1);
+}
+
+// What the dice level drew, with the scenario's own "seed" (none when negative) and --seed.
+struct Roll {
+    int roll = -1;
+    float unit = -1;
+    bool operator==(const Roll&) const = default;
+};
+
+class SeedTest : public ScenarioRunTest {
+protected:
+    Roll rolled(int scenarioSeed, std::optional<std::uint64_t> commandLine = std::nullopt) {
+        const std::string seed =
+            scenarioSeed < 0 ? "" : R"("seed": )" + std::to_string(scenarioSeed) + ", ";
+        const auto run = play("{" + seed + R"("level": 3, "steps": [{"frames": 1}]})", commandLine);
+        EXPECT_TRUE(run.result) << run.error;
+        if (!run.result) return {};
+        Roll r;
+        for (const auto& [key, value] : run.result->prefs) {
+            if (key == "dice.roll") r.roll = value.i;
+            if (key == "dice.unit") r.unit = value.f;
+        }
+        return r;
+    }
+};
+
+TEST_F(SeedTest, TheCommandLineSeedWinsOverTheScenariosWhichWinsOverTheDefaultOfOne) {
+    const Roll seven = rolled(7);
+    EXPECT_GE(seven.roll, 0);
+    EXPECT_EQ(rolled(7), seven);     // the same seed draws the same
+    EXPECT_NE(rolled(8), seven);     // another seed draws otherwise
+    EXPECT_EQ(rolled(8, 7), seven);  // --seed wins
+    EXPECT_EQ(rolled(-1), rolled(1));
+}
+
+TEST_F(ScenarioRunTest, TheFrameTimeComesFromTheCommandLineThenTheScenarioThenTheDefault) {
+    const std::string withDt = R"({"level": 0, "dt": 0.05, "steps": [{"frames": 2}]})";
+    const std::string without = R"({"level": 0, "steps": [{"frames": 2}]})";
+    const struct {
+        const std::string& text;
+        std::optional<double> dt;
+        double time;
+    } cases[] = {
+        {withDt, std::nullopt, 0.1}, {withDt, 0.02, 0.04}, {without, std::nullopt, 2.0 / 60}};
+    for (const auto& c : cases) {
+        const auto run = play(c.text, std::nullopt, c.dt);
+        ASSERT_TRUE(run.result) << run.error;
+        EXPECT_NEAR(run.result->time, c.time, 1e-6) << c.text;
+    }
 }
 
 TEST_F(ScenarioRunTest, ASelectorThatNamesNothingStopsTheRunNamingTheStep) {
