@@ -148,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"steps": [{"expect": {"exists:script:nosuch": true}}]})",
             "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"fov": true}}]})",
-                    "/steps/1/expect/fov: expected a number, got true"}));
+                    "/steps/1/expect/fov: expected a number, got true"},
+        BadScenario{R"({"seed": 1, "seed": 2})", "/: the key \"seed\" appears twice"},
+        BadScenario{R"({"steps": [{"frames": 1, "frames": 2}]})",
+                    "/steps/0: the key \"frames\" appears twice"},
+        BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"prefs.coin": 1, "prefs.coin": 2}}]})",
+                    "/steps/1/expect: the key \"prefs.coin\" appears twice"}));
 
 TEST(ScenarioParser, RejectsTextThatIsNotJsonOrNestedTooDeep) {
     const auto broken = parseScenario("{\"steps\": [", "s.json");
