@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,24 @@ TEST_F(EngineTest, EmptyHandlesDoNothingAndSlotsAreNotConfused) {
     EXPECT_TRUE(fresh->activeSelf());
     EXPECT_EQ(fresh->transform().position(), (platform::Vec3{0, 0, 0}));
     EXPECT_TRUE(platform::Log::contains("missing or destroyed"));
+}
+
+TEST_F(EngineTest, AnEmptyHandleLogsOnceHoweverOftenItIsUsed) {
+    platform::Log::clear();
+    ObjectRef gone = make("gone").ref();
+    engine.destroy(gone);
+    frames(1);
+    for (int i = 0; i < 3; ++i) {
+        gone.setActive(true);
+        gone->transform().setPosition({1, 0, 0});
+    }
+    const auto lines = platform::Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("missing or destroyed") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(engine.objectCount(), 0u);
 }
 
 TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
