@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,19 @@ TEST_F(EngineTest, FrameTimeIsCappedAndScaled) {
     EXPECT_NEAR(engine.time().time, 2.0 / 3.0, 1e-6);
     engine.setTimeScale(-1);
     EXPECT_EQ(engine.timeScale(), 0.0f);
+}
+
+TEST_F(EngineTest, FrameTimesOutsideTheRangeAreBroughtIntoIt) {
+    const struct {
+        double realDt, counted;
+    } cases[] = {{-1, 0}, {std::nan(""), 0}, {HUGE_VAL, 1.0 / 3.0}, {0.25, 0.25}};
+    double clock = 0;
+    for (const auto& c : cases) {
+        engine.frame(c.realDt);
+        clock += c.counted;
+        EXPECT_NEAR(engine.time().unscaledDeltaTime, c.counted, 1e-6) << c.realDt;
+        EXPECT_NEAR(engine.time().time, clock, 1e-6) << c.realDt;
+    }
 }
 
 TEST_F(EngineTest, FindsByPathNameAndTagInLevelOrder) {
