@@ -280,7 +280,6 @@ void Engine::onActivationChanged(Object& object, bool nowActive) {
         if (nowActive && object.audio_->playOnAwake()) object.audio_->play();
         if (!nowActive) object.audio_->stop();
     }
-    if (!nowActive && dragTarget_ == object.ref()) dragTarget_ = {};
 }
 
 // --- phases ---------------------------------------------------------------------------------
@@ -318,11 +317,9 @@ void Engine::deliverUiEvent(const UiEvent& e) {
             toScripts(*o, [](Script& s) { s.onClick(); });
             break;
         case UiEvent::Kind::PointerDown:
-            dragTarget_ = o->ref();
             toScripts(*o, [](Script& s) { s.onPointerDown(); });
             break;
         case UiEvent::Kind::PointerUp:
-            if (dragTarget_ == o->ref()) dragTarget_ = {};
             toScripts(*o, [](Script& s) { s.onPointerUp(); });
             break;
         case UiEvent::Kind::PointerEnter:

@@ -205,7 +205,6 @@ private:
     std::vector<UiEvent> uiEvents_;
     std::vector<InjectedContact> injectedContacts_;
     std::vector<bool> backEvents_;
-    ObjectRef dragTarget_;
     Vec2 screenSize_{540, 960};
     uint64_t structureGeneration_ = 0;
 };
