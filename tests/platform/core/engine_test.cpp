@@ -15,6 +15,7 @@ using platform::Engine;
 using platform::Object;
 using platform::ObjectRef;
 using platform::Script;
+using platform::Vec3;
 
 std::vector<std::string> journal;
 
@@ -337,6 +338,37 @@ TEST_F(EngineTest, FrameTimesOutsideTheRangeAreBroughtIntoIt) {
         EXPECT_NEAR(engine.time().unscaledDeltaTime, c.counted, 1e-6) << c.realDt;
         EXPECT_NEAR(engine.time().time, clock, 1e-6) << c.realDt;
     }
+}
+
+// Screen points (pixels from the bottom left, z the distance ahead) through a main camera with a
+// 90 degree view on a 540 x 960 screen: the top edge at distance d is d above the centre line.
+TEST_F(EngineTest, ScreenPointsBecomeWorldPointsThroughTheMainCamera) {
+    const struct {
+        Vec3 cameraAt, cameraAngles, screen, world;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {270, 480, 10}, {0, 0, 10}},
+        {{0, 0, 0}, {0, 0, 0}, {540, 960, 10}, {5.625f, 10, 10}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {-2.25f, -4, 4}},
+        {{1, 2, 3}, {0, 90, 0}, {270, 480, 10}, {11, 2, 3}},        // turned to look along +x
+        {{1, 2, 3}, {0, 90, 0}, {540, 480, 10}, {11, 2, -2.625f}},  // its right is -z
+    };
+    Object& cam = make("cam");
+    platform::Camera c;
+    c.main = true;
+    c.fov = 90;
+    cam.addCamera(c);
+    engine.setScreenSize({540, 960});
+    for (const auto& k : cases) {
+        cam.transform().setPosition(k.cameraAt);
+        cam.transform().setEulerAngles(k.cameraAngles);
+        const Vec3 w = engine.screenToWorldPoint(k.screen);
+        EXPECT_NEAR(w.x, k.world.x, 1e-3f);
+        EXPECT_NEAR(w.y, k.world.y, 1e-3f);
+        EXPECT_NEAR(w.z, k.world.z, 1e-3f);
+    }
+    cam.setActive(false);  // no main camera: the point stays as it is
+    const Vec3 same = engine.screenToWorldPoint({270, 480, 10});
+    EXPECT_EQ(same, (Vec3{270, 480, 10}));
 }
 
 TEST_F(EngineTest, FindsByPathNameAndTagInLevelOrder) {
