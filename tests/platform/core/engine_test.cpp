@@ -215,6 +215,24 @@ TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.click"), 1);
 }
 
+TEST_F(EngineTest, SliderEventsMoveOnlyInteractableSliders) {
+    for (const bool interactable : {true, false}) {
+        Object& o = make("steer");
+        auto& ui = o.setUi(
+            std::make_unique<platform::UiElement>(platform::Slider{}, platform::RectLayout{}));
+        auto& slider = *ui.as<platform::Slider>();
+        slider.min = -40;
+        slider.max = 40;
+        slider.interactable = interactable;
+        int heard = 0;
+        slider.onValueChanged.push_back({o.ref(), [&](float) { ++heard; }});
+        engine.queueUiEvent({platform::UiEvent::Kind::SliderValue, o.ref(), {}, 12});
+        frames(1);
+        EXPECT_EQ(slider.value, interactable ? 12.0f : 0.0f) << interactable;
+        EXPECT_EQ(heard, interactable ? 1 : 0) << interactable;
+    }
+}
+
 TEST_F(EngineTest, BackKeyIsPressedAndReleasedForOneFrameEach) {
     std::vector<std::pair<bool, bool>> seen;
     struct Poller : Script {
