@@ -80,6 +80,25 @@ TEST_F(EngineTest, AScriptActivatedDuringUpdateStartsInTheNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"late.start", "late.update"}));
 }
 
+// Time comes before input, and input before start: a click in a level's first frame reaches a
+// script before its start(), and sees that frame's clock.
+TEST_F(EngineTest, InputComesAfterTimeAndBeforeStart) {
+    struct Probe : Journaled {
+        uint64_t clickFrame = 0;
+        void onClick() override {
+            clickFrame = time().frameCount;
+            Journaled::onClick();
+        }
+    };
+    Object& o = make("o");
+    auto& probe = attach<Probe>(o);
+    probe.id = "o";
+    engine.queueUiEvent({platform::UiEvent::Kind::Click, o.ref()});
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"o.click", "o.start", "o.update"}));
+    EXPECT_EQ(probe.clickFrame, 1u);
+}
+
 // A button script registers its click handler in start(); the button must be ready for a click
 // in the frame after it was shown, since input comes before start in every frame.
 TEST_F(EngineTest, AButtonShownByAClickTakesAClickInTheNextFrame) {
