@@ -22,7 +22,8 @@ int runShot(const Args& args);
 int runAutoplay(const Args& args);
 
 inline constexpr Command kCommands[] = {
-    {"play", runPlay, "[--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N] [--shot F.png]",
+    {"play", runPlay,
+     "[--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N] [--shot F.png]",
      "the game in a window"},
     {"sim", runSim, "SCENARIO.json [--save-dir DIR] [--seed N] [--dt S] [--out FILE]",
      "plays a scenario headless and prints the result as JSON"},

@@ -1,9 +1,10 @@
+#include "platform/physics/contacts.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "../core/engine_fixture.h"
-#include "platform/physics/contacts.h"
 
 namespace {
 
