@@ -3,6 +3,7 @@
 // is not carried over to the other maps is caught here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -41,27 +42,34 @@ std::string step(const json& item, std::size_t index) {
 }
 
 void collectDifferences(const json& base, const json& map, const std::string& path,
+                        std::vector<std::string>& out);
+
+void collectObjectDifferences(const json& base, const json& map, const std::string& path,
+                              std::vector<std::string>& out) {
+    for (const auto& [key, value] : base.items()) {
+        const std::string at = path + "/" + key;
+        if (map.contains(key))
+            collectDifferences(value, map[key], at, out);
+        else if (!std::regex_match(at, kMapLooks))
+            out.push_back(at + " missing");
+    }
+    for (const auto& [key, value] : map.items()) {
+        const std::string at = path + "/" + key;
+        if (!base.contains(key) && !std::regex_match(at, kMapLooks)) out.push_back(at + " added");
+    }
+}
+
+void collectDifferences(const json& base, const json& map, const std::string& path,
                         std::vector<std::string>& out) {
     if (std::regex_match(path, kMapLooks)) return;
-    if (base.type() != map.type()) {
-        out.push_back(path + ": " + base.dump() + " -> " + map.dump());
-    } else if (base.is_object()) {
-        for (const auto& [key, value] : base.items()) {
-            if (map.contains(key))
-                collectDifferences(value, map[key], path + "/" + key, out);
-            else if (!std::regex_match(path + "/" + key, kMapLooks))
-                out.push_back(path + "/" + key + " missing");
-        }
-        for (const auto& [key, value] : map.items())
-            if (!base.contains(key) && !std::regex_match(path + "/" + key, kMapLooks))
-                out.push_back(path + "/" + key + " added");
-    } else if (base.is_array()) {
-        if (base.size() != map.size()) {
+    const bool sameType = base.type() == map.type();
+    if (sameType && base.is_object()) {
+        collectObjectDifferences(base, map, path, out);
+    } else if (sameType && base.is_array()) {
+        if (base.size() != map.size())
             out.push_back(path + ": " + std::to_string(base.size()) + " items -> " +
                           std::to_string(map.size()));
-            return;
-        }
-        for (std::size_t i = 0; i < base.size(); ++i)
+        for (std::size_t i = 0; i < std::min(base.size(), map.size()); ++i)
             collectDifferences(base[i], map[i], path + "/" + step(base[i], i), out);
     } else if (base != map) {
         out.push_back(path + ": " + base.dump() + " -> " + map.dump());

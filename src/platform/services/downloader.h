@@ -20,7 +20,7 @@ struct DownloadStatus {
 };
 
 struct DownloadLimits {
-    std::size_t maxBytes = 16 * 1024 * 1024;   // a larger body fails the download
+    std::size_t maxBytes = std::size_t{16} * 1024 * 1024;  // a larger body fails the download
     std::chrono::milliseconds timeout{20000};  // for the whole transfer, redirects included
     long maxRedirects = 5;
 };

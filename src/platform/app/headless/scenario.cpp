@@ -407,7 +407,7 @@ Step parseStep(const json& j, const std::string& path) {
 // --- top level ------------------------------------------------------------------------------
 
 std::filesystem::path levelFile(const json& j, const std::string& path) {
-    const std::filesystem::path file = string(j, path, "a level file path");
+    std::filesystem::path file = string(j, path, "a level file path");
     if (file.is_absolute()) fail(path, "the level file must be given relative to the scenario");
     if (file.extension() != ".json") fail(path, "expected a .json level file");
     return file;
