@@ -149,18 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
             "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"fov": true}}]})",
                     "/steps/1/expect/fov: expected a number, got true"},
-        BadScenario{R"({"seed": 1, "seed": 2})", "/: the key \"seed\" appears twice"},
+        BadScenario{R"({"seed": 1, "seed": 2})",
+                    "/seed: the key \"seed\" appears twice in one object"},
         BadScenario{R"({"steps": [{"frames": 1, "frames": 2}]})",
-                    "/steps/0: the key \"frames\" appears twice"},
-        BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"prefs.coin": 1, "prefs.coin": 2}}]})",
-                    "/steps/1/expect: the key \"prefs.coin\" appears twice"}));
+                    "/steps/0/frames: the key \"frames\" appears twice in one object"},
+        BadScenario{
+            R"({"steps": [{"frames": 1}, {"expect": {"prefs.coin": 1, "prefs.coin": 2}}]})",
+            "/steps/1/expect/prefs.coin: the key \"prefs.coin\" appears twice in one object"}));
 
 TEST(ScenarioParser, RejectsTextThatIsNotJsonOrNestedTooDeep) {
     const auto broken = parseScenario("{\"steps\": [", "s.json");
-    EXPECT_EQ(broken.error.rfind("s.json: not valid JSON: parse error at line 1, column 12", 0), 0u)
+    EXPECT_EQ(broken.error.rfind("s.json: /: not valid JSON: parse error at line 1, column 12", 0),
+              0u)
         << broken.error;
     const std::string deep = "{\"steps\": [" + std::string(100, '[') + std::string(100, ']') + "]}";
-    EXPECT_EQ(parseScenario(deep, "s.json").error, "s.json: nested deeper than 64 levels");
+    const std::string error = parseScenario(deep, "s.json").error;
+    EXPECT_EQ(error.rfind("s.json: /steps/0/0/0/", 0), 0u) << error;
+    EXPECT_NE(error.find(": nested deeper than 64 levels of objects and arrays"), std::string::npos)
+        << error;
 }
 
 TEST(ScenarioParser, ReadsEveryTopLevelKeyAndKeepsTheTypeOfWrittenValues) {

@@ -5,8 +5,9 @@
 #include <limits>
 #include <map>
 #include <sstream>
-#include <unordered_set>
 #include <utility>
+
+#include "platform/levelfile/diagnostics.h"
 
 namespace platform::headless {
 namespace {
@@ -450,66 +451,6 @@ Scenario parseRoot(const json& root) {
     return s;
 }
 
-// Follows the parser to know where it is, so that a key given twice in one object (which JSON
-// parsers silently reduce to the last) is reported at its place instead of hiding a step or check.
-class RepeatGuard {
-public:
-    void onEvent(json::parse_event_t event, const json& parsed) {
-        using E = json::parse_event_t;
-        switch (event) {
-            case E::object_start:
-            case E::array_start:
-                open_.push_back({event == E::object_start, {}, {}, 0});
-                break;
-            case E::key: {
-                Frame& f = open_.back();
-                const auto& key = parsed.get_ref<const std::string&>();
-                if (!f.keys.insert(key).second && !repeat_)
-                    repeat_ = Problem{pointer(), "the key \"" + key + "\" appears twice"};
-                f.last = key;
-                break;
-            }
-            case E::object_end:
-            case E::array_end:
-                open_.pop_back();
-                elementDone();
-                break;
-            case E::value:
-                elementDone();
-                break;
-        }
-    }
-    const std::optional<Problem>& repeat() const { return repeat_; }
-
-private:
-    struct Frame {
-        bool object;
-        std::unordered_set<std::string> keys;
-        std::string last;      // objects: the member being read
-        std::size_t done = 0;  // arrays: elements finished
-    };
-    void elementDone() {
-        if (!open_.empty() && !open_.back().object) ++open_.back().done;
-    }
-    // The place of the object being read (the members above it, not the repeated key).
-    std::string pointer() const {
-        std::string p;
-        for (std::size_t i = 0; i + 1 < open_.size(); ++i)
-            p = open_[i].object ? child(p, open_[i].last) : child(p, open_[i].done);
-        return p;
-    }
-
-    std::vector<Frame> open_;
-    std::optional<Problem> repeat_;
-};
-
-// "[json.exception.parse_error.101] parse error at line 2, ..." without the bracketed tag.
-std::string withoutTag(std::string_view what) {
-    const auto close = what.find("] ");
-    return std::string(
-        what.starts_with('[') && close != std::string_view::npos ? what.substr(close + 2) : what);
-}
-
 }  // namespace
 
 std::string pointerToken(std::string_view key) {
@@ -526,29 +467,16 @@ std::string pointerToken(std::string_view key) {
 }
 
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
-    const std::string file(fileName);
-    if (text.size() > kMaxScenarioBytes) return {std::nullopt, file + ": larger than 16 MiB"};
-    bool tooDeep = false;
-    RepeatGuard repeats;
-    const json::parser_callback_t guard = [&](int depth, json::parse_event_t event, json& parsed) {
-        if (depth > kMaxNesting) tooDeep = true;
-        if (!tooDeep) repeats.onEvent(event, parsed);
-        return !tooDeep;
-    };
-    json root;
+    // The same JSON rules as level files: comments, a size and nesting cap, and no key given twice
+    // in one object (a parser would keep only the last, silently losing a step or a check).
+    levelfile::Diagnostics diagnostics;
+    const auto root = levelfile::parseJson(text, {diagnostics, std::string(fileName)});
+    if (!root) return {std::nullopt, diagnostics.text()};
     try {
-        root = json::parse(text, guard, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const json::exception& e) {
-        if (!tooDeep) return {std::nullopt, file + ": not valid JSON: " + withoutTag(e.what())};
-    }
-    if (tooDeep)
-        return {std::nullopt,
-                file + ": nested deeper than " + std::to_string(kMaxNesting) + " levels"};
-    try {
-        if (const auto& r = repeats.repeat()) throw *r;
-        return {parseRoot(root), {}};
+        return {parseRoot(*root), {}};
     } catch (const Problem& p) {
-        return {std::nullopt, file + ": " + (p.path.empty() ? "/" : p.path) + ": " + p.message};
+        return {std::nullopt,
+                std::string(fileName) + ": " + (p.path.empty() ? "/" : p.path) + ": " + p.message};
     }
 }
 

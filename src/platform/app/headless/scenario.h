@@ -11,6 +11,7 @@
 
 #include "platform/app/headless/selector.h"
 #include "platform/core/engine.h"
+#include "platform/levelfile/json_text.h"
 #include "platform/prefs/prefs_value.h"
 #include "platform/services/rewarded_video.h"
 
@@ -20,8 +21,7 @@ inline constexpr double kDefaultDt = 1.0 / 60.0;
 inline constexpr double kDefaultTolerance = 1e-3;
 // No step runs more frames than this: a scenario that would is taken for a mistake.
 inline constexpr std::int64_t kMaxStepFrames = 1000000;
-inline constexpr std::size_t kMaxScenarioBytes = std::size_t{16} * 1024 * 1024;
-inline constexpr int kMaxNesting = 64;
+inline constexpr std::size_t kMaxScenarioBytes = levelfile::kMaxFileBytes;
 inline constexpr int kMaxLevelIndex = 99;
 
 struct Expectation {
