@@ -2,19 +2,12 @@
 // starts itself, so nothing leaves the machine.
 #include "menu/musicload.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <thread>
 
+#include "../platform/services/local_http_server.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/services/curl_downloader.h"
@@ -24,74 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers each path with a fixed body (200) or 404, one connection at a time.
-class TrackServer {
-public:
-    TrackServer() {
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 4);
-        socklen_t length = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~TrackServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        close(listener_);
-    }
-    void serve(const std::string& path, std::string body) { bodies_[path] = std::move(body); }
-    void start() {
-        thread_ = std::thread([this] { run(); });
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    void run() {
-        while (!stop_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            answer(client);
-            close(client);
-        }
-    }
-    void answer(int client) {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            pollfd p{client, POLLIN, 0};
-            if (::poll(&p, 1, 1000) <= 0) return;
-            const auto n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-        const auto from = request.find(' ') + 1;
-        const auto it = bodies_.find(request.substr(from, request.find(' ', from) - from));
-        const std::string body = it != bodies_.end() ? it->second : std::string();
-        const std::string status = it != bodies_.end() ? "200 OK" : "404 Not Found";
-        const std::string reply = "HTTP/1.1 " + status +
-                                  "\r\nContent-Length: " + std::to_string(body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body;
-        for (std::size_t sent = 0; sent < reply.size();) {
-            const auto n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += static_cast<std::size_t>(n);
-        }
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::map<std::string, std::string> bodies_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
+using testing_support::LocalHttpServer;
 
 void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -148,7 +74,7 @@ protected:
         }
     }
 
-    TrackServer server;
+    LocalHttpServer server;
     platform::CurlDownloader downloader;
 };
 
