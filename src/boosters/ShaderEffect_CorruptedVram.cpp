@@ -21,23 +21,23 @@ void ShaderEffect_CorruptedVram::onRenderImage(platform::ImageEffect& effect) {
     effect.blit(effect.source(), effect.destination(), *material);
 }
 
+namespace {
+
+// One glitch: after each wait, the strength it sets.
+struct GlitchStep {
+    float wait;
+    float shift;
+};
+constexpr GlitchStep kGlitch[] = {{0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {0.2f, 6},
+                                  {0.5f, 0}, {0.2f, 0}, {0.2f, 0}, {1.5f, 0}};
+
+}  // namespace
+
 Sequence ShaderEffect_CorruptedVram::ExampleCoroutine() {
-    co_await wait(0.2f);
-    shift = 0;
-    co_await wait(0.2f);
-    shift = 0;
-    co_await wait(0.2f);
-    shift = 0;
-    co_await wait(0.2f);
-    shift = 6;
-    co_await wait(0.5f);
-    shift = 0;
-    co_await wait(0.2f);
-    shift = 0;
-    co_await wait(0.2f);
-    shift = 0;
-    co_await wait(1.5f);
-    shift = 0;
+    for (const GlitchStep& step : kGlitch) {
+        co_await wait(step.wait);
+        shift = step.shift;
+    }
 }
 
 }  // namespace boosters
