@@ -1,24 +1,12 @@
 #pragma once
-#include <vector>
-
-#include "platform/core/script.h"
+#include "run/timed_spawner.h"
 
 namespace run {
 
-// Copies one of `cars` every `delayTimer` game seconds at x in [-3, 3] (world x, not an offset from
-// the spawner), on the spawner's own line.
-class Spawner2 final : public platform::Script {
+// Copies one of `cars` every `delayTimer` game seconds at x in [-3, 3].
+class Spawner2 final : public TimedSpawner {
 public:
-    std::vector<platform::TemplateRef> cars;
-    float delayTimer = 0;
-
-    void fields(platform::Fields& f) override;
-    void start() override { timer = delayTimer; }
-    void update() override;
-
-private:
-    int carNo = 0;
-    float timer = 0;
+    Spawner2() : TimedSpawner(-3, 3) {}
 };
 
 }  // namespace run

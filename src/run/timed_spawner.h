@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/script.h"
+
+namespace run {
+
+// What `Spawner` and `Spawner2` share: every `delayTimer` game seconds a copy of one of `cars` at
+// a world x in the spawner's own range (not an offset from the spawner), on the spawner's line.
+class TimedSpawner : public platform::Script {
+public:
+    std::vector<platform::TemplateRef> cars;
+    float delayTimer = 0;
+
+    void fields(platform::Fields& f) override;
+    void start() override { timer = delayTimer; }
+    void update() override;
+
+protected:
+    TimedSpawner(float xMin, float xMax) : xMin(xMin), xMax(xMax) {}
+
+private:
+    float xMin, xMax;
+    int carNo = 0;
+    float timer = 0;
+};
+
+}  // namespace run
