@@ -1,19 +1,5 @@
 #include "menu/sounder.h"
 
 #include "platform/core/script_registry.h"
-#include "platform/prefs/prefs.h"
-#include "state/keys.h"
-
-namespace menu {
-
-void sounder::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
-void sounder::TaskOnClick() {
-    prefs().setInt(keys::soundenable, soundenable);
-}
-
-}  // namespace menu
 
 DRIFT_SCRIPT(menu, sounder);

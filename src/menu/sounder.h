@@ -1,22 +1,8 @@
 #pragma once
-// A sound button of the settings panel: writes its own "soundenable" value (the level gives the
-// sound-off button 1 and the sound-on button 0).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "menu/sound_button.h"
 
 namespace menu {
 
-class sounder final : public platform::Script {
-public:
-    platform::ButtonRef yourButton;
-    int soundenable = 0;
-
-    void fields(platform::Fields& f) override {
-        f("yourButton", yourButton);
-        f("soundenable", soundenable);
-    }
-    void start() override;
-    void TaskOnClick();
-};
+class sounder final : public SoundButton {};
 
 }  // namespace menu
