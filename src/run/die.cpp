@@ -8,6 +8,7 @@
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
 #include "run/floor_colour.h"
+#include "run/pay_in.h"
 #include "run/score_text.h"
 #include "state/keys.h"
 #include "state/tags.h"
@@ -101,25 +102,13 @@ void die::endRun(platform::Object& obstacle) {
     obstacle.removeCollider();
     numscore1.setActive(false);
     pause.setActive(false);
-    payIn(share);
+    payIn(prefs(), share, coin, money, maxcoin);
 }
 
 int die::payout() {
     schet = prefs().getFloat(keys::schet, schet);
     const float whole = static_cast<float>(wholePart(schet));
     return roundHalfEven(whole / kPayoutDivisor);
-}
-
-void die::payIn(int share) {
-    coin = prefs().getInt(keys::coin, coin);
-    money = prefs().getInt(keys::money, money);
-    money = addClamped(money, static_cast<long long>(share) + coin);
-    prefs().setInt(keys::money, money);
-    maxcoin = prefs().getInt(keys::maxcoin, maxcoin);
-    if (coin >= maxcoin) {
-        maxcoin = coin;
-        prefs().setInt(keys::maxcoin, maxcoin);
-    }
 }
 
 void die::scoreFloor(platform::Object& block) {

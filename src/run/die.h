@@ -26,7 +26,6 @@ private:
     void scoreFloor(platform::Object& block);
     // The share of "schet" a run end pays: the sum's whole part / 2000, halves to even.
     int payout();
-    void payIn(int payout);
 
     int adsnumber = 0;
     float floortap = 0;

@@ -6,6 +6,7 @@
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
 #include "run/floor_colour.h"
+#include "run/pay_in.h"
 #include "state/keys.h"
 #include "state/tags.h"
 
@@ -60,14 +61,7 @@ void die1::endRun(platform::Object& obstacle) {
     obstacle.removeCollider();
     numscore1.setActive(false);
     pause.setActive(false);
-    coin = prefs().getInt(keys::coin, coin);
-    money = addClamped(prefs().getInt(keys::money, money), coin);
-    prefs().setInt(keys::money, money);
-    maxcoin = prefs().getInt(keys::maxcoin, maxcoin);
-    if (coin >= maxcoin) {
-        maxcoin = coin;
-        prefs().setInt(keys::maxcoin, maxcoin);
-    }
+    payIn(prefs(), 0, coin, money, maxcoin);
 }
 
 }  // namespace run
