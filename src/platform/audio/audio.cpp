@@ -1,24 +1,16 @@
 #include "platform/audio/audio.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <system_error>
 
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/asset_name.h"
 #include "platform/core/log.h"
 
 namespace platform {
 namespace {
-
-constexpr std::size_t kMaxClipNameLength = 128;
-
-bool isSafeClipName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxClipNameLength &&
-           std::all_of(name.begin(), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
-}
 
 float clampVolume(float volume) {
     return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
@@ -53,7 +45,7 @@ std::shared_ptr<AudioClip> Audio::clip(const std::string& name) {
 }
 
 std::shared_ptr<AudioClip> Audio::loadClip(const std::string& name) const {
-    if (!isSafeClipName(name)) {
+    if (!isAssetName(name)) {
         Log::write("audio",
                    "clip name \"" + name + "\" refused (letters, digits, - and _ only); silent");
         return AudioClip::silent(name);

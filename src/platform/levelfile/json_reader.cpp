@@ -154,16 +154,6 @@ bool readValue(const Json& value, const std::string& pointer, const FileErrors& 
     return true;
 }
 
-bool isAssetName(std::string_view name) {
-    if (name.empty() || name.size() > 128) return false;
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 ObjectReader::ObjectReader(const Json& value, std::string pointer, const FileErrors& errors,
                            std::initializer_list<std::string_view> keys)
     : pointer_(std::move(pointer)), errors_(errors) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/asset_name.h"
 #include "platform/core/math.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
@@ -44,9 +45,7 @@ struct Limits {
     bool aboveMin = false;
 };
 
-// An asset looked up by name (a clip, a texture, a model, a template file): letters, digits, '-'
-// and '_', so that no name can lead outside the game's folders.
-bool isAssetName(std::string_view name);
+using platform::isAssetName;
 
 // A JSON object with a known set of keys: anything else is reported, as is a value that is not
 // an object at all.

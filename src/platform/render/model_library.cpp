@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/asset_name.h"
 #include "platform/core/log.h"
 #include "platform/levelfile/description_reader.h"
 #include "platform/render/mesh_data.h"
@@ -10,12 +11,7 @@
 namespace platform::render {
 namespace {
 
-bool safeName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-    return true;
-}
+constexpr std::size_t kMaxModelNameLength = 64;
 
 }  // namespace
 
@@ -30,7 +26,8 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
         Log::write("render", "model \"" + name + "\" is drawn as a box: " + why);
         return std::nullopt;
     };
-    if (!safeName(name)) return fail("a model name is letters, digits, '-' and '_'");
+    if (!isAssetName(name, kMaxModelNameLength))
+        return fail("a model name is letters, digits, '-' and '_'");
     const std::filesystem::path file = folder_ / (name + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("there is no " + file.string());

@@ -2,9 +2,9 @@
 
 #include <stb/stb_image.h>
 
-#include <cctype>
 #include <cstring>
 
+#include "platform/core/asset_name.h"
 #include "platform/core/log.h"
 
 namespace platform::render {
@@ -12,17 +12,12 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
-bool safeName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-    return true;
-}
+constexpr std::size_t kMaxTextureNameLength = 64;
 
 }  // namespace
 
 TextureRef loadTextureFile(const std::filesystem::path& folder, const std::string& name) {
-    if (!safeName(name)) {
+    if (!isAssetName(name, kMaxTextureNameLength)) {
         Log::write("render", "texture name \"" + name + "\" is not letters, digits, '-' and '_'");
         return nullptr;
     }
