@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "language_groups.h"
 #include "menu/graphics.h"
 #include "menu/langon.h"
 #include "menu/langset.h"
@@ -17,6 +18,8 @@
 #include "state/keys.h"
 
 namespace {
+
+using testing_support::wireLanguageGroups;
 
 using platform::Object;
 using platform::SystemLanguage;
@@ -131,16 +134,7 @@ protected:
                                "french", "espanol", "japan",   "italian"};
         for (int i = 0; i < 8; ++i) groups[i] = &make(names[i]);
         auto& o = make("Texts");
-        attach<menu::language>(o, [&](menu::language& s) {
-            s.engl = groups[0]->ref();
-            s.rus = groups[1]->ref();
-            s.germany = groups[2]->ref();
-            s.china = groups[3]->ref();
-            s.french = groups[4]->ref();
-            s.espanol = groups[5]->ref();
-            s.japan = groups[6]->ref();
-            s.italian = groups[7]->ref();
-        });
+        attach<menu::language>(o, [&](menu::language& s) { wireLanguageGroups(s, groups); });
     }
     int onlyShown() {
         int shown = -1;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "language_groups.h"
 #include "menu/langtext.h"
 #include "menu/language.h"
 #include "menu/text_table.h"
@@ -16,6 +17,8 @@
 #include "state/keys.h"
 
 namespace {
+
+using testing_support::wireLanguageGroups;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -150,16 +153,7 @@ protected:
             groups[i] = &make(kLanguages[i], &texts);
             attach<menu::textgroup>(*groups[i], [&](auto& s) { s.language = kLanguages[i]; });
         }
-        attach<menu::language>(texts, [&](menu::language& s) {
-            s.engl = groups[0]->ref();
-            s.rus = groups[1]->ref();
-            s.germany = groups[2]->ref();
-            s.china = groups[3]->ref();
-            s.french = groups[4]->ref();
-            s.espanol = groups[5]->ref();
-            s.japan = groups[6]->ref();
-            s.italian = groups[7]->ref();
-        });
+        attach<menu::language>(texts, [&](menu::language& s) { wireLanguageGroups(s, groups); });
     }
     platform::Object& textLabel(const std::string& key, const std::string& levelText) {
         auto& o = makeLabel("Caption", levelText);
