@@ -11,17 +11,8 @@ namespace {
 
 using platform::Object;
 
-class FieldBindingTest : public ::testing::Test {
+class FieldBindingTest : public BuiltLevelTest {
 protected:
-    TempAssets assets;
-    levelfile::FileLevelSource source{assets.dir()};
-    platform::Engine engine;
-
-    Object& object(std::string_view path) {
-        Object* o = engine.find(path);
-        EXPECT_TRUE(o) << path;
-        return o ? *o : engine.voidObject();
-    }
     template <class T>
     T& script(std::string_view path, int ordinal = 1) {
         Object& o = object(path);

@@ -23,19 +23,10 @@ void expectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class LevelBuildTest : public ::testing::Test {
+class LevelBuildTest : public BuiltLevelTest {
 protected:
     void SetUp() override { lforder::awakened().clear(); }
 
-    TempAssets assets;
-    levelfile::FileLevelSource source{assets.dir()};
-    platform::Engine engine;
-
-    Object& object(std::string_view path) {
-        Object* o = engine.find(path);
-        EXPECT_TRUE(o) << path;
-        return o ? *o : engine.voidObject();
-    }
     template <class T>
     T& script(Object& o) {
         T* t = o.script<T>();
