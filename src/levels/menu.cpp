@@ -7,10 +7,6 @@
 
 namespace levels {
 
-void menu::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void menu::TaskOnClick() {
     prefs().setInt(keys::mult, mult = 0);
     setTimeScale(1);

@@ -1,14 +1,12 @@
 #pragma once
 // The home button: leaves a run (or any screen) for the menu level at normal speed, with the coin
 // doubler and the effect flag of the last run cleared and the level music allowed to play.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace levels {
 
-class menu final : public platform::Script {
+class menu final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     int emiss = 0, mult = 0, mus = 0;
 
     void fields(platform::Fields& f) override {
@@ -17,8 +15,7 @@ public:
         f("mult", mult);
         f("mus", mus);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace levels

@@ -7,10 +7,6 @@
 
 namespace levels {
 
-void next::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void next::TaskOnClick() {
     prefs().setInt(keys::destroyermusic, destroyermusic = 1);
     prefs().setInt(keys::mus, mus = 1);

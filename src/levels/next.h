@@ -2,14 +2,12 @@
 // The button that skips the intro: it makes the same two writes the intro itself starts with
 // (the carried-over music goes, the run music may play) and opens the run level. The time scale
 // stays as it is.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace levels {
 
-class next final : public platform::Script {
+class next final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     int destroyermusic = 0, mus = 0;
 
     void fields(platform::Fields& f) override {
@@ -17,8 +15,7 @@ public:
         f("destroyermusic", destroyermusic);
         f("mus", mus);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace levels

@@ -6,10 +6,6 @@
 
 namespace levels {
 
-void openshop::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void openshop::update() {
     if (input().backPressed()) loadLevel(kMenu);
 }

@@ -1,14 +1,12 @@
 #pragma once
 // Opens the shop sub-menu (three buttons and its back button; `backshop` closes it again). The
 // back key leads to the menu level.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace levels {
 
-class openshop final : public platform::Script {
+class openshop final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef but1, but2, but3, back;
 
     void fields(platform::Fields& f) override {
@@ -18,9 +16,8 @@ public:
         f("but3", but3);
         f("back", back);
     }
-    void start() override;
     void update() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace levels

@@ -5,10 +5,6 @@
 
 namespace levels {
 
-void shop::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void shop::TaskOnClick() {
     loadLevel(kShop);
 }

@@ -1,17 +1,13 @@
 #pragma once
 // The shop button: opens the shop level.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace levels {
 
-class shop final : public platform::Script {
+class shop final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
-
     void fields(platform::Fields& f) override { f("yourButton", yourButton); }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace levels

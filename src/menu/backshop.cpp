@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void backshop::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void backshop::TaskOnClick() {
     for (const auto* o : {&b1, &b2, &b3, &back}) o->setActive(false);
 }

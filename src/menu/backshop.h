@@ -1,13 +1,11 @@
 #pragma once
 // Closes the shop sub-menu.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class backshop final : public platform::Script {
+class backshop final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef b1, b2, b3, back;
 
     void fields(platform::Fields& f) override {
@@ -17,8 +15,7 @@ public:
         f("b3", b3);
         f("back", back);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

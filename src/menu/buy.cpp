@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void buy::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void buy::TaskOnClick() {
     for (const auto* o : {&but, &b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &back}) o->setActive(true);
 }

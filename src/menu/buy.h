@@ -1,13 +1,11 @@
 #pragma once
 // Opens the buy panel; the back key closes it (`closebuy`).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class buy final : public platform::Script {
+class buy final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef but, b1, b2, b3, b4, b5, b6, b7, b8, back;
 
     void fields(platform::Fields& f) override {
@@ -23,8 +21,7 @@ public:
         f("b8", b8);
         f("back", back);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

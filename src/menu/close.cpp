@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void close::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void close::TaskOnClick() {
     closeobject.setActive(false);
 }

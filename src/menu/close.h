@@ -1,21 +1,18 @@
 #pragma once
 // Hides one object.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class close final : public platform::Script {
+class close final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef closeobject;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);
         f("closeobject", closeobject);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

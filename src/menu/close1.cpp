@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void close1::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void close1::TaskOnClick() {
     for (const auto* o : {&shop0, &miss0, &upg0, &set0, &start0}) o->setActive(true);
     for (const auto* o : {&soundoff, &soundon, &language, &quality, &ok, &faq}) o->setActive(false);

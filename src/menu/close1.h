@@ -2,14 +2,12 @@
 // The ok button of the settings and missions panels: shows the main menu buttons again and hides
 // the settings panel and the help text, whichever of them is open. The missions list stays (a
 // `close` on the same button hides it).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class close1 final : public platform::Script {
+class close1 final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef start0, shop0, miss0, upg0, set0, faq, soundoff, soundon, language, quality,
         ok;
 
@@ -27,8 +25,7 @@ public:
         f("quality", quality);
         f("ok", ok);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

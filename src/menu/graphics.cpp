@@ -6,10 +6,6 @@
 
 namespace menu {
 
-void graphics::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void graphics::TaskOnClick() {
     if (auto* device = engine().services().device) device->setQualityLevel(qualitylevel);
     ok.setActive(true);

@@ -1,14 +1,12 @@
 #pragma once
 // An entry of the quality list: sets the platform's graphics quality level at once, closes the
 // list and reloads the level.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class graphics final : public platform::Script {
+class graphics final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     int qualitylevel = 0;
     platform::ObjectRef ok, grap;
 
@@ -18,8 +16,7 @@ public:
         f("ok", ok);
         f("grap", grap);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

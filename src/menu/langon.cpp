@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void langon::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void langon::TaskOnClick() {
     langg.setActive(true);
     ok.setActive(false);

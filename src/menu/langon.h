@@ -1,14 +1,12 @@
 #pragma once
 // Opens a list of the settings panel (the languages, or the quality levels) and hides the panel's
 // ok button while it is open.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class langon final : public platform::Script {
+class langon final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef langg, ok;
 
     void fields(platform::Fields& f) override {
@@ -16,8 +14,7 @@ public:
         f("langg", langg);
         f("ok", ok);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

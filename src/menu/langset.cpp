@@ -7,10 +7,6 @@
 
 namespace menu {
 
-void langset::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void langset::TaskOnClick() {
     prefs().setInt(keys::lang, lang = langnumber);
     langs.setActive(false);

@@ -1,14 +1,12 @@
 #pragma once
 // An entry of the language list: chooses its language, closes the list, shows the settings
 // panel's ok button again and reloads the level so that everything shows in the new language.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class langset final : public platform::Script {
+class langset final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     int lang = 0;
     int langnumber = 0;
     platform::ObjectRef langs, ok;
@@ -20,8 +18,7 @@ public:
         f("langs", langs);
         f("ok", ok);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void mission::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void mission::TaskOnClick() {
     for (const auto* o : {&missionbut, &ok, &faq}) o->setActive(true);
     for (const auto* o : {&shop0, &miss0, &upg0, &set0, &start0}) o->setActive(false);

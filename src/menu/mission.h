@@ -1,14 +1,12 @@
 #pragma once
 // Opens the missions panel (the missions, the help text and the ok button) in place of the main
 // menu buttons.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class mission final : public platform::Script {
+class mission final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef missionbut, start0, shop0, miss0, upg0, set0, ok, faq;
 
     void fields(platform::Fields& f) override {
@@ -22,8 +20,7 @@ public:
         f("ok", ok);
         f("faq", faq);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void nextpage::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void nextpage::TaskOnClick() {
     firstpage.setActive(false);
     secondpage.setActive(true);

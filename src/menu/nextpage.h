@@ -1,13 +1,11 @@
 #pragma once
 // Turns a two-page display to its second page; there is no way back until the level reloads.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class nextpage final : public platform::Script {
+class nextpage final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef firstpage, secondpage;
 
     void fields(platform::Fields& f) override {
@@ -15,8 +13,7 @@ public:
         f("firstpage", firstpage);
         f("secondpage", secondpage);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -6,10 +6,6 @@
 
 namespace menu {
 
-void opensite::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void opensite::TaskOnClick() {
     if (auto* browser = engine().services().browser)
         browser->openUrl(link);

@@ -3,22 +3,19 @@
 // and https addresses and logs any other.
 #include <string>
 
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class opensite final : public platform::Script {
+class opensite final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     std::string link;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);
         f("link", link);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -8,7 +8,7 @@
 namespace menu {
 
 void pause::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+    ButtonScript::start();
     destroyermusic = prefs().getInt(keys::destroyermusic, destroyermusic);
     if (destroyermusic == 0) {
         object().setActive(false);

@@ -3,14 +3,13 @@
 // panel. It also applies the sound switch in the run levels every frame. Until the game has
 // passed a restart or the intro once ("destroyermusic"), there is no pause control and the run's
 // home and count buttons do not react.
-#include "platform/core/script.h"
+#include "platform/ui/button_script.h"
 #include "platform/ui/ui_element.h"
 
 namespace menu {
 
-class pause final : public platform::Script {
+class pause final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef pauzer, track, s1, s2, s3;
     int soundenable = 0;
     platform::ObjectRef inter, indicators, levels, magn, shit;
@@ -38,7 +37,7 @@ public:
     }
     void start() override;
     void update() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

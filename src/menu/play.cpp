@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void play::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void play::TaskOnClick() {
     slider.setActive(true);
     pauzer.setActive(false);

@@ -1,13 +1,11 @@
 #pragma once
 // The resume button of the pause panel: undoes the pause and sets the time scale to exactly 1.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class play final : public platform::Script {
+class play final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef pauzer, inter, indicator, levels, magn, shield, slider;
 
     void fields(platform::Fields& f) override {
@@ -20,8 +18,7 @@ public:
         f("shield", shield);
         f("slider", slider);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

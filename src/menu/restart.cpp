@@ -15,7 +15,7 @@ namespace menu {
 constexpr int kShakerAtRest = 5;
 
 void restart::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+    ButtonScript::start();
     auto& services = engine().services();
     if (services.ads && services.settings)
         services.ads->initialize(services.settings->gameId(), false);

@@ -1,18 +1,16 @@
 #pragma once
 // The restart button of a run level: resets the run's keys and reloads the level at normal
 // speed. Every fifth restart shows the default rewarded video, once one is ready.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class restart final : public platform::Script {
+class restart final : public platform::ButtonScript {
 public:
     static constexpr int kRestartsPerVideo = 5;
 
     int emiss = 0, turbospawner = 0, magnitspawner = 0, adsnumber = 0, reklama = 0, mult = 0,
         mus = 0;
-    platform::ButtonRef yourButton;
     int coin = 0, shaker = 0, fly = 0, floortap = 0, destroyermusic = 0;
 
     void fields(platform::Fields& f) override {
@@ -31,7 +29,7 @@ public:
         f("destroyermusic", destroyermusic);
     }
     void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 
 private:
     void resetRun();

@@ -5,10 +5,6 @@
 
 namespace menu {
 
-void restartlearn::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void restartlearn::TaskOnClick() {
     engine().reloadLevel();
 }

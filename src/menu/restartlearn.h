@@ -1,17 +1,13 @@
 #pragma once
 // Starts the tutorial level afresh (its timeline and music with it).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class restartlearn final : public platform::Script {
+class restartlearn final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
-
     void fields(platform::Fields& f) override { f("yourButton", yourButton); }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void settings::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void settings::TaskOnClick() {
     for (const auto* o : {&shop0, &miss0, &upg0, &set0, &start0}) o->setActive(false);
     for (const auto* o : {&soundoff, &soundon, &language, &quality, &ok}) o->setActive(true);

@@ -1,13 +1,11 @@
 #pragma once
 // Opens the settings panel in place of the main menu buttons.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class settings final : public platform::Script {
+class settings final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef set0, start0, shop0, miss0, upg0, soundoff, soundon, language, quality, ok;
 
     void fields(platform::Fields& f) override {
@@ -23,8 +21,7 @@ public:
         f("quality", quality);
         f("ok", ok);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -5,10 +5,6 @@
 
 namespace menu {
 
-void SoundButton::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void SoundButton::TaskOnClick() {
     prefs().setInt(keys::soundenable, soundenable);
 }

@@ -7,10 +7,6 @@
 
 namespace menu {
 
-void startfirst::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void startfirst::TaskOnClick() {
     prefs().setInt(keys::coin, coin = 0);
     loadLevel(levels::kIntro);

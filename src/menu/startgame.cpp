@@ -7,10 +7,6 @@
 
 namespace menu {
 
-void startgame::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void startgame::TaskOnClick() {
     prefs().setInt(keys::coin, coin = 0);
     prefs().setInt(keys::startlearning, startlearning = 1);

@@ -1,14 +1,12 @@
 #pragma once
 // Starts the tutorial, and records that it was started so that the menu shows its second button
 // set from now on.
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class startgame final : public platform::Script {
+class startgame final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     int startlearning = 0, coin = 0;
 
     void fields(platform::Fields& f) override {
@@ -16,8 +14,7 @@ public:
         f("startlearning", startlearning);
         f("coin", coin);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

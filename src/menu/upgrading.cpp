@@ -4,10 +4,6 @@
 
 namespace menu {
 
-void upgrading::start() {
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
-}
-
 void upgrading::TaskOnClick() {
     for (const auto* o : {&shop0, &miss0, &upg0, &sets, &start0}) o->setActive(false);
     for (const auto* o : {&shopupg, &magnupg, &shieldupg, &scooreupg, &ads}) o->setActive(true);

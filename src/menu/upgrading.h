@@ -1,14 +1,12 @@
 #pragma once
 // Opens the upgrades panel in place of the main menu buttons; the back key closes it (through
 // the shield upgrade line of the panel).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
-class upgrading final : public platform::Script {
+class upgrading final : public platform::ButtonScript {
 public:
-    platform::ButtonRef yourButton;
     platform::ObjectRef start0, shop0, miss0, upg0, sets, shopupg, magnupg, shieldupg, scooreupg,
         ads;
 
@@ -25,8 +23,7 @@ public:
         f("scooreupg", scooreupg);
         f("ads", ads);
     }
-    void start() override;
-    void TaskOnClick();
+    void TaskOnClick() override;
 };
 
 }  // namespace menu

@@ -10,7 +10,7 @@ namespace shop {
 void start::startUp() {
     selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
     if (selectplayer == 0) prefs().setInt(keys::selectplayer, selectplayer = kFirstCharacter);
-    yourButton->onClick.addListener(object().ref(), [this] { TaskOnClick(); });
+    ButtonScript::start();
 }
 
 void start::TaskOnClick() {

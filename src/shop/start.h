@@ -1,14 +1,13 @@
 #pragma once
 // The menu's start button: opens the run level on the default map, and makes sure a character is
 // chosen (the third one on a fresh install).
-#include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/ui/button_script.h"
 
 namespace shop {
 
 // C++ takes a member named like its class for a constructor, so `start` cannot declare the start
 // handler itself: it receives it through this base as startUp().
-class StartHandlerAs : public platform::Script {
+class StartHandlerAs : public platform::ButtonScript {
 public:
     void start() final { startUp(); }
 
@@ -22,7 +21,6 @@ public:
     static constexpr int kDefaultMap = 0;
 
     int selectplayer = 0;
-    platform::ButtonRef yourButton;
     int gamemap = 0;
 
     void fields(platform::Fields& f) override {
@@ -30,7 +28,7 @@ public:
         f("yourButton", yourButton);
         f("gamemap", gamemap);
     }
-    void TaskOnClick();
+    void TaskOnClick() override;
 
 protected:
     void startUp() override;
