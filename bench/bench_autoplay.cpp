@@ -19,7 +19,7 @@ constexpr int kRunLevel = 1;
 
 struct Session {
     platform::Engine engine;
-    levelfile::FileLevelSource levels{std::filesystem::path(DRIFT_SOURCE_DIR) / "assets"};
+    platform::levelfile::FileLevelSource levels{std::filesystem::path(DRIFT_SOURCE_DIR) / "assets"};
     platform::headless::Autopilot pilot;
 
     Session() {

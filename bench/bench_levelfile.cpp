@@ -105,7 +105,7 @@ void loadOrFail(benchmark::State& state, platform::Engine& engine) {
 void BM_LoadLevelCold(benchmark::State& state) {
     platform::Engine engine;
     for (auto _ : state) {
-        levelfile::FileLevelSource source(assets());
+        platform::levelfile::FileLevelSource source(assets());
         engine.setLevelSource(&source);
         loadOrFail(state, engine);
         engine.setLevelSource(nullptr);
@@ -115,7 +115,7 @@ void BM_LoadLevelCold(benchmark::State& state) {
 BENCHMARK(BM_LoadLevelCold)->Unit(benchmark::kMillisecond);
 
 void BM_ReloadLevelWarm(benchmark::State& state) {
-    levelfile::FileLevelSource source(assets());
+    platform::levelfile::FileLevelSource source(assets());
     platform::Engine engine;
     engine.setLevelSource(&source);
     loadOrFail(state, engine);
@@ -129,7 +129,7 @@ void BM_LevelMemory(benchmark::State& state) {
     double checkedBytes = 0, builtBytes = 0;
     for (auto _ : state) {
         const auto start = mallinfo2().uordblks;
-        levelfile::FileLevelSource source(assets());
+        platform::levelfile::FileLevelSource source(assets());
         std::string error;
         auto plan = source.prepare(0, error);
         if (!plan) {

@@ -29,21 +29,21 @@ public:
         std::ofstream(templates / "block.json")
             << R"({"tag": "floor", "collider": {"box": [1, 1, 1]}, "children": [{"name": "Slot"}]})";
         std::ofstream(templates / "broken.json") << R"({"name": )";
-        levels_ = std::make_unique<levelfile::FileLevelSource>(root_ / "assets");
+        levels_ = std::make_unique<platform::levelfile::FileLevelSource>(root_ / "assets");
     }
     ~FuzzAssets() {
         levels_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    levelfile::FileLevelSource& levels() { return *levels_; }
+    platform::levelfile::FileLevelSource& levels() { return *levels_; }
 
 private:
     std::filesystem::path root_;
-    std::unique_ptr<levelfile::FileLevelSource> levels_;
+    std::unique_ptr<platform::levelfile::FileLevelSource> levels_;
 };
 
-levelfile::FileLevelSource& source() {
+platform::levelfile::FileLevelSource& source() {
     static FuzzAssets assets;
     return assets.levels();
 }

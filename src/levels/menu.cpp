@@ -3,7 +3,7 @@
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace levels {
 
@@ -12,7 +12,7 @@ void menu::TaskOnClick() {
     setTimeScale(1);
     prefs().setInt(keys::emiss, emiss = 0);
     prefs().setInt(keys::mus, mus = 1);
-    loadLevel(kMenu);
+    loadLevel(state::level::kMenu);
 }
 
 }  // namespace levels

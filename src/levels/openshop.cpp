@@ -2,12 +2,12 @@
 
 #include "platform/core/script_registry.h"
 #include "platform/input/input.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace levels {
 
 void openshop::update() {
-    if (input().backPressed()) loadLevel(kMenu);
+    if (input().backPressed()) loadLevel(state::level::kMenu);
 }
 
 void openshop::TaskOnClick() {

@@ -1,12 +1,12 @@
 #include "levels/shop.h"
 
 #include "platform/core/script_registry.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace levels {
 
 void shop::TaskOnClick() {
-    loadLevel(kShop);
+    loadLevel(state::level::kShop);
 }
 
 }  // namespace levels

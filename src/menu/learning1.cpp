@@ -1,7 +1,7 @@
 #include "menu/learning1.h"
 
 #include "platform/core/script_registry.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace menu {
 
@@ -18,7 +18,7 @@ platform::Sequence learning1::learn() {
     co_await wait(0.6f);
     setTimeScale(1);
     music->setSurvivesLoads(true);
-    loadLevel(levels::kRun);
+    loadLevel(state::level::kRun);
 }
 
 }  // namespace menu

@@ -3,13 +3,13 @@
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace menu {
 
 void startfirst::TaskOnClick() {
     prefs().setInt(keys::coin, coin = 0);
-    loadLevel(levels::kIntro);
+    loadLevel(state::level::kIntro);
 }
 
 }  // namespace menu

@@ -3,14 +3,14 @@
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace menu {
 
 void startgame::TaskOnClick() {
     prefs().setInt(keys::coin, coin = 0);
     prefs().setInt(keys::startlearning, startlearning = 1);
-    loadLevel(levels::kTutorial);
+    loadLevel(state::level::kTutorial);
 }
 
 }  // namespace menu

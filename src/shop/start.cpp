@@ -3,7 +3,7 @@
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace shop {
 
@@ -14,7 +14,7 @@ void start::startUp() {
 }
 
 void start::TaskOnClick() {
-    loadLevel(levels::kRun);
+    loadLevel(state::level::kRun);
     prefs().setInt(keys::gamemap, gamemap = kDefaultMap);
 }
 

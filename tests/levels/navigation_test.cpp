@@ -19,7 +19,7 @@
 #include "menu/startgame.h"
 #include "shop/start.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     frames();
     click(home);
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kMenu});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kMenu});
     EXPECT_EQ(prefs().getInt(keys::mult, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::emiss, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::mus, -1), 1);
@@ -67,7 +67,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
 // Every move of the menu side of the game, from a level with index kFrom and at a time scale of
 // 0.5: the level it asks for, and whether it sets the time scale to 1 or keeps it.
 TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSetNormalSpeed) {
-    constexpr int kFrom = levels::kLagoonRun;  // so that a reload shows as a load of 3
+    constexpr int kFrom = state::level::kLagoonRun;  // so that a reload shows as a load of 3
     constexpr float kKept = 0.5f;
     struct Move {
         const char* name;
@@ -76,20 +76,20 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
         float timeScale;
     };
     const Move moves[] = {
-        {"menu", [this] { clickButtonWith<levels::menu>(); }, levels::kMenu, 1},
-        {"startback", [this] { pressBackWith<levels::startback>(); }, levels::kMenu, kKept},
-        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, levels::kMenu, kKept},
-        {"shop", [this] { clickButtonWith<levels::shop>(); }, levels::kShop, kKept},
-        {"next", [this] { clickButtonWith<levels::next>(); }, levels::kRun, kKept},
-        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, levels::kIntro, kKept},
-        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, levels::kTutorial, kKept},
+        {"menu", [this] { clickButtonWith<levels::menu>(); }, state::level::kMenu, 1},
+        {"startback", [this] { pressBackWith<levels::startback>(); }, state::level::kMenu, kKept},
+        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, state::level::kMenu, kKept},
+        {"shop", [this] { clickButtonWith<levels::shop>(); }, state::level::kShop, kKept},
+        {"next", [this] { clickButtonWith<levels::next>(); }, state::level::kRun, kKept},
+        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, state::level::kIntro, kKept},
+        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, state::level::kTutorial, kKept},
         {"learning1",
          [this] {
              attach<menu::learning1>(make("Tutorial"));
              for (int i = 0; i < 100000 && levels.loads.empty(); ++i) frames();
          },
-         levels::kRun, 1},
-        {"start", [this] { clickButtonWith<shop::start>(); }, levels::kRun, kKept},
+         state::level::kRun, 1},
+        {"start", [this] { clickButtonWith<shop::start>(); }, state::level::kRun, kKept},
         {"restart", [this] { clickButtonWith<menu::restart>(); }, kFrom, 1},
         {"restartlearn", [this] { clickButtonWith<menu::restartlearn>(); }, kFrom, kKept},
         {"graphics", [this] { clickButtonWith<menu::graphics>(); }, kFrom, kKept},
@@ -126,7 +126,7 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine().loadLevelNow(levels::kShop);
+        engine().loadLevelNow(state::level::kShop);
         levels.loads.clear();
         engine().queueBack(true);  // already down before the script's level opened
         frames();
@@ -137,7 +137,7 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
         EXPECT_TRUE(levels.loads.empty());
         pressBack();
         frames();
-        EXPECT_EQ(levels.loads, std::vector<int>{levels::kMenu});
+        EXPECT_EQ(levels.loads, std::vector<int>{state::level::kMenu});
         releaseBack();
     }
 }
@@ -149,7 +149,7 @@ TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
     frames();
     click(skip);
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_EQ(prefs().getInt(keys::destroyermusic, 0), 1);
     EXPECT_EQ(prefs().getInt(keys::mus, 0), 1);
     EXPECT_FLOAT_EQ(engine().timeScale(), 0.5f);
@@ -161,7 +161,7 @@ TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
     frames();
     click(shopButton);
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kShop});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kShop});
 }
 
 // The load happens after the frame of the click: the handler's writes land first, and a button
@@ -185,7 +185,7 @@ TEST_F(NavigationTest, TwoBackKeyScriptsInOneFrameLoadTheMenuOnce) {
     frames();
     pressBack();
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kMenu});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kMenu});
 }
 
 // The key's object survives the loads here, so that a repeated request would show.
@@ -202,7 +202,7 @@ TEST_F(NavigationTest, HoldingTheBackKeyMovesOnceAndTheNextPressMovesAgain) {
     EXPECT_EQ(levels.loads.size(), 1u);
     pressBack();
     frames();
-    EXPECT_EQ(levels.loads, (std::vector<int>{levels::kMenu, levels::kMenu}));
+    EXPECT_EQ(levels.loads, (std::vector<int>{state::level::kMenu, state::level::kMenu}));
 }
 
 TEST_F(NavigationTest, TheShopSubMenuOpensWithItsBackButton) {

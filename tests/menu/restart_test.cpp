@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "script_fixture.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
         settings.setGameId(kGameId);
         ads.setAllReady(true);
         std::string error;
-        engine().loadLevelNow(levels::kRun, &error);
+        engine().loadLevelNow(state::level::kRun, &error);
         levels.loads.clear();
     }
     // The level is rebuilt empty by each reload, so the button is made anew each time, as the
@@ -45,7 +45,7 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
     prefs().setInt(keys::money, 300);
     engine().setTimeScale(0);
     restartOnce();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
     for (const auto* key : {&keys::mult, &keys::turbospawner, &keys::magnitspawner, &keys::fly,
                             &keys::emiss, &keys::adsnumber, &keys::coin})

@@ -9,7 +9,7 @@
 #include "menu/startgame.h"
 #include "script_fixture.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using platform::Object;
 class TutorialTest : public testing_support::ScriptFixture {
 protected:
     TutorialTest() {
-        engine().loadLevelNow(levels::kTutorial);  // reloads need a level
+        engine().loadLevelNow(state::level::kTutorial);  // reloads need a level
         levels.loads.clear();
     }
     Object& hidden(const char* name) {
@@ -38,7 +38,7 @@ TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
     EXPECT_EQ(prefs().getInt(keys::coin, -1), 0);
     EXPECT_TRUE(levels.loads.empty());
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kTutorial});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kTutorial});
 }
 
 TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
@@ -49,7 +49,7 @@ TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
     click(button);
     frames();
     EXPECT_EQ(prefs().getInt(keys::coin, -1), 0);
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kIntro});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kIntro});
 }
 
 TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
@@ -85,7 +85,7 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
         }
         EXPECT_EQ(!levels.loads.empty(), m.loaded);
     }
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_TRUE(music.survivesLoads());
     EXPECT_FALSE(music.destroyed());
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
@@ -141,7 +141,7 @@ TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
     frames();
     click(button);
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kTutorial});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kTutorial});
     EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
     EXPECT_TRUE(prefs().all().empty());
 }

@@ -10,7 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/ui/ui_element.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace run_test {
 namespace {
@@ -22,12 +22,12 @@ const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / 
 class RunLevelTest : public ::testing::Test {
 protected:
     platform::Engine engine;
-    levelfile::FileLevelSource source{kAssets};
+    platform::levelfile::FileLevelSource source{kAssets};
 
     void SetUp() override {
         engine.setLevelSource(&source);
         std::string error;
-        ASSERT_TRUE(engine.loadLevelNow(levels::kRun, &error)) << error;
+        ASSERT_TRUE(engine.loadLevelNow(state::level::kRun, &error)) << error;
     }
     // Plays with the autopilot steering for `seconds` of game time.
     void play(double seconds, platform::headless::Autopilot& pilot) {
@@ -107,7 +107,7 @@ struct BadLevel {
 class BadRunLevelTest : public ::testing::TestWithParam<BadLevel> {};
 
 TEST_P(BadRunLevelTest, IsRefusedWithAClearMessage) {
-    levelfile::FileLevelSource source{kAssets};
+    platform::levelfile::FileLevelSource source{kAssets};
     const std::string text =
         std::string(R"({"objects": [{"name": "Spawner", "scripts": )") + GetParam().scripts + "}]}";
     const std::string errors = source.checkText(text, "bad.json");

@@ -5,7 +5,7 @@
 
 #include "../menu/script_fixture.h"
 #include "state/keys.h"
-#include "state/levels.h"
+#include "state/level.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(StartButtonTest, OpensTheDefaultMapsRunAndRecordsIt) {
     click(b);
     EXPECT_EQ(prefs().getInt(keys::gamemap, -1), 0);  // written before the new level starts
     frames();
-    EXPECT_EQ(levels.loads, std::vector<int>{levels::kRun});
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
 }
 
 }  // namespace

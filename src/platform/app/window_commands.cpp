@@ -13,10 +13,10 @@ namespace platform::app {
 #ifdef DRIFT_HAS_WINDOW
 
 int runPlay(const Args& args) {
-    return window::play(args);
+    return sdl::play(args);
 }
 int runShot(const Args& args) {
-    return window::shot(args);
+    return shot::shot(args);
 }
 
 #else

@@ -9,7 +9,7 @@
 
 #include "platform/levelfile/description.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // Which objects an object reference counts in: the level's, or those of the copy being made.
 enum class Scope { Level, Copy };
@@ -70,4 +70,4 @@ struct CompiledLevel {
     std::vector<CompiledTemplate> templates;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

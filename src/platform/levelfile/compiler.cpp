@@ -11,7 +11,7 @@
 #include "platform/levelfile/json_reader.h"
 #include "platform/levelfile/reference.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 enum class TreeKind { Level, InlineTemplate, FileTemplate };
@@ -395,4 +395,4 @@ std::shared_ptr<const CompiledLevel> compileLevel(std::shared_ptr<const ParsedFi
     return Compiler(std::move(level), files, diagnostics).run();
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -8,7 +8,7 @@
 #include "platform/levelfile/compiled.h"
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // Where template files come from (the level source reads and caches them).
 class TemplateFiles {
@@ -27,4 +27,4 @@ public:
 std::shared_ptr<const CompiledLevel> compileLevel(std::shared_ptr<const ParsedFile> level,
                                                   TemplateFiles& files, Diagnostics& diagnostics);
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

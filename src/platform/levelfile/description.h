@@ -13,7 +13,7 @@
 #include "platform/levelfile/json_text.h"
 #include "platform/ui/ui_element.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 struct ScriptDesc {
     std::string className;
@@ -105,4 +105,4 @@ struct ParsedFile {
     const ObjectTree* templateTree() const { return std::get_if<ObjectTree>(&content); }
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

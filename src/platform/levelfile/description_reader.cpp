@@ -3,7 +3,7 @@
 #include "platform/levelfile/json_reader.h"
 #include "platform/levelfile/parts_reader.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 // Where an object sits decides what it may say about itself.
@@ -207,4 +207,4 @@ std::shared_ptr<const ParsedFile> readTemplateText(std::string_view text, std::s
     return diagnostics.count() == before ? file : nullptr;
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

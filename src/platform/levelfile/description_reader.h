@@ -8,7 +8,7 @@
 #include "platform/levelfile/description.h"
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // nullptr when the file has errors; every one found is added to `diagnostics`.
 std::shared_ptr<const ParsedFile> readLevelText(std::string_view text, std::string display,
@@ -18,4 +18,4 @@ std::shared_ptr<const ParsedFile> readTemplateText(std::string_view text, std::s
                                                    std::string_view defaultName,
                                                    Diagnostics& diagnostics);
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -1,6 +1,6 @@
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 void Diagnostics::add(std::string_view file, std::string_view pointer, std::string_view message) {
     ++total_;
@@ -22,4 +22,4 @@ std::string Diagnostics::text() const {
     return out;
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace levelfile {
+namespace platform::levelfile {
 
 class Diagnostics {
 public:
@@ -40,4 +40,4 @@ private:
     std::string file_;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

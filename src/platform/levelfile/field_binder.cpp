@@ -1,6 +1,6 @@
 #include "platform/levelfile/field_binder.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 template <class T>
 const T* FieldBinder::value(std::string_view name) const {
@@ -81,4 +81,4 @@ void FieldBinder::field(std::string_view name, std::vector<float>& v) {
     if (const auto* x = value<std::vector<float>>(name)) v = *x;
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -6,7 +6,7 @@
 #include "platform/core/fields.h"
 #include "platform/levelfile/compiled.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // Turns compiled targets into the live objects, scripts, templates and materials of one build.
 class BindContext {
@@ -50,4 +50,4 @@ private:
     const BindContext& context_;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -2,7 +2,7 @@
 
 #include "platform/levelfile/json_reader.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 template <class T, class One>
@@ -175,4 +175,4 @@ void FieldChecker::reportUndeclared(std::string_view className) const {
     }
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -11,7 +11,7 @@
 #include "platform/levelfile/compiled.h"
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // What an object field asks of the object it names.
 enum class ObjectNeed { Any, Button, Label };
@@ -72,4 +72,4 @@ private:
     std::vector<BoundField> bound_;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

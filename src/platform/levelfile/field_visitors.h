@@ -7,7 +7,7 @@
 
 #include "platform/core/fields.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // Passes over every field; the visitors below care only about operations.
 class OperationsOnly : public platform::Fields {
@@ -50,4 +50,4 @@ private:
     std::string_view name_;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -11,7 +11,7 @@
 #include "platform/levelfile/json_text.h"
 #include "platform/levelfile/level_runtime.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -213,4 +213,4 @@ std::string FileLevelSource::templateFileDisplay(const std::string& name) const 
     return display(assetsDir_ / "templates" / (name + ".json"));
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

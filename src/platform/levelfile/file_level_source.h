@@ -15,7 +15,7 @@
 #include "platform/levelfile/compiled.h"
 #include "platform/levelfile/compiler.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 class FileLevelSource final : public platform::LevelSource, private TemplateFiles {
 public:
@@ -75,4 +75,4 @@ private:
     Sources reading_;  // the files the level being checked has used so far
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 std::string numberText(double v) {
@@ -206,4 +206,4 @@ void ObjectReader::readAssetName(std::string_view key, std::string& target) cons
     target = std::move(name);
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

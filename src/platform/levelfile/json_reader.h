@@ -13,7 +13,7 @@
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 // Each returns false when `value` is not of the kind asked for, leaving `out` as it was.
 bool tryRead(const Json& value, float& out);
@@ -93,4 +93,4 @@ private:
     bool valid_ = false;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

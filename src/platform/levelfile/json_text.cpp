@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 constexpr std::size_t kQuoteLimit = 40;
@@ -175,4 +175,4 @@ std::string describe(const Json& value) {
     }
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

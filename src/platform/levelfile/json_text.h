@@ -9,7 +9,7 @@
 
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 using Json = nlohmann::json;
 
@@ -28,4 +28,4 @@ std::string describe(const Json& value);
 // A text from the file, quoted and shortened for an error message.
 std::string inQuotes(std::string_view text);
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -7,7 +7,7 @@
 #include "platform/levelfile/field_visitors.h"
 #include "platform/ui/ui_element.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 using platform::Object;
@@ -201,4 +201,4 @@ std::vector<ObjectRef> LevelRuntime::buildTree(platform::Engine& engine,
     return refs;
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

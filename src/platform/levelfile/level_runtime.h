@@ -12,7 +12,7 @@
 #include "platform/core/template.h"
 #include "platform/levelfile/compiled.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 class LevelRuntime;
 
@@ -65,4 +65,4 @@ private:
     std::vector<platform::ObjectRef> levelObjects_;
 };
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -4,7 +4,7 @@
 
 #include "platform/levelfile/json_reader.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 using platform::Color;
@@ -360,4 +360,4 @@ EnvironmentDesc readEnvironment(const Json& value, const std::string& pointer,
     return env;
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -7,7 +7,7 @@
 #include "platform/levelfile/description.h"
 #include "platform/levelfile/diagnostics.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 
 inline constexpr std::string_view kMaterialPrefix = "material:";
 inline constexpr std::string_view kTemplatePrefix = "template:";
@@ -32,4 +32,4 @@ std::optional<UiDesc> readUi(const Json& value, const std::string& pointer,
 EnvironmentDesc readEnvironment(const Json& value, const std::string& pointer,
                                 const FileErrors& errors);
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

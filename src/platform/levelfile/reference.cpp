@@ -5,7 +5,7 @@
 #include "platform/levelfile/json_reader.h"
 #include "platform/levelfile/parts_reader.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 constexpr const char* kForms =
@@ -122,4 +122,4 @@ std::string pathText(const Reference& ref) {
     return ref.relative || !ref.path.empty() ? out : "@/";
 }
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace levelfile {
+namespace platform::levelfile {
 
 struct Reference {
     enum class Kind { Object, Template, Material };
@@ -32,4 +32,4 @@ bool looksLikeReference(std::string_view text);
 // "@/A/B" or "@./B" again, as messages show a path.
 std::string pathText(const Reference& ref);
 
-}  // namespace levelfile
+}  // namespace platform::levelfile

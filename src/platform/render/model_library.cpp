@@ -33,9 +33,9 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
     if (!in) return fail("there is no " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    levelfile::Diagnostics diagnostics;
-    const auto parsed = levelfile::readTemplateText(text.str(), file.string(), name, diagnostics);
-    const levelfile::ObjectTree* tree = parsed ? parsed->templateTree() : nullptr;
+    platform::levelfile::Diagnostics diagnostics;
+    const auto parsed = platform::levelfile::readTemplateText(text.str(), file.string(), name, diagnostics);
+    const platform::levelfile::ObjectTree* tree = parsed ? parsed->templateTree() : nullptr;
     if (!tree || tree->objects.empty()) return fail(diagnostics.text());
 
     std::vector<ModelPart> parts;

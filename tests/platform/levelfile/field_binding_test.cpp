@@ -163,4 +163,4 @@ TEST_F(FieldBindingTest, TemplateReferencesPreferInlineTemplatesOverFiles) {
 }
 
 }  // namespace
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

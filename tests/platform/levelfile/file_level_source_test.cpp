@@ -8,7 +8,7 @@
 namespace levelfile_test {
 namespace {
 
-using levelfile::FileLevelSource;
+using platform::levelfile::FileLevelSource;
 using platform::Object;
 
 class FileLevelSourceTest : public ::testing::Test {
@@ -155,4 +155,4 @@ TEST_F(FileLevelSourceTest, AFileOverTheSizeCapIsRefused) {
 }
 
 }  // namespace
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

@@ -212,7 +212,7 @@ TEST(LevelBuildAudio, SourcesThatPlayOnAwakeStartWithTheLevelWhenTheirObjectIsAc
     platform::Audio audio(std::make_unique<platform::NullAudioBackend>(), {assets.dir() / "audio"});
     platform::Engine engine;
     engine.services().audio = &audio;
-    levelfile::FileLevelSource source(assets.dir());
+    platform::levelfile::FileLevelSource source(assets.dir());
     ASSERT_TRUE(buildText(engine, source, R"({"objects": [
         {"name": "Music", "audio": {"clip": "theme", "loop": true}},
         {"name": "Quiet", "audio": {"clip": "theme", "loop": true, "playOnAwake": false}},
@@ -255,7 +255,7 @@ TEST_F(LevelBuildTest, OnlyObjectsMarkedToSurviveOutliveALoad) {
     assets.write("levels/00-first.json", R"({"objects": [
         {"name": "Music", "surviveLoads": true, "children": [{"name": "Track"}]}, {"name": "Menu"}]})");
     assets.write("levels/01-second.json", R"({"objects": [{"name": "Run"}]})");
-    levelfile::FileLevelSource files(assets.dir());
+    platform::levelfile::FileLevelSource files(assets.dir());
     engine.setLevelSource(&files);
     ASSERT_TRUE(engine.loadLevelNow(0));
     ASSERT_TRUE(engine.loadLevelNow(1));
@@ -268,7 +268,7 @@ TEST_F(LevelBuildTest, ALevelWithErrorsLeavesThePreviousLevelAndLogsWhy) {
     assets.write("levels/00-good.json", R"({"objects": [{"name": "Menu"}]})");
     const auto bad =
         assets.write("elsewhere/bad.json", R"({"objects": [{"name": "Run", "scale": 1}]})");
-    levelfile::FileLevelSource files(assets.dir());
+    platform::levelfile::FileLevelSource files(assets.dir());
     files.overrideLevel(1, bad);
     engine.setLevelSource(&files);
     ASSERT_TRUE(engine.loadLevelNow(0));
@@ -384,4 +384,4 @@ TEST_F(LevelBuildTest, AThousandObjectLevelLoadsWhole) {
 }
 
 }  // namespace
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

@@ -255,7 +255,7 @@ class LevelErrorsTest : public ::testing::TestWithParam<BadLevel> {};
 
 TEST_P(LevelErrorsTest, IsRefusedWithFilePathAndExpectation) {
     TempAssets assets;
-    levelfile::FileLevelSource source(assets.dir());
+    platform::levelfile::FileLevelSource source(assets.dir());
     std::string error;
     const auto plan = source.prepareText(GetParam().text, "test.json", error);
     EXPECT_FALSE(plan);
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, LevelErrorsTest, ::testing::ValuesIn(kBadLev
 
 TEST(LevelErrors, SeveralErrorsAreReportedOnePerLineInFileOrder) {
     TempAssets assets;
-    levelfile::FileLevelSource source(assets.dir());
+    platform::levelfile::FileLevelSource source(assets.dir());
     const std::string error = source.checkText(
         R"({"objects": [{"name": "A", "active": 1}, {"name": "B", "scale": 2},
                         {"name": "C", "scripts": [{"class": "lfnothing"}]}]})",
@@ -294,7 +294,7 @@ TEST(LevelErrors, SeveralErrorsAreReportedOnePerLineInFileOrder) {
 
 TEST(LevelErrors, ManyErrorsAreCountedBeyondTheFirstTwenty) {
     TempAssets assets;
-    levelfile::FileLevelSource source(assets.dir());
+    platform::levelfile::FileLevelSource source(assets.dir());
     std::string text = R"({"objects": [)";
     for (int i = 0; i < 30; ++i)
         text += std::string(i ? "," : "") + R"({"name": "A", "active": 1})";
@@ -306,10 +306,10 @@ TEST(LevelErrors, ManyErrorsAreCountedBeyondTheFirstTwenty) {
 
 TEST(LevelErrors, TextOverTheSizeCapIsRefusedUnread) {
     TempAssets assets;
-    levelfile::FileLevelSource source(assets.dir());
+    platform::levelfile::FileLevelSource source(assets.dir());
     const std::string huge = R"({"objects": [], "name": ")" + std::string(17u << 20, 'x') + "\"}";
     EXPECT_EQ(source.checkText(huge, "big.json"), "big.json: /: the file is larger than 16 MiB");
 }
 
 }  // namespace
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

@@ -33,7 +33,7 @@ std::filesystem::path TempAssets::write(const std::string& relative, std::string
     return path;
 }
 
-bool buildText(platform::Engine& engine, levelfile::FileLevelSource& source,
+bool buildText(platform::Engine& engine, platform::levelfile::FileLevelSource& source,
                std::string_view text) {
     std::string error;
     auto plan = source.prepareText(text, "test.json", error);
@@ -61,4 +61,4 @@ std::string bigLevel(int count) {
     return text + "]}";
 }
 
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

@@ -127,13 +127,13 @@ private:
 };
 
 // Checks `text` as a level and builds it into `engine`; fails the test with the errors otherwise.
-bool buildText(platform::Engine& engine, levelfile::FileLevelSource& source, std::string_view text);
+bool buildText(platform::Engine& engine, platform::levelfile::FileLevelSource& source, std::string_view text);
 
 // A fixture that builds levels from text into its own engine, from its own asset folder.
 class BuiltLevelTest : public ::testing::Test {
 protected:
     TempAssets assets;
-    levelfile::FileLevelSource source{assets.dir()};
+    platform::levelfile::FileLevelSource source{assets.dir()};
     platform::Engine engine;
 
     // The object at `path`; fails the test (and gives the void object) when there is none.
@@ -147,4 +147,4 @@ protected:
 // A level of `count` top-level objects with transforms, parts and scripts.
 std::string bigLevel(int count);
 
-}  // namespace levelfile_test
+}  // namespace platform::levelfile_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace levelfile {
+namespace platform::levelfile {
 namespace {
 
 struct Good {
@@ -84,4 +84,4 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"material:", "expected \"material:NAME\""}));
 
 }  // namespace
-}  // namespace levelfile
+}  // namespace platform::levelfile

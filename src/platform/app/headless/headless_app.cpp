@@ -14,7 +14,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
       device_(&settings_),
       audio_(
           std::make_unique<Audio>(std::make_unique<NullAudioBackend>(), audioFolders(assetsDir_))),
-      levels_(std::make_unique<levelfile::FileLevelSource>(assetsDir_)),
+      levels_(std::make_unique<platform::levelfile::FileLevelSource>(assetsDir_)),
       engine_(std::make_unique<Engine>()) {
     Services& services = engine_->services();
     services.ads = &ads_;

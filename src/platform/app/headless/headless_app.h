@@ -13,7 +13,7 @@
 #include "platform/services/simulated_rewarded_video.h"
 #include "platform/services/web_browser.h"
 
-namespace levelfile {
+namespace platform::levelfile {
 class FileLevelSource;
 }
 
@@ -42,7 +42,7 @@ public:
     RecordingBrowser& browser() { return browser_; }
     Audio& audio() { return *audio_; }
     Settings& settings() { return settings_; }
-    levelfile::FileLevelSource& levels() { return *levels_; }
+    platform::levelfile::FileLevelSource& levels() { return *levels_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
 private:
@@ -54,7 +54,7 @@ private:
     RecordingBrowser browser_;
     CurlDownloader downloader_;
     std::unique_ptr<Audio> audio_;
-    std::unique_ptr<levelfile::FileLevelSource> levels_;
+    std::unique_ptr<platform::levelfile::FileLevelSource> levels_;
     std::unique_ptr<Engine> engine_;
 };
 

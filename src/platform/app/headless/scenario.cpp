@@ -469,8 +469,8 @@ std::string pointerToken(std::string_view key) {
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
     // The same JSON rules as level files: comments, a size and nesting cap, and no key given twice
     // in one object (a parser would keep only the last, silently losing a step or a check).
-    levelfile::Diagnostics diagnostics;
-    const auto root = levelfile::parseJson(text, {diagnostics, std::string(fileName)});
+    platform::levelfile::Diagnostics diagnostics;
+    const auto root = platform::levelfile::parseJson(text, {diagnostics, std::string(fileName)});
     if (!root) return {std::nullopt, diagnostics.text()};
     try {
         return {parseRoot(*root), {}};

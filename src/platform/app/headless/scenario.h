@@ -21,7 +21,7 @@ inline constexpr double kDefaultDt = 1.0 / 60.0;
 inline constexpr double kDefaultTolerance = 1e-3;
 // No step runs more frames than this: a scenario that would is taken for a mistake.
 inline constexpr std::int64_t kMaxStepFrames = 1000000;
-inline constexpr std::size_t kMaxScenarioBytes = levelfile::kMaxFileBytes;
+inline constexpr std::size_t kMaxScenarioBytes = platform::levelfile::kMaxFileBytes;
 inline constexpr int kMaxLevelIndex = 99;
 
 struct Expectation {

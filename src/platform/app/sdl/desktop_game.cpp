@@ -4,7 +4,7 @@
 #include "platform/audio/openal/openal_backend.h"
 #include "platform/prefs/prefs.h"
 
-namespace platform::window {
+namespace platform::sdl {
 
 DesktopGame::DesktopGame(const headless::HeadlessOptions& options) {
     const auto assets = options.assetsDir.empty() ? headless::findAssetsDir() : options.assetsDir;
@@ -30,4 +30,4 @@ void DesktopGame::setSilenced(bool silenced) {
     audio_->backend().setMasterVolume(silenced ? 0 : audio_->masterVolume());
 }
 
-}  // namespace platform::window
+}  // namespace platform::sdl

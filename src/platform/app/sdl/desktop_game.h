@@ -7,7 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/services/web_browser.h"
 
-namespace platform::window {
+namespace platform::sdl {
 
 class DesktopGame {
 public:
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
-}  // namespace platform::window
+}  // namespace platform::sdl

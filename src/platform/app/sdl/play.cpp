@@ -21,7 +21,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
 
-namespace platform::window {
+namespace platform::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -350,4 +350,4 @@ int play(const app::Args& args) {
     return 0;
 }
 
-}  // namespace platform::window
+}  // namespace platform::sdl

@@ -6,8 +6,8 @@
 // closes the window after N frames and prints what they cost; --shot keeps the last of them.
 #include "platform/app/commands.h"
 
-namespace platform::window {
+namespace platform::sdl {
 
 int play(const app::Args& args);
 
-}  // namespace platform::window
+}  // namespace platform::sdl

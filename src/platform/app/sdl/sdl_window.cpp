@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace platform::window {
+namespace platform::sdl {
 
 namespace {
 
@@ -101,4 +101,4 @@ unsigned SdlWindow::id() const {
     return SDL_GetWindowID(window_);
 }
 
-}  // namespace platform::window
+}  // namespace platform::sdl

@@ -7,7 +7,7 @@
 
 struct SDL_Window;
 
-namespace platform::window {
+namespace platform::sdl {
 
 class SdlWindow {
 public:
@@ -36,4 +36,4 @@ private:
     void* context_ = nullptr;
 };
 
-}  // namespace platform::window
+}  // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace platform::window {
+namespace platform::sdl {
 namespace {
 
 constexpr int kMinSide = 16, kMaxSide = 8192;
@@ -28,4 +28,4 @@ PixelSize sizeOption(const app::CommandLine& line, PixelSize fallback) {
     return size;
 }
 
-}  // namespace platform::window
+}  // namespace platform::sdl

@@ -5,7 +5,7 @@
 
 #include "platform/app/command_line.h"
 
-namespace platform::window {
+namespace platform::sdl {
 
 struct PixelSize {
     int width = 540, height = 960;  // portrait, the phone's shape
@@ -14,4 +14,4 @@ struct PixelSize {
 // Throws app::UsageError for anything but two whole numbers from 16 to 8192 joined by 'x'.
 PixelSize sizeOption(const app::CommandLine& line, PixelSize fallback = {});
 
-}  // namespace platform::window
+}  // namespace platform::sdl

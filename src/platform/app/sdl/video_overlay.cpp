@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-namespace platform::window {
+namespace platform::sdl {
 namespace {
 
 RectLayout anchored(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
@@ -42,4 +42,4 @@ void VideoOverlay::add(UiElement::Control control, RectLayout layout) {
     items_.push_back({nullptr, &e, layout.resolve({0, 0, screen_.x, screen_.y}, scale_), scale_});
 }
 
-}  // namespace platform::window
+}  // namespace platform::sdl

@@ -7,7 +7,7 @@
 #include "platform/render/ui_layout.h"
 #include "platform/services/simulated_rewarded_video.h"
 
-namespace platform::window {
+namespace platform::sdl {
 
 class VideoOverlay {
 public:
@@ -28,4 +28,4 @@ private:
     Rect close_;
 };
 
-}  // namespace platform::window
+}  // namespace platform::sdl

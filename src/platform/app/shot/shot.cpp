@@ -19,7 +19,7 @@
 #include "platform/render/texture_files.h"
 #include "platform/services/quality_levels.h"
 
-namespace platform::window {
+namespace platform::shot {
 namespace {
 
 constexpr double kDefaultSeconds = 2;
@@ -61,7 +61,7 @@ int shot(const app::Args& args) {
     const auto level = line.integer("--level", 0, headless::kMaxLevelIndex);
     if (!level) throw app::UsageError{"--level N is required"};
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
-    const PixelSize size = sizeOption(line);
+    const sdl::PixelSize size = sdl::sizeOption(line);
     const auto qualityName = line.text("--quality");
     std::optional<int> quality;
     if (qualityName && !(quality = qualityIndex(*qualityName)))
@@ -111,4 +111,4 @@ int shot(const app::Args& args) {
     return 0;
 }
 
-}  // namespace platform::window
+}  // namespace platform::shot

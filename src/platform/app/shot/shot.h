@@ -6,8 +6,8 @@
 // afterwards.
 #include "platform/app/commands.h"
 
-namespace platform::window {
+namespace platform::shot {
 
 int shot(const app::Args& args);
 
-}  // namespace platform::window
+}  // namespace platform::shot

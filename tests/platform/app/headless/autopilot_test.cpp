@@ -47,7 +47,7 @@ const std::string kWall = R"({"name": "Wall", "tag": "die", "position": [0, 0.5,
 class AutopilotTest : public ::testing::Test {
 protected:
     platform::Engine engine;
-    levelfile::FileLevelSource source{kAssets};
+    platform::levelfile::FileLevelSource source{kAssets};
     std::filesystem::path dir;
 
     void TearDown() override {

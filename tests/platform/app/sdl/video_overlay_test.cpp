@@ -6,7 +6,7 @@ namespace {
 
 using platform::ShowingVideo;
 using platform::Vec2;
-using platform::window::VideoOverlay;
+using platform::sdl::VideoOverlay;
 
 // The overlay covers the screen, counts down whole seconds and keeps its close button in the top
 // right corner, whole, on screens of any shape.

@@ -1,6 +1,6 @@
 #pragma once
 // The eight levels of the game by index.
-namespace levels {
+namespace state::level {
 
 inline constexpr int kMenu = 0;
 inline constexpr int kRun = 1;
@@ -12,4 +12,4 @@ inline constexpr int kCyberRun = 6;
 inline constexpr int kIntro = 7;
 inline constexpr int kCount = 8;
 
-}  // namespace levels
+}  // namespace state::level
