@@ -78,11 +78,14 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
     const Move moves[] = {
         {"menu", [this] { clickButtonWith<levels::menu>(); }, state::level::kMenu, 1},
         {"startback", [this] { pressBackWith<levels::startback>(); }, state::level::kMenu, kKept},
-        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, state::level::kMenu, kKept},
+        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, state::level::kMenu,
+         kKept},
         {"shop", [this] { clickButtonWith<levels::shop>(); }, state::level::kShop, kKept},
         {"next", [this] { clickButtonWith<levels::next>(); }, state::level::kRun, kKept},
-        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, state::level::kIntro, kKept},
-        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, state::level::kTutorial, kKept},
+        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, state::level::kIntro,
+         kKept},
+        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, state::level::kTutorial,
+         kKept},
         {"learning1",
          [this] {
              attach<menu::learning1>(make("Tutorial"));

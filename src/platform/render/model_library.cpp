@@ -34,7 +34,7 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
     std::ostringstream text;
     text << in.rdbuf();
     platform::levelfile::Diagnostics diagnostics;
-    const auto parsed = platform::levelfile::readTemplateText(text.str(), file.string(), name, diagnostics);
+    const auto parsed = levelfile::readTemplateText(text.str(), file.string(), name, diagnostics);
     const platform::levelfile::ObjectTree* tree = parsed ? parsed->templateTree() : nullptr;
     if (!tree || tree->objects.empty()) return fail(diagnostics.text());
 

@@ -163,4 +163,4 @@ TEST_F(FieldBindingTest, TemplateReferencesPreferInlineTemplatesOverFiles) {
 }
 
 }  // namespace
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test

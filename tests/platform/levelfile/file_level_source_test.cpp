@@ -8,8 +8,8 @@
 namespace levelfile_test {
 namespace {
 
-using platform::levelfile::FileLevelSource;
 using platform::Object;
+using platform::levelfile::FileLevelSource;
 
 class FileLevelSourceTest : public ::testing::Test {
 protected:
@@ -155,4 +155,4 @@ TEST_F(FileLevelSourceTest, AFileOverTheSizeCapIsRefused) {
 }
 
 }  // namespace
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test

@@ -384,4 +384,4 @@ TEST_F(LevelBuildTest, AThousandObjectLevelLoadsWhole) {
 }
 
 }  // namespace
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test

@@ -312,4 +312,4 @@ TEST(LevelErrors, TextOverTheSizeCapIsRefusedUnread) {
 }
 
 }  // namespace
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test

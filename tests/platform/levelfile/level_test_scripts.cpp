@@ -61,4 +61,4 @@ std::string bigLevel(int count) {
     return text + "]}";
 }
 
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test

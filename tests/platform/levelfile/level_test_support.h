@@ -127,7 +127,8 @@ private:
 };
 
 // Checks `text` as a level and builds it into `engine`; fails the test with the errors otherwise.
-bool buildText(platform::Engine& engine, platform::levelfile::FileLevelSource& source, std::string_view text);
+bool buildText(platform::Engine& engine, platform::levelfile::FileLevelSource& source,
+               std::string_view text);
 
 // A fixture that builds levels from text into its own engine, from its own asset folder.
 class BuiltLevelTest : public ::testing::Test {
@@ -147,4 +148,4 @@ protected:
 // A level of `count` top-level objects with transforms, parts and scripts.
 std::string bigLevel(int count);
 
-}  // namespace platform::levelfile_test
+}  // namespace levelfile_test
