@@ -14,7 +14,7 @@
 
 #include "platform/app/headless/headless_app.h"
 #include "platform/app/headless/paths.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/render/gl.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"

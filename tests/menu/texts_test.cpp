@@ -12,7 +12,7 @@
 #include "menu/language.h"
 #include "menu/text_table.h"
 #include "menu/textgroup.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "script_fixture.h"
 #include "state/keys.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/app/headless/autopilot.h"
 #include "platform/core/engine.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
-#include "platform/ui/ui_element.h"
 #include "state/level.h"
 
 namespace run_test {

@@ -10,8 +10,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/parts.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/json_text.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::levelfile {
 

@@ -10,7 +10,7 @@
 #pragma GCC diagnostic pop
 #include <stb/stb_truetype.h>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform::render {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/web_url.h"
 
 extern char** environ;

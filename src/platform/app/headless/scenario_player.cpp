@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "platform/app/headless/headless_app.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/script.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::headless {
 namespace {
