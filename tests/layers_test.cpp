@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(DRIFT_SOURCE_DIR) / "src";
 
-const std::vector<std::string> kGameFolders = {"state", "levels", "run", "boosters",
-                                               "menu",  "shop",   "ads"};
+const std::vector<std::string> kGameFolders = {"state",    "levels", "run",
+                                               "boosters", "menu",   "shop"};
 
 // --- reading the sources ------------------------------------------------------------------------
 
@@ -63,6 +63,8 @@ std::vector<std::string> includesOf(const fs::path& file) {
 }
 
 std::vector<std::string> includesMatching(const fs::path& folder, const std::regex& pattern) {
+    // A folder that is not there would pass every check unseen.
+    if (!fs::exists(folder)) return {folder.string() + ": no such folder"};
     std::vector<std::string> hits;
     for (const auto& file : sourcesUnder(folder))
         for (const auto& target : includesOf(file))
@@ -158,23 +160,28 @@ TEST(LayersTest, NoFoldersIncludeEachOtherInALoop) {
 // Each folder of src/ and the folders it may include (besides itself), from the ground up. The
 // front ends in app/ compose everything; nothing else includes them.
 std::map<std::string, std::set<std::string>> mayInclude() {
-    const std::set<std::string> base = {"platform/base"};
-    std::set<std::string> services = base;
-    services.insert({"platform/prefs", "platform/audio", "platform/services"});
-    std::set<std::string> engine = services;
-    engine.insert("platform/core");
-    std::set<std::string> withUi = engine;
-    withUi.insert("platform/ui");
-    std::set<std::string> game = withUi;
-    game.insert("platform/input");
-    game.insert(kGameFolders.begin(), kGameFolders.end());
-
-    std::map<std::string, std::set<std::string>> table = {
-        {"platform/base", {}},       {"platform/prefs", base},       {"platform/audio", base},
-        {"platform/services", base}, {"platform/core", services},    {"platform/ui", engine},
-        {"platform/input", withUi},  {"platform/levelfile", withUi}, {"platform/render", withUi},
+    const auto with = [](std::set<std::string> below, std::initializer_list<const char*> more) {
+        below.insert(more.begin(), more.end());
+        return below;
     };
-    table["platform/render"].insert({"platform/input", "platform/levelfile"});
+    const std::set<std::string> base = {"platform/base"};
+    const auto services = with(base, {"platform/prefs", "platform/audio", "platform/services"});
+    const auto engine = with(services, {"platform/core"});
+    const auto withUi = with(engine, {"platform/ui"});
+
+    std::map<std::string, std::set<std::string>> table;
+    table["platform/base"] = {};
+    table["platform/prefs"] = base;
+    table["platform/audio"] = base;
+    table["platform/services"] = base;
+    table["platform/core"] = services;
+    table["platform/ui"] = engine;
+    table["platform/input"] = withUi;
+    table["platform/levelfile"] = withUi;
+    table["platform/text"] = with(withUi, {"platform/levelfile"});  // reads with its JSON reader
+    table["platform/render"] = with(withUi, {"platform/input", "platform/levelfile"});
+    auto game = with(withUi, {"platform/input", "platform/text"});
+    game.insert(kGameFolders.begin(), kGameFolders.end());
     for (const auto& folder : kGameFolders) table[folder] = game;
     std::set<std::string> everything;
     for (const auto& [folder, allowed] : table) everything.insert(folder);
