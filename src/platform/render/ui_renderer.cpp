@@ -168,7 +168,7 @@ void UiRenderer::drawItem(const UiItem& item) {
         box(face, shade(body, 1.12f), shade(body, 0.88f), radius);
         if (!b->label.empty() && !captionOf(item)) {
             const Color ink = usable ? b->textColor : withAlpha(b->textColor, 0.5f);
-            text(b->label, inset(face, 8 * s, 4 * s), std::min(face.height * 0.5f, 30 * s), ink,
+            text(b->label, inset(face, 14 * s, 4 * s), std::min(face.height * 0.5f, 30 * s), ink,
                  Label::Align::Center);
         }
     } else if (const Label* l = ui.as<Label>()) {
