@@ -51,7 +51,7 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
     ASSERT_NE(steer, nullptr);
     engine.queueUiEvent({platform::UiEvent::Kind::SliderValue, steer->ref(), {}, 40});
     engine.frame(1.0 / 60);
-    Object* runner = engine.find("/Runner");
+    Object* runner = engine.find("/RunnerRig");
     EXPECT_NEAR(runner->transform().localEulerAngles().y, 40, 1e-3f);
     EXPECT_FLOAT_EQ(steer->ui()->as<platform::Slider>()->min, -40);
 }
@@ -61,7 +61,7 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
 TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
     platform::headless::Autopilot pilot;
     play(45, pilot);
-    const float runnerZ = engine.find("/Runner")->transform().position().z;
+    const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
     };
@@ -87,8 +87,9 @@ TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
 TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
     platform::headless::Autopilot pilot;
     play(240, pilot);
-    EXPECT_LT(pilot.maxLiveObjects(), 800u);
-    EXPECT_NE(engine.find("/Runner"), nullptr);
+    // Every course block carries a booster slot of about twenty objects, most of them hidden.
+    EXPECT_LT(pilot.maxLiveObjects(), 1500u);
+    EXPECT_NE(engine.find("/RunnerRig/Runner"), nullptr);
 }
 
 TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
