@@ -247,3 +247,26 @@ TEST_F(PointerRouterTest, AwayFromTheUiTheNearestTriggerVolumeUnderThePointerIsH
 }
 
 }  // namespace
+
+namespace {
+
+// The scenario player presses scene objects where the camera shows them.
+TEST(WorldToScreenPoint, UndoesScreenToWorldAndSeesNothingBehindTheCamera) {
+    platform::Engine engine;
+    EXPECT_FALSE(platform::worldToScreenPoint(engine, {0, 0, 5}));  // no camera
+    auto& cam = engine.createObject("Camera");
+    cam.addCamera({}).main = true;
+    cam.transform().setPosition({1, 2, -3});
+    cam.transform().setEulerAngles({15, 30, 0});
+    engine.setScreenSize({540, 960});
+    for (const platform::Vec3 screen : {platform::Vec3{270, 480, 10}, {10, 900, 4}, {530, 5, 50}}) {
+        const auto back = platform::worldToScreenPoint(engine, engine.screenToWorldPoint(screen));
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->x, screen.x, 1e-2f);
+        EXPECT_NEAR(back->y, screen.y, 1e-2f);
+    }
+    const platform::Vec3 behind = cam.transform().position() - cam.transform().forward() * 5.0f;
+    EXPECT_FALSE(platform::worldToScreenPoint(engine, behind));
+}
+
+}  // namespace
