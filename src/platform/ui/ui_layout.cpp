@@ -47,8 +47,9 @@ const UiItem* UiLayout::hit(Vec2 point) const {
 }
 
 const UiItem* UiLayout::find(ObjectRef object) const {
+    if (!object) return nullptr;  // gone: an empty handle names nothing
     for (const auto& item : items_)
-        if (item.object == object) return item.element() ? &item : nullptr;
+        if (item.object == object) return &item;
     return nullptr;
 }
 

@@ -6,8 +6,8 @@
 // parent's rectangle on to their children; elements outside any canvas use a default one.
 //
 // A layout is a picture of one moment that is used after it (the pointer acts on the layout of
-// the last frame drawn), so it names objects by handle: an object destroyed since, or one that
-// lost its UI part, is simply no longer there.
+// the last frame drawn), so it names objects by handle: an object destroyed since is simply no
+// longer there.
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -20,7 +20,7 @@ struct UiItem {
     Rect rect;        // pixels, origin bottom-left
     float scale = 1;  // of the canvas it belongs to
 
-    // The element as it is now, or nullptr once the object or its UI part is gone.
+    // The element as it is now, or nullptr once the object is gone.
     UiElement* element() const;
 };
 
@@ -35,7 +35,7 @@ public:
     // The topmost element under `point` that takes the pointer (buttons, sliders, joysticks and
     // panels that block it), or nullptr.
     const UiItem* hit(Vec2 point) const;
-    // Where `object` was laid out, or nullptr if it was not (or it or its UI part is gone).
+    // Where `object` was laid out, or nullptr if it was not (or is gone).
     const UiItem* find(ObjectRef object) const;
 
 private:
