@@ -64,6 +64,17 @@ TEST(LayersTest, CoreAndGameScriptsNameNoBackendOfOurOwn) {
         for (const auto& hit : includesMatching(kSource / folder, wrapper)) ADD_FAILURE() << hit;
 }
 
+// The UI's layout and the pointer run headless too (the scenario player presses through them):
+// they need no renderer or window, and the pointer stands on the UI, never the other way round.
+TEST(LayersTest, TheUiAndThePointerNeedNoRendererAndDoNotLoop) {
+    const std::regex renderer(R"(^(SDL|GL|GLES|EGL)|^platform/(app|render)/)");
+    for (const char* folder : {"platform/ui", "platform/input"})
+        for (const auto& hit : includesMatching(kSource / folder, renderer)) ADD_FAILURE() << hit;
+    const std::regex input(R"(^platform/input/)");
+    for (const auto& hit : includesMatching(kSource / "platform" / "ui", input))
+        ADD_FAILURE() << hit;
+}
+
 // The browser build has only the experimental coroutine header: one header of ours picks it.
 TEST(LayersTest, OnlyTheEnginesCoroutineHeaderIncludesTheStandardOne) {
     const std::regex coroutine(R"(^(experimental/)?coroutine$)");

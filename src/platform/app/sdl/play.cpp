@@ -15,9 +15,9 @@
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/core/log.h"
+#include "platform/input/pointer_router.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/offscreen_context.h"
-#include "platform/render/pointer_router.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
 
@@ -163,7 +163,7 @@ private:
             if (phase == Phase::Up && overlay.hitsClose(p)) game_.app().ads().closeEarly();
             return;
         }
-        const render::UiLayout& layout = renderer_.layout();
+        const UiLayout& layout = renderer_.layout();
         switch (phase) {
             case Phase::Down:
                 router_.pointerDown(p, layout, touch);
@@ -180,7 +180,7 @@ private:
     SdlWindow& window_;
     DesktopGame& game_;
     render::Renderer& renderer_;
-    render::PointerRouter router_;
+    PointerRouter router_;
     bool quit_ = false, minimised_ = false, focused_ = true;
     bool left_ = false, right_ = false, backHeld_ = false;
     std::optional<SDL_FingerID> finger_;

@@ -1,23 +1,23 @@
-#include "platform/render/pointer_router.h"
+#include "platform/input/pointer_router.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../ui/ui_test_support.h"
 #include "platform/core/script.h"
-#include "ui_test_support.h"
 
 namespace {
 
 using platform::Button;
 using platform::Object;
+using platform::PointerRouter;
+using platform::UiLayout;
 using platform::Vec2;
-using platform::render::PointerRouter;
-using platform::render::UiLayout;
-using render_test::canvas;
-using render_test::control;
-using render_test::rect;
+using ui_test::canvas;
+using ui_test::control;
+using ui_test::rect;
 
 // Writes every pointer handler call into a shared journal.
 class Journal : public platform::Script {
@@ -121,6 +121,29 @@ TEST_F(PointerRouterTest, AHeldPressDragsEveryFrameWithThePointersMovementAsTheM
     EXPECT_NEAR(seenX, 100 * platform::Input::kAxisPerPixel, 1e-4f);
 }
 
+// A finger lifted in one place and put down in another has not moved across the screen.
+TEST_F(PointerRouterTest, ATouchDownIsNotAMovementButADragAfterItIs) {
+    auto& pad = button("Pad", 300, 300);
+    float seenX = 0;
+    struct AxisReader : platform::Script {
+        float* seen = nullptr;
+        void onDrag() override { *seen += input().axis("Mouse X"); }
+    };
+    auto& reader =
+        static_cast<AxisReader&>(engine.addScript(pad, "reader", std::make_unique<AxisReader>()));
+    reader.seen = &seenX;
+    router.pointerDown({10, 10}, layout, true);
+    router.pointerUp({10, 10}, layout, true);
+    frame();
+    router.pointerDown({320, 320}, layout, true);
+    frame();
+    EXPECT_FLOAT_EQ(seenX, 0);
+    router.pointerMove({340, 320}, layout);
+    frame();
+    EXPECT_NEAR(seenX, 20 * platform::Input::kAxisPerPixel, 1e-4f);
+    EXPECT_EQ(engine.input().pointerPosition(), (Vec2{340, 320}));
+}
+
 TEST_F(PointerRouterTest, ATouchEntersOnDownAndExitsOnUp) {
     button("Ok", 0, 0);
     frame();
@@ -180,6 +203,29 @@ TEST_F(PointerRouterTest, JoystickFollowsTheHeldPointerAndCentresOnRelease) {
     EXPECT_FLOAT_EQ(j->vertical, 0);
 }
 
+// The window hands the router the layout of the last frame drawn, which may name objects
+// destroyed since: they take no events, and what they covered can be pressed.
+TEST_F(PointerRouterTest, ObjectsDestroyedSinceTheLayoutWasMadeAreNotReached) {
+    button("Under", 0, 0);
+    auto& over = button("Over", 0, 0);
+    auto& steer = control(engine, "Steer", platform::Slider{},
+                          rect({0, 0}, {0, 0}, {0, 300}, {400, 350}), root);
+    frame();
+    router.pointerDown({50, 50}, layout);
+    engine.destroyImmediate(over);
+    router.pointerMove({60, 60}, layout);
+    router.pointerUp({60, 60}, layout);
+    engine.destroyImmediate(steer);
+    router.steer(1, 0.1f, layout);
+    router.pointerDown({200, 320}, layout);
+    router.pointerUp({200, 320}, layout);
+    router.pointerDown({50, 50}, layout);
+    router.pointerUp({50, 50}, layout);
+    frame();
+    EXPECT_EQ(take(), (std::vector<std::string>{"Under:enter", "Under:exit", "Under:enter",
+                                                "Under:down", "Under:up", "Under:click"}));
+}
+
 TEST_F(PointerRouterTest, AwayFromTheUiTheNearestTriggerVolumeUnderThePointerIsHit) {
     auto& cam = engine.createObject("Camera");
     cam.addCamera({}).main = true;
@@ -198,6 +244,29 @@ TEST_F(PointerRouterTest, AwayFromTheUiTheNearestTriggerVolumeUnderThePointerIsH
     frame();
     EXPECT_EQ(take(),
               (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:exit"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The scenario player presses scene objects where the camera shows them.
+TEST(WorldToScreenPoint, UndoesScreenToWorldAndSeesNothingBehindTheCamera) {
+    platform::Engine engine;
+    EXPECT_FALSE(platform::worldToScreenPoint(engine, {0, 0, 5}));  // no camera
+    auto& cam = engine.createObject("Camera");
+    cam.addCamera({}).main = true;
+    cam.transform().setPosition({1, 2, -3});
+    cam.transform().setEulerAngles({15, 30, 0});
+    engine.setScreenSize({540, 960});
+    for (const platform::Vec3 screen : {platform::Vec3{270, 480, 10}, {10, 900, 4}, {530, 5, 50}}) {
+        const auto back = platform::worldToScreenPoint(engine, engine.screenToWorldPoint(screen));
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->x, screen.x, 1e-2f);
+        EXPECT_NEAR(back->y, screen.y, 1e-2f);
+    }
+    const platform::Vec3 behind = cam.transform().position() - cam.transform().forward() * 5.0f;
+    EXPECT_FALSE(platform::worldToScreenPoint(engine, behind));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/render/ui_layout.h"
+#include "platform/ui/ui_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 namespace {
 
 using platform::Button;
+using platform::canvasScale;
 using platform::Label;
 using platform::Panel;
+using platform::UiLayout;
 using platform::Vec2;
-using platform::render::canvasScale;
-using platform::render::UiLayout;
-using render_test::canvas;
-using render_test::control;
-using render_test::rect;
+using ui_test::canvas;
+using ui_test::control;
+using ui_test::rect;
 
 struct Screen {
     Vec2 size;
@@ -51,8 +51,8 @@ TEST(UiLayout, AnchoredControlsFollowTheirCornerOnAnyScreen) {
         UiLayout layout;
         layout.build(engine, screen);
         const float s = canvasScale({540, 960}, screen);
-        const auto* pause = layout.find(*engine.findByName("Pause"));
-        const auto* steer = layout.find(*engine.findByName("Steer"));
+        const auto* pause = layout.find(engine.findByName("Pause")->ref());
+        const auto* steer = layout.find(engine.findByName("Steer")->ref());
         ASSERT_TRUE(pause && steer);
         EXPECT_NEAR(pause->rect.x + pause->rect.width, screen.x - 24 * s, 1e-3f);
         EXPECT_NEAR(pause->rect.y + pause->rect.height, screen.y - 24 * s, 1e-3f);
@@ -74,11 +74,11 @@ TEST(UiLayout, GroupsWithoutUiPassTheirRectOnAndInactiveOnesAreLeftOut) {
     control(engine, "Hidden", Label{}, rect({0, 0}, {1, 1}, {0, 0}, {0, 0}), &hidden);
     UiLayout layout;
     layout.build(engine, {540, 960});
-    const auto* text = layout.find(*engine.findByName("Text"));
+    const auto* text = layout.find(engine.findByName("Text")->ref());
     ASSERT_TRUE(text);
     EXPECT_FLOAT_EQ(text->rect.x, 100);
     EXPECT_FLOAT_EQ(text->rect.width, 200);
-    EXPECT_EQ(layout.find(*engine.findByName("Hidden")), nullptr);
+    EXPECT_EQ(layout.find(engine.findByName("Hidden")->ref()), nullptr);
     EXPECT_EQ(layout.items().size(), 3u);  // canvas, box, text
 }
 
@@ -101,6 +101,27 @@ TEST(UiLayout, TheTopmostControlThatTakesThePointerIsHit) {
     EXPECT_EQ(hitName({150, 150}), "Over");  // a label over it does not take the pointer
     EXPECT_EQ(hitName({380, 380}), "Shield");
     EXPECT_EQ(hitName({500, 900}), "(none)");
+}
+
+// The pointer acts on the layout of the last frame drawn; objects destroyed since must neither be
+// reached through it nor cover what lay under them.
+TEST(UiLayout, AHeldLayoutForgetsObjectsThatAreGone) {
+    platform::Engine engine;
+    auto& c = canvas(engine);
+    auto& under = control(engine, "Under", Button{}, rect({0, 0}, {0, 0}, {0, 0}, {200, 200}), &c);
+    auto& over = control(engine, "Over", Button{}, rect({0, 0}, {0, 0}, {0, 0}, {200, 200}), &c);
+    const platform::ObjectRef overRef = over.ref();
+    UiLayout layout;
+    layout.build(engine, {540, 960});
+    ASSERT_EQ(layout.hit({50, 50})->object, overRef);
+    engine.destroyImmediate(over);
+    engine.createObject("Newcomer", &c);  // may take the freed slot
+    ASSERT_NE(layout.hit({50, 50}), nullptr);
+    EXPECT_EQ(layout.hit({50, 50})->object, under.ref());
+    EXPECT_EQ(layout.find(overRef), nullptr);
+    EXPECT_EQ(layout.find({}), nullptr);
+    EXPECT_EQ(layout.items().back().object, overRef);
+    EXPECT_EQ(layout.items().back().element(), nullptr);
 }
 
 }  // namespace

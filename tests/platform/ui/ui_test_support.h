@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_element.h"
 
-namespace render_test {
+namespace ui_test {
 
 inline platform::RectLayout rect(platform::Vec2 anchorMin, platform::Vec2 anchorMax,
                                  platform::Vec2 offsetMin, platform::Vec2 offsetMax) {
@@ -25,4 +25,4 @@ inline platform::Object& canvas(platform::Engine& engine) {
     return control(engine, "Canvas", platform::Canvas{}, {}, nullptr);
 }
 
-}  // namespace render_test
+}  // namespace ui_test

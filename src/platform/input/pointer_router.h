@@ -5,19 +5,21 @@
 // pointer comes up on the same button it went down on, a drag every frame while a press that
 // began on an object lasts, slider drags as value changes, and the joystick's handle. Events go
 // into the engine's queue and are delivered in the next frame. Positions are pixels with the
-// origin at the bottom left.
+// origin at the bottom left. The layout passed in may be older than the scene (the last frame
+// drawn): objects destroyed since are no longer under the pointer.
 #include <optional>
 
 #include "platform/core/engine.h"
-#include "platform/render/ui_layout.h"
+#include "platform/ui/ui_layout.h"
 
-namespace platform::render {
+namespace platform {
 
 class PointerRouter {
 public:
     explicit PointerRouter(Engine& engine) : engine_(engine) {}
 
-    // A touch has no hover: it enters on down and exits on up.
+    // A touch has no hover: it enters on down and exits on up. A finger lands where it lands,
+    // so a touch down moves the pointer there without a movement the scripts would read.
     void pointerDown(Vec2 position, const UiLayout& layout, bool touch = false);
     void pointerMove(Vec2 position, const UiLayout& layout);
     void pointerUp(Vec2 position, const UiLayout& layout, bool touch = false);
@@ -33,9 +35,11 @@ public:
 
     ObjectRef pressed() const { return pressed_; }
     ObjectRef hovered() const { return hovered_; }
+    // What a press at `position` would land on: the topmost UI control there, else the nearest
+    // trigger volume (of an object with scripts) the main camera sees there; empty for nothing.
+    ObjectRef targetAt(Vec2 position, const UiLayout& layout) const;
 
 private:
-    ObjectRef targetAt(Vec2 position, const UiLayout& layout) const;
     ObjectRef sceneTargetAt(Vec2 position) const;
     void hoverOver(ObjectRef target);
     void follow(Vec2 position, const UiLayout& layout);
@@ -51,4 +55,8 @@ private:
 // Where a ray from `origin` along `direction` first meets the trigger volume of `object`.
 std::optional<float> rayHitsCollider(Vec3 origin, Vec3 direction, Object& object);
 
-}  // namespace platform::render
+// Where the main camera shows `world` on the engine's screen, in pixels; nullopt without a main
+// camera or behind it.
+std::optional<Vec2> worldToScreenPoint(const Engine& engine, Vec3 world);
+
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/render/pointer_router.h"
+#include "platform/input/pointer_router.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace platform::render {
+namespace platform {
 namespace {
 
 Button* buttonOf(Object* o) {
@@ -77,6 +77,21 @@ std::optional<float> rayHitsCollider(Vec3 origin, Vec3 direction, Object& object
     return std::max(tHit, 0.0f);
 }
 
+std::optional<Vec2> worldToScreenPoint(const Engine& engine, Vec3 world) {
+    Object* camObject = engine.mainCamera();
+    if (!camObject) return std::nullopt;
+    const Camera& cam = *camObject->camera();
+    const Transform& t = camObject->transform();
+    const Vec3 local = t.rotation().inverse() * (world - t.position());
+    if (local.z <= 0) return std::nullopt;
+    const Vec2 screen = engine.screenSize();
+    const float halfHeight = std::tan(cam.fov * 0.5f * kDegToRad) * local.z;
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    if (halfHeight <= 0) return std::nullopt;
+    const float nx = local.x / (halfHeight * aspect), ny = local.y / halfHeight;
+    return Vec2{(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y};
+}
+
 ObjectRef PointerRouter::sceneTargetAt(Vec2 p) const {
     Object* cam = engine_.mainCamera();
     if (!cam) return {};
@@ -96,7 +111,7 @@ ObjectRef PointerRouter::sceneTargetAt(Vec2 p) const {
 }
 
 ObjectRef PointerRouter::targetAt(Vec2 p, const UiLayout& layout) const {
-    if (const UiItem* item = layout.hit(p)) return item->object->ref();
+    if (const UiItem* item = layout.hit(p)) return item->object;
     return sceneTargetAt(p);
 }
 
@@ -117,18 +132,21 @@ void PointerRouter::setPressedLook(bool on) {
 }
 
 void PointerRouter::follow(Vec2 p, const UiLayout& layout) {
+    const UiItem* item = layout.find(pressed_);
     Object* o = pressed_.get();
-    const UiItem* item = o ? layout.find(*o) : nullptr;
-    if (!item) return;
+    if (!item || !o) return;
     if (Slider* s = sliderOf(o); s && s->interactable)
         queue(UiEvent::Kind::SliderValue, pressed_, sliderValueAt(*s, item->rect, p));
     if (Joystick* j = joystickOf(o)) j->setHandle(joystickOffset(item->rect, p));
     if (buttonOf(o)) setPressedLook(item->rect.contains(p));
 }
 
-void PointerRouter::pointerDown(Vec2 p, const UiLayout& layout, bool /*touch*/) {
+void PointerRouter::pointerDown(Vec2 p, const UiLayout& layout, bool touch) {
     Input& input = engine_.input();
-    input.movePointer(p);
+    if (touch)
+        input.placePointer(p);
+    else
+        input.movePointer(p);
     input.setPointerHeld(true);
     held_ = true;
     const ObjectRef target = targetAt(p, layout);
@@ -181,12 +199,13 @@ void PointerRouter::beforeFrame() {
 void PointerRouter::steer(float direction, float realDt, const UiLayout& layout) {
     if (direction == 0) return;
     for (const UiItem& item : layout.items()) {
-        Slider* s = item.element->as<Slider>();
-        if (!s || !s->interactable || s->vertical || !item.object->activeInHierarchy()) continue;
+        const UiElement* element = item.element();
+        const Slider* s = element ? element->as<Slider>() : nullptr;
+        if (!s || !s->interactable || s->vertical || !item.object.activeInHierarchy()) continue;
         const float step = (s->max - s->min) / 0.75f * realDt * direction;
-        queue(UiEvent::Kind::SliderValue, item.object->ref(), s->value + step);
+        queue(UiEvent::Kind::SliderValue, item.object, s->value + step);
         return;
     }
 }
 
-}  // namespace platform::render
+}  // namespace platform

@@ -1,8 +1,13 @@
-#include "platform/render/ui_layout.h"
+#include "platform/ui/ui_layout.h"
 
 #include <algorithm>
 
-namespace platform::render {
+namespace platform {
+
+UiElement* UiItem::element() const {
+    Object* o = object.get();
+    return o ? o->ui() : nullptr;
+}
 
 float canvasScale(Vec2 reference, Vec2 screen) {
     if (reference.x <= 0 || reference.y <= 0) return 1;
@@ -28,21 +33,24 @@ void UiLayout::visit(Object& object, const Rect& parentRect, float scale) {
         } else {
             rect = ui->layout().resolve(parentRect, scale);
         }
-        items_.push_back({&object, ui, rect, scale});
+        items_.push_back({object.ref(), rect, scale});
     }
     for (Object* child : object.children()) visit(*child, rect, scale);
 }
 
 const UiItem* UiLayout::hit(Vec2 point) const {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (it->element->raycastTarget() && it->rect.contains(point)) return &*it;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const UiElement* element = it->element();
+        if (element && element->raycastTarget() && it->rect.contains(point)) return &*it;
+    }
     return nullptr;
 }
 
-const UiItem* UiLayout::find(const Object& object) const {
+const UiItem* UiLayout::find(ObjectRef object) const {
+    if (!object) return nullptr;  // gone: an empty handle names nothing
     for (const auto& item : items_)
-        if (item.object == &object) return &item;
+        if (item.object == object) return &item;
     return nullptr;
 }
 
-}  // namespace platform::render
+}  // namespace platform
