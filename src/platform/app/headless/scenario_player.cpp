@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/core/log.h"
 #include "platform/core/script.h"
 #include "platform/levelfile/file_level_source.h"
@@ -80,9 +80,9 @@ std::optional<std::string> shownText(const Object& o) {
 
 class Player {
 public:
-    Player(HeadlessApp& app, const Scenario& scenario, const ScenarioSetup& setup)
+    Player(HeadlessGame& app, const Scenario& scenario, const ScenarioSetup& setup)
         : app_(app),
-          engine_(app.engine()),
+          engine_(app.game().engine()),
           scenario_(scenario),
           setup_(setup),
           file_(setup.scenarioFile.string()),
@@ -111,7 +111,7 @@ private:
     const Step& step() const { return scenario_.steps[index_]; }
 
     void frame() {
-        app_.frame(dt_);
+        app_.game().frame(dt_);
         ++frames_;
     }
     void frames(std::int64_t n) {
@@ -140,7 +140,7 @@ private:
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec))
                 throw RunError{file_ + ": " + where + ": there is no level file " + file.string()};
-            app_.levels().overrideLevel(scenario_.levelIndex, file);
+            app_.game().levels().overrideLevel(scenario_.levelIndex, file);
             index = scenario_.levelIndex;
         }
         std::string error;
@@ -405,7 +405,7 @@ private:
         return close(cameraObject->camera()->fov, want, tolerance);
     }
 
-    HeadlessApp& app_;
+    HeadlessGame& app_;
     Engine& engine_;
     const Scenario& scenario_;
     const ScenarioSetup& setup_;
@@ -426,7 +426,7 @@ ScenarioRun runScenario(const Scenario& scenario, const ScenarioSetup& setup) {
         options.saveDir = setup.saveDir;
         options.assetsDir = setup.assetsDir;
         options.seed = setup.seed.value_or(scenario.seed.value_or(1));
-        HeadlessApp app(options);
+        HeadlessGame app(options);
         Player(app, scenario, setup).play(result);
     } catch (const RunError& e) {
         return {std::nullopt, e.message};
