@@ -1,10 +1,12 @@
 #pragma once
 // The headless front end: the game with no window, sound card or browser, driven frame by frame
-// by `runner sim`, `runner autoplay`, `runner shot`, the tests and the benchmarks.
+// by `runner sim`, `runner autoplay`, `runner shot`, the tests and the benchmarks. Targets any
+// machine the engine builds on; nothing is shown or heard, so input comes from scenarios or the
+// autopilot. Depends on SQLite (the store) and curl (downloads).
 // Backends: silent audio, the simulated rewarded videos (scenarios switch their network), a
-// browser that only records the addresses it was asked to open, a device whose language the
+// browser that only records the addresses it is asked to open, a device whose language the
 // caller sets (English until then, whatever the machine's locale), the SQLite save store in the
-// given folder, and real web downloads (curl).
+// given folder, and real web downloads.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
