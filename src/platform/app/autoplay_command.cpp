@@ -56,7 +56,7 @@ int runAutoplay(const Args& args) {
     const CommandLine line(
         args, {{"--seconds", "--level", "--seed", "--level-file", "--save-dir"}, {}, 0});
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
-    const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(kDefaultLevel);
+    const int level = line.integer("--level", 0, game::kMaxLevelIndex).value_or(kDefaultLevel);
     const auto levelFile = line.text("--level-file");
     headless::HeadlessOptions options;
     options.seed = line.seed("--seed").value_or(clockSeed());

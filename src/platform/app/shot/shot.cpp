@@ -58,7 +58,7 @@ int shot(const app::Args& args) {
                0});
     const auto out = line.text("--out");
     if (!out) throw app::UsageError{"--out FILE.png is required"};
-    const auto level = line.integer("--level", 0, headless::kMaxLevelIndex);
+    const auto level = line.integer("--level", 0, game::kMaxLevelIndex);
     if (!level) throw app::UsageError{"--level N is required"};
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
     const sdl::PixelSize size = sdl::sizeOption(line);
