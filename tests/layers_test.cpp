@@ -237,6 +237,15 @@ TEST(LayersTest, CoreKnowsNoFrontEndOrBackend) {
         ADD_FAILURE() << hit;
 }
 
+// The front ends compose the engine; no module of the engine reaches back into one.
+TEST(LayersTest, EngineModulesKnowNoFrontEnd) {
+    const std::regex frontEnd(R"(^platform/app/)");
+    for (const char* module : {"base", "core", "prefs", "ui", "input", "audio", "services",
+                               "levelfile", "text", "render"})
+        for (const auto& hit : includesMatching(kSource / "platform" / module, frontEnd))
+            ADD_FAILURE() << hit;
+}
+
 // Our own wrappers of the store file, the sound device and the network are backends too: they
 // plug in through PrefsStore, AudioBackend and Downloader, and neither the core nor a game script
 // names them.
@@ -247,6 +256,17 @@ TEST(LayersTest, CoreAndGameScriptsNameNoBackendOfOurOwn) {
     folders.push_back("platform/core");
     for (const auto& folder : folders)
         for (const auto& hit : includesMatching(kSource / folder, wrapper)) ADD_FAILURE() << hit;
+}
+
+// The UI's layout and the pointer run headless too (the scenario player presses through them):
+// they need no renderer or window, and the pointer stands on the UI, never the other way round.
+TEST(LayersTest, TheUiAndThePointerNeedNoRendererAndDoNotLoop) {
+    const std::regex renderer(R"(^(SDL|GL|GLES|EGL)|^platform/(app|render)/)");
+    for (const char* folder : {"platform/ui", "platform/input"})
+        for (const auto& hit : includesMatching(kSource / folder, renderer)) ADD_FAILURE() << hit;
+    const std::regex input(R"(^platform/input/)");
+    for (const auto& hit : includesMatching(kSource / "platform" / "ui", input))
+        ADD_FAILURE() << hit;
 }
 
 // The browser build has only the experimental coroutine header: one header of ours picks it.
@@ -407,12 +427,17 @@ TEST(LayersTest, TheEngineNamesNoScriptClassKeyOrTagOfTheGame) {
     ASSERT_GT(count("a key"), 0) << "no keys found in state/keys.h";
     ASSERT_GT(count("a tag"), 0) << "no tags found in state/tags.h";
 
+    // The front ends compose the game and may call its code (the autoplay command runs the
+    // game's autopilot); the keys and tags stay the game's own everywhere.
     std::set<std::string> gameNamespaces(kGameFolders.begin(), kGameFolders.end());
-    gameNamespaces.insert({"keys", "tags"});
+    const std::set<std::string> constantNamespaces = {"keys", "tags"};
     for (const auto& file : sourcesUnder(kSource / "platform"))
         for (const auto& word : wordsOf(readFile(file))) {
             const std::string where = relativeToSource(file) + ":" + std::to_string(word.line);
-            if (word.kind == Word::Kind::Qualifier && gameNamespaces.count(word.text))
+            const bool frontEnd = folderOf(relativeToSource(file)) == "platform/app";
+            if (word.kind == Word::Kind::Qualifier &&
+                (constantNamespaces.count(word.text) ||
+                 (!frontEnd && gameNamespaces.count(word.text))))
                 ADD_FAILURE() << where << " reaches into the game's namespace " << word.text;
             const auto name = names.find(word.text);
             if (name != names.end() && !kEngineWords.count(word.text))
