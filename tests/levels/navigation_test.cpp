@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "../menu/script_fixture.h"
+#include "support/fixture.h"
 #include "levels/menu.h"
 #include "levels/next.h"
 #include "levels/openshop.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
-using testing_support::ScriptFixture;
+using testing_support::Fixture;
 
-class NavigationTest : public ScriptFixture {
+class NavigationTest : public Fixture {
 protected:
     // A button carrying T, wired as a level would; the click comes a frame after it started.
     template <class T>
@@ -50,7 +50,7 @@ protected:
 TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     prefs().setInt(keys::mult, 1);
     prefs().setInt(keys::emiss, 1);
-    engine().setTimeScale(0);  // paused
+    engine.setTimeScale(0);  // paused
     auto& home = makeButton("Home");
     attach<levels::menu>(home, [&](auto& s) { s.yourButton = buttonRef(home); });
     frames();
@@ -60,7 +60,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     EXPECT_EQ(prefs().getInt(keys::mult, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::emiss, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::mus, -1), 1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(prefs().find("destroyermusic"));  // only a restart or the intro sets it
 }
 
@@ -100,14 +100,14 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
-        engine().loadLevelNow(kFrom);  // also clears the objects of the move before
+        engine.loadLevelNow(kFrom);  // also clears the objects of the move before
         levels.loads.clear();
-        engine().setTimeScale(kKept);
+        engine.setTimeScale(kKept);
         move.make();
         frames();  // the load takes effect at the start of the next frame
         EXPECT_EQ(levels.loads, std::vector<int>{move.loads});
-        EXPECT_EQ(engine().levelIndex(), move.loads);
-        EXPECT_FLOAT_EQ(engine().timeScale(), move.timeScale);
+        EXPECT_EQ(engine.levelIndex(), move.loads);
+        EXPECT_FLOAT_EQ(engine.timeScale(), move.timeScale);
     }
 }
 
@@ -129,9 +129,9 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine().loadLevelNow(state::level::kShop);
+        engine.loadLevelNow(state::level::kShop);
         levels.loads.clear();
-        engine().queueBack(true);  // already down before the script's level opened
+        engine.queueBack(true);  // already down before the script's level opened
         frames();
         c.add();
         frames(3);  // held
@@ -146,7 +146,7 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
 }
 
 TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
-    engine().setTimeScale(0.5f);
+    engine.setTimeScale(0.5f);
     auto& skip = makeButton("Skip");
     attach<levels::next>(skip, [&](auto& s) { s.yourButton = buttonRef(skip); });
     frames();
@@ -155,7 +155,7 @@ TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_EQ(prefs().getInt(keys::destroyermusic, 0), 1);
     EXPECT_EQ(prefs().getInt(keys::mus, 0), 1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.5f);
 }
 
 TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {

@@ -14,7 +14,7 @@
 #include "menu/langon.h"
 #include "menu/langset.h"
 #include "menu/zerolanguage.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace {
@@ -24,13 +24,13 @@ using testing_support::wireLanguageGroups;
 using platform::Object;
 using platform::SystemLanguage;
 
-class LanguageTest : public testing_support::ScriptFixture {
+class LanguageTest : public testing_support::Fixture {
 protected:
     void startZeroLanguage() {
         auto& o = make("Texts");
         attach<menu::zerolanguage>(o);
         frames();
-        engine().destroyImmediate(o);
+        engine.destroyImmediate(o);
     }
 };
 
@@ -114,14 +114,14 @@ TEST_F(LanguageTest, TheFirstStartAsksAnewForEveryRowOfTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(platform::languageName(c.answers.front())));
         ChangingDevice changing(c.answers);
-        engine().services().device = &changing;
+        engine.services().device = &changing;
         prefs().setInt(keys::firstlang, 0);
         prefs().setInt(keys::lang, 42);  // stands for "not written by this start"
         startZeroLanguage();
         EXPECT_EQ(changing.asks(), 7u);
         EXPECT_EQ(prefs().getInt(keys::lang, -1), c.lang.value_or(42));
         EXPECT_EQ(prefs().getInt(keys::firstlang, 0), 1);
-        engine().services().device = &device;
+        engine.services().device = &device;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(LanguageGroupsTest, AValueOutsideTheListLeavesTheGroupsAsTheyAre) {
 }
 
 TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
-    engine().loadLevelNow(0);  // a reload needs a level
+    engine.loadLevelNow(0);  // a reload needs a level
     levels.loads.clear();
     auto& list = make("LanguageList");
     auto& ok = make("Ok");
@@ -199,7 +199,7 @@ TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
 }
 
 TEST_F(LanguageTest, AQualityEntrySetsTheLevelAtOnceAndReloads) {
-    engine().loadLevelNow(0);
+    engine.loadLevelNow(0);
     levels.loads.clear();
     auto& list = make("QualityList");
     auto& ok = make("Ok");

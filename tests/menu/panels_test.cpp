@@ -16,7 +16,7 @@
 #include "menu/settings.h"
 #include "menu/starting.h"
 #include "menu/upgrading.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace {
@@ -34,7 +34,7 @@ const std::vector<std::string> kBuyPanel{"but", "b1", "b2", "b3", "b4",
 
 // Every object of the menu by the name of the field it is wired into; the main buttons start shown,
 // everything else hidden.
-class MenuPanelsTest : public testing_support::ScriptFixture {
+class MenuPanelsTest : public testing_support::Fixture {
 protected:
     MenuPanelsTest() {
         for (const auto& name : kMainButtons) make(name);
@@ -45,7 +45,7 @@ protected:
         make("page1");
     }
     Object& make(const std::string& name) {
-        Object& o = ScriptFixture::make(name);
+        Object& o = Fixture::make(name);
         objects_[name] = &o;
         return o;
     }
@@ -148,7 +148,7 @@ TEST_F(MenuPanelsTest, StartingPicksTheButtonSetByStartlearning) {
         prefs().setInt(keys::startlearning, c.startlearning);
         for (const auto& name : kMainButtons) ref(name).setActive(true);
         for (const auto& name : kSecondSet) ref(name).setActive(false);
-        auto& holder = ScriptFixture::make("Menu");
+        auto& holder = Fixture::make("Menu");
         attach<menu::starting>(holder, [&](menu::starting& s) {
             s.start0 = ref("start0");
             s.shop0 = ref("shop0");
@@ -164,7 +164,7 @@ TEST_F(MenuPanelsTest, StartingPicksTheButtonSetByStartlearning) {
         frames();
         expectShown(kMainButtons, c.firstShown);
         expectShown(kSecondSet, c.secondShown);
-        engine().destroyImmediate(holder);
+        engine.destroyImmediate(holder);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(MenuPanelsTest, OkLeavesTheMissionListToItsOwnCloseButton) {
     expectShown({"missionbut", "ok", "faq"}, true);
     expectShown(kMainButtons, false);
     // close1 alone keeps the list; the level's ok button also carries a `close` for it.
-    engine().destroyImmediate(ok);
+    engine.destroyImmediate(ok);
     auto& okWithoutClose = okButton();
     frames();
     click(okWithoutClose);
@@ -229,7 +229,7 @@ TEST_F(MenuPanelsTest, OkNeverTouchesTheUpgradesPanelOrTheSecondSet) {
 
 TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
     auto& open = buttonWith<menu::buy>([&](menu::buy& s) { wireBuyPanel(s); });
-    auto& keysObject = ScriptFixture::make("Keys");
+    auto& keysObject = Fixture::make("Keys");
     attach<menu::closebuy>(keysObject, [&](menu::closebuy& s) { wireBuyPanel(s); });
     frames();
     click(open);
@@ -243,7 +243,7 @@ TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
 
 TEST_F(MenuPanelsTest, CloseBuyAlsoSeesABackPressInTheFrameItStarts) {
     for (const auto& name : kBuyPanel) ref(name).setActive(true);
-    auto& keysObject = ScriptFixture::make("Keys");
+    auto& keysObject = Fixture::make("Keys");
     attach<menu::closebuy>(keysObject, [&](menu::closebuy& s) { wireBuyPanel(s); });
     pressBack();  // the script's first frame
     expectShown(kBuyPanel, false);

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "menu/play.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace {
 
 using platform::Object;
 
-class PauseTest : public testing_support::ScriptFixture {
+class PauseTest : public testing_support::Fixture {
 protected:
     Object& pauzer = inactive("PausePanel");
     Object& track = make("Music");
@@ -93,13 +93,13 @@ TEST_F(PauseTest, PauseFreezesTimeAndSwapsTheControlsForThePanel) {
     EXPECT_TRUE(pauseButton.activeSelf());
     EXPECT_TRUE(buttonOf(home).interactable);
     click(pauseButton);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0);
     expectControlsShown(false);
-    const double frozen = engine().time().time;
+    const double frozen = engine.time().time;
     frames(30);
-    EXPECT_DOUBLE_EQ(engine().time().time, frozen);
+    EXPECT_DOUBLE_EQ(engine.time().time, frozen);
     click(resumeButton);  // the panel's buttons still react
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     expectControlsShown(true);
 }
 
@@ -107,11 +107,11 @@ TEST_F(PauseTest, ResumeSetsExactlyNormalSpeedAfterAFastPhase) {
     prefs().setInt(keys::destroyermusic, 1);
     addPause();
     addResume();
-    engine().setTimeScale(1.15f);
+    engine.setTimeScale(1.15f);
     frames();
     click(pauseButton);
     click(resumeButton);
-    EXPECT_EQ(engine().timeScale(), 1.0f);
+    EXPECT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(PauseTest, TheRunSoundRuleFollowsSoundenableEveryFrame) {

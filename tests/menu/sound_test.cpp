@@ -9,14 +9,14 @@
 #include "menu/soundinmenu.h"
 #include "menu/soundoff.h"
 #include "platform/core/log.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace {
 
 using platform::Object;
 
-class SoundTest : public testing_support::ScriptFixture {};
+class SoundTest : public testing_support::Fixture {};
 
 TEST_F(SoundTest, TheTwoSoundButtonsWriteTheirOwnValue) {
     auto& off = makeButton("SoundOff");
@@ -79,7 +79,7 @@ protected:
         frames();
         std::array<int, 3> shown{};
         for (int i = 0; i < 3; ++i) shown[i] = tracks[i]->activeSelf() ? 1 : 0;
-        for (Object* o : {tracks[0], tracks[1], tracks[2], &holder}) engine().destroyImmediate(*o);
+        for (Object* o : {tracks[0], tracks[1], tracks[2], &holder}) engine.destroyImmediate(*o);
         return shown;
     }
 };
@@ -93,7 +93,7 @@ TEST_F(RandomSoundTest, PlaysNothingUnlessMusIsExactlyOne) {
 
 TEST_F(RandomSoundTest, ShowsExactlyOneTrackEachWithTheSameChance) {
     prefs().setInt(keys::mus, 1);
-    engine().random().seed(7);
+    engine.random().seed(7);
     std::array<int, 3> total{};
     constexpr int kDraws = 900;
     for (int i = 0; i < kDraws; ++i) {

@@ -13,7 +13,7 @@
 #include "menu/text_table.h"
 #include "menu/textgroup.h"
 #include "platform/core/log.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace {
@@ -142,12 +142,12 @@ TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
 }
 
 // A level's texts: the eight groups under a language script, and labels that show them.
-class LangTextTest : public testing_support::ScriptFixture {
+class LangTextTest : public testing_support::Fixture {
 protected:
     std::array<platform::Object*, 8> groups{};
 
     LangTextTest() {
-        engine().services().assets = kAssets;
+        engine.services().assets = kAssets;
         auto& texts = make("Texts");
         for (int i = 0; i < 8; ++i) {
             groups[i] = &make(kLanguages[i], &texts);
@@ -205,7 +205,7 @@ TEST_F(LangTextTest, AnUnknownKeyKeepsTheLevelsTextAndSaysSo) {
 }
 
 TEST_F(LangTextTest, WithoutALanguageScriptTheLabelStaysAsItIs) {
-    engine().destroyImmediate(*engine().find("/Texts"));
+    engine.destroyImmediate(*engine.find("/Texts"));
     auto& label = textLabel("menu.play", "Play");
     prefs().setInt(keys::lang, 1);
     frames(2);

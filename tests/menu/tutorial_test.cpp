@@ -7,7 +7,7 @@
 #include "menu/restartlearn.h"
 #include "menu/startfirst.h"
 #include "menu/startgame.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
 
@@ -15,10 +15,10 @@ namespace {
 
 using platform::Object;
 
-class TutorialTest : public testing_support::ScriptFixture {
+class TutorialTest : public testing_support::Fixture {
 protected:
     TutorialTest() {
-        engine().loadLevelNow(state::level::kTutorial);  // reloads need a level
+        engine.loadLevelNow(state::level::kTutorial);  // reloads need a level
         levels.loads.clear();
     }
     Object& hidden(const char* name) {
@@ -74,10 +74,10 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
                               {7.9, false, false, false},  {8.0, false, true, false},
                               {8.5, false, true, false},   {8.6, false, true, true}};
     frames();  // starts the timeline
-    const double started = engine().time().time;
-    engine().setTimeScale(2);  // game time, not real time, decides
+    const double started = engine.time().time;
+    engine.setTimeScale(2);  // game time, not real time, decides
     for (const Moment& m : moments) {
-        gameSeconds(started + m.at - engine().time().time);
+        gameSeconds(started + m.at - engine.time().time);
         SCOPED_TRACE(m.at);
         if (!m.loaded) {
             EXPECT_EQ(but.activeSelf(), m.but);
@@ -88,7 +88,7 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_TRUE(music.survivesLoads());
     EXPECT_FALSE(music.destroyed());
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
 }
 
 TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
@@ -101,25 +101,25 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
     Object* holder = addHint();
     frames();
     gameSeconds(0.45);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(hint.activeSelf());
-    while (engine().timeScale() == 1) frames();
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    while (engine.timeScale() == 1) frames();
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.1f);
     EXPECT_TRUE(hint.activeSelf());
-    const double slowFrom = engine().time().unscaledTime;
-    while (engine().timeScale() != 1) frames();
-    EXPECT_NEAR(engine().time().unscaledTime - slowFrom, 5, 0.05);  // half a game second
+    const double slowFrom = engine.time().unscaledTime;
+    while (engine.timeScale() != 1) frames();
+    EXPECT_NEAR(engine.time().unscaledTime - slowFrom, 5, 0.05);  // half a game second
     EXPECT_TRUE(hint.activeSelf());
     EXPECT_FALSE(prefs().find("lean"));
     gameSeconds(1.02);
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(prefs().getInt(keys::lean, 0), 1);
 
-    engine().destroyImmediate(*holder);
+    engine.destroyImmediate(*holder);
     addHint();
     frames();
     gameSeconds(1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(hint.activeSelf());
 }
 
@@ -135,14 +135,14 @@ TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
 }
 
 TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
-    engine().setTimeScale(0.1f);
+    engine.setTimeScale(0.1f);
     auto& button = makeButton("Restart");
     attach<menu::restartlearn>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
     frames();
     click(button);
     frames();
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kTutorial});
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.1f);
     EXPECT_TRUE(prefs().all().empty());
 }
 

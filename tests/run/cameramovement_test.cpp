@@ -7,7 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "run/shake.h"
-#include "run_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace run_test {
@@ -17,7 +17,7 @@ using platform::Object;
 
 // The runner, the two views the script switches, and the main camera whose field of view it
 // changes.
-class CameraTest : public RunFixture {
+class CameraTest : public testing_support::Fixture {
 protected:
     Object& runner = make("Runner");
     Object& main = make("MainCamera");
@@ -103,7 +103,7 @@ TEST_F(CameraTest, WhenTheViewsAreMainCamerasTheShownOneIsTheOneThatChanges) {
     EXPECT_FLOAT_EQ(edge.camera()->fov, 80);
 }
 
-class ShakeTest : public RunFixture {
+class ShakeTest : public testing_support::Fixture {
 protected:
     Object& camera = make("Camera");
     run::shake& script = attach<run::shake>(camera);

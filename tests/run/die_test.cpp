@@ -12,7 +12,7 @@
 #include "run/moving.h"
 #include "run/movingcamera.h"
 #include "run/records.h"
-#include "run_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace run_test {
@@ -22,15 +22,15 @@ using platform::Object;
 
 // A runner with its forward mover and run script, and the HUD and end screen the script
 // switches. Frames of 0.25 s keep the game clock exact in binary.
-class DieTest : public RunFixture {
+class DieTest : public testing_support::Fixture {
 protected:
     static constexpr double kStep = 0.25;
 
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
     run::movingcamera& mover = attach<run::movingcamera>(runner);
-    Object& timer = label("Timer");
-    Object& finalScore = label("FinalScore");
+    Object& timer = makeLabel("Timer");
+    Object& finalScore = makeLabel("FinalScore");
     Object &endScreen = make("EndScreen"), &restart = make("Restart"), &cont = make("Continue");
     Object &score = make("Score"), &hint = make("Hint"), &pause = make("Pause");
     Object &badge = make("Badge"), &glow = make("Glow"), &home = make("Home");
@@ -247,12 +247,12 @@ TEST_F(DieTest, OtherTagsChangeNothing) {
     EXPECT_NE(coin.collider(), nullptr);
 }
 
-class Die1Test : public RunFixture {
+class Die1Test : public testing_support::Fixture {
 protected:
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
     run::moving& mover = attach<run::moving>(runner);
-    Object &scoreText = label("Score"), &numscore = label("Num"), &finalScore = label("Final");
+    Object &scoreText = makeLabel("Score"), &numscore = makeLabel("Num"), &finalScore = makeLabel("Final");
     Object &endScreen = make("EndScreen"), &cont = make("Continue");
     run::die1& script = attach<run::die1>(runner);
 
@@ -300,9 +300,9 @@ TEST_F(Die1Test, ARunWithNoCoinsOnAFreshStoreWritesTheRecordOfNoCoins) {
     EXPECT_EQ(prefs().getInt(keys::money, -1), 0);
 }
 
-class RecordsTest : public RunFixture {
+class RecordsTest : public testing_support::Fixture {
 protected:
-    Object &block = label("Block"), &coin = label("Coin");
+    Object &block = makeLabel("Block"), &coin = makeLabel("Coin");
     void showRecords() {
         auto& records = attach<run::records>(make("Menu"));
         records.block = labelRef(block);

@@ -5,12 +5,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "run_fixture.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
 
-class ScoretimerTest : public RunFixture {
+class ScoretimerTest : public testing_support::Fixture {
 protected:
     run::scoretimer& script = attach<run::scoretimer>(make("Clock"));
 };

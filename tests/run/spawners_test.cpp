@@ -15,7 +15,7 @@
 #include "run/spanwerchanging.h"
 #include "run/spawnmoving.h"
 #include "run/spawnspawning.h"
-#include "run_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace run_test {
@@ -24,9 +24,9 @@ namespace {
 using platform::Object;
 using platform::TemplateRef;
 
-class SpawnerTest : public RunFixture {
+class SpawnerTest : public testing_support::Fixture {
 protected:
-    std::shared_ptr<TestTemplate> crate = templ("Crate");
+    std::shared_ptr<testing_support::TestTemplate> crate = templ("Crate");
     std::vector<TemplateRef> fiveCrates() { return {crate, crate, crate, crate, crate}; }
     Object& line() {
         Object& o = make("Line");
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
                                                       "aaaaaaaaaaaaaa0.85"}),
                          [](const auto& info) { return std::string(info.param.when); });
 
-class CleanUpTest : public RunFixture {};
+class CleanUpTest : public testing_support::Fixture {};
 
 TEST_F(CleanUpTest, ObstacleSweeperTakesOnlyObstacles) {
     auto& sweeper = attach<run::destroyer>(make("Sweeper"));

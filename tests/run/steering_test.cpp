@@ -17,7 +17,7 @@
 #include "run/movingcamera.h"
 #include "run/movingslider.h"
 #include "run/slider.h"
-#include "run_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 
 namespace run_test {
@@ -32,7 +32,7 @@ float heading(const Object& o) {
     return y > 180 ? y - 360 : y;
 }
 
-class SteeringTest : public RunFixture {
+class SteeringTest : public testing_support::Fixture {
 protected:
     Object& steerSlider(float min, float max) {
         Object& o = make("Steer");

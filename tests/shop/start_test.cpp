@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../menu/script_fixture.h"
+#include "support/fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
 
 namespace {
 
-class StartButtonTest : public testing_support::ScriptFixture {
+class StartButtonTest : public testing_support::Fixture {
 protected:
     platform::Object& startButton() {
         auto& b = makeButton("Play");
