@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "support/fixture.h"
 #include "levels/menu.h"
 #include "levels/next.h"
 #include "levels/openshop.h"
@@ -20,6 +19,7 @@
 #include "shop/start.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -29,12 +29,9 @@ class NavigationTest : public Fixture {
 protected:
     // A button carrying T, wired as a level would; the click comes a frame after it started.
     template <class T>
-    void clickButtonWith(std::function<void(T&)> wire = [](T&) {}) {
+    void clickButtonWith() {
         auto& button = makeButton("Button");
-        attach<T>(button, [&](T& s) {
-            s.yourButton = buttonRef(button);
-            wire(s);
-        });
+        attach<T>(button, {{"yourButton", button}});
         frames();
         click(button);
     }
@@ -52,7 +49,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     prefs().setInt(keys::emiss, 1);
     engine.setTimeScale(0);  // paused
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, [&](auto& s) { s.yourButton = buttonRef(home); });
+    attach<levels::menu>(home, {{"yourButton", home}});
     frames();
     click(home);
     frames();
@@ -148,7 +145,7 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
 TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
     engine.setTimeScale(0.5f);
     auto& skip = makeButton("Skip");
-    attach<levels::next>(skip, [&](auto& s) { s.yourButton = buttonRef(skip); });
+    attach<levels::next>(skip, {{"yourButton", skip}});
     frames();
     click(skip);
     frames();
@@ -160,7 +157,7 @@ TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
 
 TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
     auto& shopButton = makeButton("Shop");
-    attach<levels::shop>(shopButton, [&](auto& s) { s.yourButton = buttonRef(shopButton); });
+    attach<levels::shop>(shopButton, {{"yourButton", shopButton}});
     frames();
     click(shopButton);
     frames();
@@ -171,7 +168,7 @@ TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
 // that is not interactable does nothing.
 TEST_F(NavigationTest, ALockedHomeButtonDoesNotMove) {
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, [&](auto& s) { s.yourButton = buttonRef(home); });
+    attach<levels::menu>(home, {{"yourButton", home}});
     frames();
     buttonOf(home).interactable = false;
     click(home);
@@ -184,7 +181,7 @@ TEST_F(NavigationTest, TwoBackKeyScriptsInOneFrameLoadTheMenuOnce) {
     auto& keysObject = make("Navigation");
     attach<levels::startback>(keysObject);
     auto& shopButton = makeButton("ShopMenu");
-    attach<levels::openshop>(shopButton, [&](auto& s) { s.yourButton = buttonRef(shopButton); });
+    attach<levels::openshop>(shopButton, {{"yourButton", shopButton}});
     frames();
     pressBack();
     frames();
@@ -215,13 +212,11 @@ TEST_F(NavigationTest, TheShopSubMenuOpensWithItsBackButton) {
     auto& but3 = make("Upgrades");
     auto& back = make("Back");
     for (auto* o : {&but1, &but2, &but3, &back}) o->setActive(false);
-    attach<levels::openshop>(shopButton, [&](auto& s) {
-        s.yourButton = buttonRef(shopButton);
-        s.but1 = but1.ref();
-        s.but2 = but2.ref();
-        s.but3 = but3.ref();
-        s.back = back.ref();
-    });
+    attach<levels::openshop>(shopButton, {{"yourButton", shopButton},
+                                          {"but1", but1},
+                                          {"but2", but2},
+                                          {"but3", but3},
+                                          {"back", back}});
     frames();
     click(shopButton);
     for (auto* o : {&but1, &but2, &but3, &back}) EXPECT_TRUE(o->activeSelf()) << o->name();

@@ -14,8 +14,8 @@
 #include "menu/langon.h"
 #include "menu/langset.h"
 #include "menu/zerolanguage.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -175,17 +175,9 @@ TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
     auto& open = makeButton("Language");
     auto& entry = makeButton("Japanese");
     list.setActive(false);
-    attach<menu::langon>(open, [&](menu::langon& s) {
-        s.yourButton = buttonRef(open);
-        s.langg = list.ref();
-        s.ok = ok.ref();
-    });
-    attach<menu::langset>(entry, [&](menu::langset& s) {
-        s.yourButton = buttonRef(entry);
-        s.langnumber = 6;
-        s.langs = list.ref();
-        s.ok = ok.ref();
-    });
+    attach<menu::langon>(open, {{"yourButton", open}, {"langg", list}, {"ok", ok}});
+    attach<menu::langset>(entry,
+                          {{"yourButton", entry}, {"langnumber", 6}, {"langs", list}, {"ok", ok}});
     frames();
     click(open);
     EXPECT_TRUE(list.activeSelf());
@@ -205,12 +197,8 @@ TEST_F(LanguageTest, AQualityEntrySetsTheLevelAtOnceAndReloads) {
     auto& ok = make("Ok");
     auto& entry = makeButton("High");
     ok.setActive(false);
-    attach<menu::graphics>(entry, [&](menu::graphics& s) {
-        s.yourButton = buttonRef(entry);
-        s.qualitylevel = 2;
-        s.ok = ok.ref();
-        s.grap = list.ref();
-    });
+    attach<menu::graphics>(
+        entry, {{"yourButton", entry}, {"qualitylevel", 2}, {"ok", ok}, {"grap", list}});
     int applied = -1;
     device.onQualityChanged([&](int level) { applied = level; });
     frames();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/play.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -35,34 +35,30 @@ protected:
         return o;
     }
     menu::pause& addPause() {
-        return attach<menu::pause>(pauseButton, [&](menu::pause& s) {
-            s.yourButton = buttonRef(pauseButton);
-            s.pauzer = pauzer.ref();
-            s.track = track.ref();
-            s.s1 = s1.ref();
-            s.s2 = s2.ref();
-            s.s3 = s3.ref();
-            s.inter = inter.ref();
-            s.indicators = indicators.ref();
-            s.levels = levelsBar.ref();
-            s.magn = magn.ref();
-            s.shit = shield.ref();
-            s.home = buttonRef(home);
-            s.count = buttonRef(count);
-            s.slider = slider.ref();
-        });
+        return attach<menu::pause>(pauseButton, {{"yourButton", pauseButton},
+                                                 {"pauzer", pauzer},
+                                                 {"track", track},
+                                                 {"s1", s1},
+                                                 {"s2", s2},
+                                                 {"s3", s3},
+                                                 {"inter", inter},
+                                                 {"indicators", indicators},
+                                                 {"levels", levelsBar},
+                                                 {"magn", magn},
+                                                 {"shit", shield},
+                                                 {"home", home},
+                                                 {"count", count},
+                                                 {"slider", slider}});
     }
     void addResume() {
-        attach<menu::play>(resumeButton, [&](menu::play& s) {
-            s.yourButton = buttonRef(resumeButton);
-            s.pauzer = pauzer.ref();
-            s.inter = inter.ref();
-            s.indicator = indicators.ref();
-            s.levels = levelsBar.ref();
-            s.magn = magn.ref();
-            s.shield = shield.ref();
-            s.slider = slider.ref();
-        });
+        attach<menu::play>(resumeButton, {{"yourButton", resumeButton},
+                                          {"pauzer", pauzer},
+                                          {"inter", inter},
+                                          {"indicator", indicators},
+                                          {"levels", levelsBar},
+                                          {"magn", magn},
+                                          {"shield", shield},
+                                          {"slider", slider}});
     }
     void expectControlsShown(bool shown) {
         for (Object* o : {&inter, &indicators, &levelsBar, &magn, &shield, &slider})

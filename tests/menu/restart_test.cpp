@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "support/fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     // reloaded level would make it.
     void restartOnce() {
         Object& b = makeButton("Restart");
-        attach<menu::restart>(b, [&](menu::restart& s) { s.yourButton = buttonRef(b); });
+        attach<menu::restart>(b, {{"yourButton", b}});
         frames();
         click(b);
         frames();
@@ -63,7 +63,7 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
 
 TEST_F(RestartTest, InitialisesTheVideoServiceWithTheGameIdAndTestModeOff) {
     Object& b = makeButton("Restart");
-    attach<menu::restart>(b, [&](menu::restart& s) { s.yourButton = buttonRef(b); });
+    attach<menu::restart>(b, {{"yourButton", b}});
     frames();
     EXPECT_TRUE(ads.isInitialized());
     EXPECT_EQ(ads.gameId(), kGameId);

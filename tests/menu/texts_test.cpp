@@ -13,8 +13,8 @@
 #include "menu/text_table.h"
 #include "menu/textgroup.h"
 #include "platform/core/log.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "menu/restartlearn.h"
 #include "menu/startfirst.h"
 #include "menu/startgame.h"
-#include "support/fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
 TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Tutorial");
-    attach<menu::startgame>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::startgame>(button, {{"yourButton", button}});
     frames();
     click(button);
     EXPECT_EQ(prefs().getInt(keys::startlearning, 0), 1);  // at the click, before the load
@@ -44,7 +44,7 @@ TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
 TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Intro");
-    attach<menu::startfirst>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::startfirst>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();
@@ -58,13 +58,9 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     Object& expl2 = hidden("Avoid");
     Object& but2 = hidden("Ready");
     Object& music = make("TutorialMusic");
-    attach<menu::learning1>(make("Tutorial"), [&](menu::learning1& s) {
-        s.but = but.ref();
-        s.exp1 = exp1.ref();
-        s.expl2 = expl2.ref();
-        s.but2 = but2.ref();
-        s.music = music.ref();
-    });
+    attach<menu::learning1>(
+        make("Tutorial"),
+        {{"but", but}, {"exp1", exp1}, {"expl2", expl2}, {"but2", but2}, {"music", music}});
     struct Moment {
         double at;  // game seconds after the level started
         bool but, exp1, loaded;
@@ -95,7 +91,7 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
     Object& hint = hidden("Hint");
     auto addHint = [&] {
         Object& holder = make("Hint holder");
-        attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+        attach<menu::learning>(holder, {{"studing", hint}});
         return &holder;
     };
     Object* holder = addHint();
@@ -126,7 +122,7 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
 TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
     Object& hint = hidden("Hint");
     Object& holder = make("Hint holder");
-    attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+    attach<menu::learning>(holder, {{"studing", hint}});
     frames();
     gameSeconds(0.7);
     holder.setActive(false);  // the level is left in the middle of the hint
@@ -137,7 +133,7 @@ TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
 TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
     engine.setTimeScale(0.1f);
     auto& button = makeButton("Restart");
-    attach<menu::restartlearn>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::restartlearn>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();

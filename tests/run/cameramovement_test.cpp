@@ -7,8 +7,8 @@
 
 #include "platform/core/engine.h"
 #include "run/shake.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -29,9 +29,7 @@ protected:
         platform::Camera c;
         c.main = true;
         main.addCamera(c);
-        script.player = runner.ref();
-        script.cam1 = edge.ref();
-        script.cam2 = course.ref();
+        wire(script, {{"player", runner}, {"cam1", edge}, {"cam2", course}});
     }
     void setFov(float value) { main.camera()->fov = value; }
     float fov() { return engine.mainCamera()->camera()->fov; }

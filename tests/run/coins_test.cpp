@@ -12,8 +12,8 @@
 #include "run/coinsx4.h"
 #include "run/moneyshow.h"
 #include "run/randomcoin.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -127,9 +127,7 @@ TEST_F(CoinLabelTest, RandomCoinShowsExactlyOneOfTwoThreeTimesInFour) {
         Object& b = make("B");
         a.setActive(false);
         b.setActive(false);
-        auto& pick = attach<run::randomcoin>(make("Pick"));
-        pick.coin1 = a.ref();
-        pick.coin2 = b.ref();
+        auto& pick = attach<run::randomcoin>(make("Pick"), {{"coin1", a}, {"coin2", b}});
         frames(1);
         ASSERT_NE(a.activeSelf(), b.activeSelf());
         first += a.activeSelf();

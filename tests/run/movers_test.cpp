@@ -14,8 +14,8 @@
 #include "run/movingcamera.h"
 #include "run/movinglight.h"
 #include "run/spawnmoving.h"
-#include "support/fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class StartButtonTest : public testing_support::Fixture {
 protected:
     platform::Object& startButton() {
         auto& b = makeButton("Play");
-        attach<shop::start>(b, [&](auto& s) { s.yourButton = buttonRef(b); });
+        attach<shop::start>(b, {{"yourButton", b}});
         frames();
         return b;
     }

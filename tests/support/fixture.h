@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +101,7 @@ public:
     }
     // ... with its fields wired by name first, as a level would (see wiring.h).
     template <class T>
-    T& attach(platform::Object& o, std::initializer_list<Wiring> wiring,
+    T& attach(platform::Object& o, const std::vector<Wiring>& wiring,
               const char* className = "test") {
         return attach<T>(
             o, [&](T& s) { wire(s, wiring); }, className);
@@ -114,6 +113,10 @@ public:
         setUp(s);
         engine.awake(s);
         return s;
+    }
+
+    static void wire(platform::Script& script, const std::vector<Wiring>& wiring) {
+        testing_support::wire(script, wiring);
     }
 
     // Frames of kDt, ticking the services as the front ends do.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
 #include "platform/core/template.h"
 #include "platform/ui/ui_element.h"
+#include "support/fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
 #include "platform/services/rewarded_video.h"
+#include "support/fixture.h"
 
 namespace {
 
