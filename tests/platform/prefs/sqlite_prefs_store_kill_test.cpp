@@ -25,7 +25,8 @@ using testing_support::SaveFolder;
 constexpr std::mt19937::result_type kSeed = 20240611;
 // The store commits what it was handed within a fraction of a second; each frame of the child
 // takes at least a millisecond, so this many frames are far more than that, with slack for a
-// loaded machine. The long rounds outlast it, so a store that saved only when asked would fail.
+// loaded machine. The long rounds outlast it past the last save asked for (frame 200), so a store
+// that saved only when asked would fail.
 constexpr int32_t kMostFramesLost = 1000;
 
 // What the child reports after each frame: the counter it handed to the store, and whether the
@@ -105,7 +106,7 @@ TEST(SqlitePrefsStoreKill, KilledWriterLeavesAConsistentRecentStore) {
     SCOPED_TRACE("kill moments drawn from seed " + std::to_string(kSeed));
     SaveFolder save;
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<std::size_t> longLife(1200, 1600), shortLife(0, 150);
+    std::uniform_int_distribution<std::size_t> longLife(1300, 1700), shortLife(0, 150);
     int32_t previous = 0;
     for (int round = 0; round < 6; ++round) {
         const std::size_t frames = round % 2 == 0 ? longLife(random) : shortLife(random);
