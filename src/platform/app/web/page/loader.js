@@ -1,0 +1,73 @@
+// Loads the game into the page: the progress of the download, the browser's back as the game's
+// back key, the storage asked to be kept, and window.drift for the console and the tests.
+"use strict";
+(function () {
+  const statusBox = document.getElementById("status");
+  const message = document.getElementById("message");
+  const fill = document.getElementById("fill");
+  const canvas = document.getElementById("canvas");
+
+  function fail(text) {
+    statusBox.className = "failed";
+    statusBox.style.display = "";
+    message.textContent = text;
+    fill.parentNode.style.display = "none";
+  }
+
+  if (typeof WebAssembly !== "object" || !document.createElement("canvas").getContext("webgl2")) {
+    fail("This browser cannot run the game: it needs WebAssembly and WebGL 2.");
+    return;
+  }
+
+  // The game's store is in this site's storage; ask the browser not to clear it under pressure.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().then(function (kept) {
+      console.log("[web] storage kept under pressure: " + kept);
+    }, function () {});
+  }
+
+  window.driftPageReady = function () {
+    statusBox.style.display = "none";
+    window.drift.ready = true;
+  };
+  window.driftPageFailed = fail;
+
+  window.drift = {
+    ready: false,
+    // The game's state as JSON (see web_probe.h), parsed.
+    probe: function () {
+      return JSON.parse(Module.UTF8ToString(Module._drift_probe()));
+    },
+    resetTimings: function () { Module._drift_reset_timings(); },
+  };
+
+  // The browser's back (and a phone's back gesture) steps back through history: the page keeps
+  // one entry of its own pushed, and each step back onto the one below is the game's back key.
+  function keepBackEntry() { history.pushState({ drift: true }, ""); }
+  window.addEventListener("popstate", function () {
+    if (Module._drift_back) Module._drift_back();
+    keepBackEntry();
+  });
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      // emscripten reports "Downloading data... (loaded/total)".
+      const m = text.match(/\((\d+(\.\d+)?)\/(\d+)\)/);
+      if (m) fill.style.width = Math.round(100 * Number(m[1]) / Number(m[3])) + "%";
+    },
+    onRuntimeInitialized: function () { keepBackEntry(); },
+    onAbort: function (what) { fail("The game stopped: " + what); },
+  };
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();
+    fail("The graphics were lost; reload the page to go on.");
+  });
+
+  const script = document.createElement("script");
+  script.src = "runner.js";
+  script.onerror = function () { fail("The game could not be downloaded."); };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,200 @@
+// The browser front end: the game as a web page, compiled to WebAssembly by emscripten.
+//
+// Targets: any browser with WebGL 2 and WebAssembly, phones first (touch, portrait and
+// landscape, the device pixel ratio), desktops too (mouse, arrow keys, Escape).
+// Limits: one thread; the frame loop is the browser's animation frame, so a hidden tab gets no
+// frames (and the game is paused and silent until it shows again); sound starts with the first
+// tap or click (browsers keep audio off until then); the back gesture is the browser's history
+// back, which the page catches while it keeps one entry of its own; the store lives in the
+// browser's storage for this site (docs/web.md says what the browser may still lose).
+// Dependencies: emscripten's HTML5, WebGL 2, OpenAL (Web Audio) and fetch APIs; the page and its
+// loader (page/); the assets packed into runner.data and mounted at /assets.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/app/sdl/video_overlay.h"
+#include "platform/app/web/web_game.h"
+#include "platform/app/web/web_input.h"
+#include "platform/app/web/web_probe.h"
+#include "platform/core/log.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_files.h"
+
+namespace platform::web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+const std::filesystem::path kAssets = "/assets";
+const std::filesystem::path kSaveDir = "/save";
+
+// The page's own glue: the browser's back and the first frame's signal to the loader.
+EM_JS(void, drift_page_ready, (), {
+    if (typeof window.driftPageReady === "function") window.driftPageReady();
+});
+
+EM_JS(void, drift_page_failed, (const char* why), {
+    if (typeof window.driftPageFailed === "function") window.driftPageFailed(UTF8ToString(why));
+});
+
+class WebFrontEnd {
+public:
+    explicit WebFrontEnd(std::uint64_t seed)
+        : game_(kAssets, kSaveDir, seed),
+          renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
+          input_(game_, renderer_) {
+        Device& device = game_.device();
+        renderer_.setQualityLevel(device.qualityLevel());
+        device.onQualityChanged([this](int level) { renderer_.setQualityLevel(level); });
+        emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
+    }
+
+    ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
+
+    bool start(std::string& error) { return game_.engine().loadLevelNow(0, &error); }
+
+    void frame() {
+        const double started = emscripten_get_now();
+        // After a pause the game goes on where it was, not where the clock went.
+        const double dt = resumed_ || last_ == 0 ? 1.0 / 60 : (started - last_) / 1000;
+        resumed_ = false;
+        last_ = started;
+
+        const auto [width, height] = fitCanvas();
+        game_.engine().setScreenSize({float(width), float(height)});
+        input_.beforeFrame(dt);
+        game_.frame(dt);
+        renderer_.render(game_.engine(), width, height);
+        if (const auto video = game_.ads().showing()) {
+            const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
+            renderer_.renderOverlay(overlay.items(), width, height);
+        }
+        probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
+        if (probe_.frames() == 1) {
+            Log::write("web", "first frame drawn " + std::to_string(int(started)) +
+                                  " ms after the page began loading");
+            drift_page_ready();
+        }
+    }
+
+    void back() { input_.back(); }
+    std::string probe() { return probe_.describe(game_.engine(), renderer_.layout()); }
+    void resetTimings() { probe_.resetTimings(); }
+
+private:
+    struct Size {
+        int width, height;
+    };
+
+    // The drawing buffer follows the canvas's CSS size times the device pixel ratio (rotation,
+    // resizing and zoom included).
+    Size fitCanvas() {
+        double cssWidth = 0, cssHeight = 0;
+        emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+        const double ratio = emscripten_get_device_pixel_ratio();
+        const int width = std::max(1, int(std::lround(cssWidth * ratio)));
+        const int height = std::max(1, int(std::lround(cssHeight * ratio)));
+        int current[2] = {0, 0};
+        emscripten_get_canvas_element_size(kCanvas, &current[0], &current[1]);
+        if (current[0] != width || current[1] != height)
+            emscripten_set_canvas_element_size(kCanvas, width, height);
+        input_.setScale(cssWidth > 0 ? width / cssWidth : ratio, height);
+        return {width, height};
+    }
+
+    static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+        static_cast<WebFrontEnd*>(self)->visibility(e->hidden);
+        return false;
+    }
+
+    void visibility(bool hidden) {
+        if (hidden) {
+            Log::write("web", "paused while the tab is hidden");
+            input_.letGo();
+            game_.engine().prefs().flush();  // the player may not come back
+            game_.setSilenced(true);
+            emscripten_pause_main_loop();
+        } else {
+            game_.setSilenced(false);
+            resumed_ = true;
+            emscripten_resume_main_loop();
+        }
+    }
+
+    WebGame game_;
+    render::Renderer renderer_;
+    WebInput input_;
+    Probe probe_;
+    double last_ = 0;
+    bool resumed_ = false;
+};
+
+std::unique_ptr<WebFrontEnd> frontEnd;
+
+void step() {
+    frontEnd->frame();
+}
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;
+    attributes.depth = true;
+    attributes.stencil = false;
+    attributes.antialias = false;  // the renderer multisamples by its quality level
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    const auto context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context > 0) emscripten_webgl_make_context_current(context);
+    return context;
+}
+
+int run() {
+    Log::setEcho(true);
+    if (createContext() <= 0) {
+        drift_page_failed("This browser cannot draw the game: it has no WebGL 2.");
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(kSaveDir, ec);
+    render::installTextureFolder(kAssets / "textures");
+    frontEnd = std::make_unique<WebFrontEnd>(std::uint64_t(emscripten_random() * 1e15));
+    std::string error;
+    if (!frontEnd->start(error)) {
+        drift_page_failed(("The game's first level cannot be opened: " + error).c_str());
+        return 1;
+    }
+    emscripten_set_main_loop(&step, 0, false);
+    return 0;
+}
+
+}  // namespace
+}  // namespace platform::web
+
+// Called by the page: the browser's back, the test hook, and the start of a timing.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void drift_back() {
+    if (platform::web::frontEnd) platform::web::frontEnd->back();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* drift_probe() {
+    static std::string text;
+    text = platform::web::frontEnd ? platform::web::frontEnd->probe() : "null";
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void drift_reset_timings() {
+    if (platform::web::frontEnd) platform::web::frontEnd->resetTimings();
+}
+}
+
+int main() {
+    return platform::web::run();
+}
