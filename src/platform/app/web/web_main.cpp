@@ -39,6 +39,12 @@ EM_JS(void, drift_page_ready, (), {
     if (typeof window.driftPageReady === "function") window.driftPageReady();
 });
 
+// The game's log goes to the console only with ?log in the address: its scripts write lines every
+// frame, and a console that takes them all slows the page down. window.drift.log() reads it.
+EM_JS(int, drift_page_wants_log, (), {
+    return new URLSearchParams(window.location.search).has("log") ? 1 : 0;
+});
+
 EM_JS(void, drift_page_failed, (const char* why), {
     if (typeof window.driftPageFailed === "function") window.driftPageFailed(UTF8ToString(why));
 });
@@ -157,7 +163,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext() {
 }
 
 int run() {
-    Log::setEcho(true);
+    Log::setEcho(drift_page_wants_log() != 0);
     if (createContext() <= 0) {
         drift_page_failed("This browser cannot draw the game: it has no WebGL 2.");
         return 1;
@@ -178,7 +184,7 @@ int run() {
 }  // namespace
 }  // namespace platform::web
 
-// Called by the page: the browser's back, the test hook, and the start of a timing.
+// Called by the page: the browser's back, the test hook, the log, and the start of a timing.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void drift_back() {
     if (platform::web::frontEnd) platform::web::frontEnd->back();
@@ -187,6 +193,13 @@ EMSCRIPTEN_KEEPALIVE void drift_back() {
 EMSCRIPTEN_KEEPALIVE const char* drift_probe() {
     static std::string text;
     text = platform::web::frontEnd ? platform::web::frontEnd->probe() : "null";
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* drift_log() {
+    static std::string text;
+    text.clear();
+    for (const auto& line : platform::Log::lines()) text += line + "\n";
     return text.c_str();
 }
 

@@ -38,6 +38,8 @@
     probe: function () {
       return JSON.parse(Module.UTF8ToString(Module._drift_probe()));
     },
+    // The game's log lines so far (the newest last).
+    log: function () { return Module.UTF8ToString(Module._drift_log()); },
     resetTimings: function () { Module._drift_reset_timings(); },
   };
 

@@ -1,0 +1,103 @@
+// The browser build played as a person plays it on a phone: 412x915 at a pixel ratio of 2.6,
+// touch, software WebGL 2, in the system's Chromium.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import {
+  ROOT, startGame, open, probe, until, item, centreOf, tapOn, touchDrag, checkedShot,
+} from "./page.mjs";
+
+const texts = (language) =>
+  JSON.parse(fs.readFileSync(path.join(ROOT, "assets/text", language + ".json"), "utf8"));
+
+let game;
+before(async () => {
+  game = await startGame();
+});
+after(async () => {
+  if (game) await game.close();
+});
+
+async function assertPicture(name) {
+  const shot = await checkedShot(game.page, name);
+  assert.equal(shot.width, Math.round(412 * 2.6), `${shot.file} is not the phone's width`);
+  assert.ok(shot.colours >= 50, `${shot.file} has only ${shot.colours} colours`);
+  assert.ok(shot.commonest < 0.8, `${shot.file} is ${Math.round(shot.commonest * 100)}% one colour`);
+}
+
+test("a run: the menu, Play, steering with the slider, the crash", async () => {
+  const { page, address } = game;
+  await open(page, address);
+  let state = await until(page, "the menu", (s) => item(s, "Play"));
+  assert.equal(state.level, 0);
+  assert.equal(item(state, "Play").text, texts("en")["menu.play"]);
+  assert.deepEqual(state.screen, [1071, 2379], "the canvas follows the device pixel ratio");
+  await assertPicture("01-menu");
+
+  await tapOn(page, state, "Play");
+  state = await until(page, "the run", (s) => s.level === 1 && s.runner && item(s, "Steer"));
+  await assertPicture("02-run");
+
+  const slider = item(state, "Steer");
+  assert.equal(slider.kind, "slider");
+  const before = state.runner[0];
+  const centre = centreOf(state, "Steer");
+  const halfWidth = slider.rect[2] / 2 / (state.screen[0] / 412);
+  await touchDrag(page, centre, { x: centre.x + halfWidth * 0.5, y: centre.y });
+  // Left alone, the runner keeps to the middle of the road.
+  await until(page, "the runner to move sideways",
+              (s) => s.runner && Math.abs(s.runner[0] - before) > 0.5, 5000);
+  await assertPicture("03-steered");
+
+  state = await until(page, "the crash", (s) => item(s, "GameOver"), 90000);
+  assert.equal(item(state, "GameOver").text, texts("en")["end.title"]);
+  await assertPicture("04-crash");
+  assert.deepEqual(game.errors, []);
+});
+
+test("the money is kept after a reload; the browser's back leaves the shop", async () => {
+  const { page, address } = game;
+  const money = (await probe(page)).prefs.money;
+  assert.ok(money > 0, "the run earned money");
+  // Within a quarter of a second the store is in the browser's storage.
+  await page.waitForTimeout(250);
+  await page.reload();
+  await open(page, address);
+  let state = await until(page, "the menu", (s) => item(s, "Money"));
+  assert.equal(state.prefs.money, money);
+  assert.equal(item(state, "Money").text, String(money));
+  await assertPicture("05-reloaded");
+
+  await tapOn(page, state, "Shop");
+  state = await until(page, "the shop's choices", (s) => item(s, "ShopCharacters"));
+  await tapOn(page, state, "ShopCharacters");
+  state = await until(page, "the characters' shop", (s) => s.level === 2);
+  await assertPicture("06-shop");
+  // The browser's back (a phone's back gesture) is the game's back key: the shop goes home.
+  await page.goBack();
+  state = await until(page, "the menu after the back key", (s) => s.level === 0 && item(s, "Play"));
+  assert.deepEqual(game.errors, []);
+});
+
+test("switching the language shows the new texts, and a reload keeps it", async () => {
+  const { page, address } = game;
+  const en = texts("en");
+  const ru = texts("ru");
+  let state = await until(page, "the menu", (s) => item(s, "Settings"));
+  await tapOn(page, state, "Settings");
+  state = await until(page, "the settings", (s) => item(s, "Language"));
+  await tapOn(page, state, "Language");
+  state = await until(page, "the languages", (s) => item(s, "LangRussian"));
+  await tapOn(page, state, "LangRussian");
+  state = await until(page, "Russian texts", (s) => item(s, "MoneyCaption")?.text === ru["menu.money"]);
+  const shown = state.ui.map((u) => u.text).filter(Boolean);
+  assert.ok(!shown.includes(en["menu.money"]), "no English caption is left");
+  await assertPicture("07-russian");
+
+  await page.reload();
+  await open(page, address);
+  state = await until(page, "the menu", (s) => item(s, "Play"));
+  assert.equal(item(state, "Play").text, ru["menu.play"]);
+  assert.deepEqual(game.errors, []);
+});
