@@ -28,12 +28,14 @@
 
   window.driftPageReady = function () {
     statusBox.style.display = "none";
+    window.drift.firstFrameMs = performance.now();
     window.drift.ready = true;
   };
   window.driftPageFailed = fail;
 
   window.drift = {
     ready: false,
+    firstFrameMs: null,  // since the page began loading
     // The game's state as JSON (see web_probe.h), parsed.
     probe: function () {
       return JSON.parse(Module.UTF8ToString(Module._drift_probe()));
