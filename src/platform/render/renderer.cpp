@@ -148,8 +148,8 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const bool direct = depthBitsOf(framebuffer) >= 16 && quality_.resolutionScale == 1 && quality_.samples <= 1 &&
-                        quality_.vignette <= 0;
+    const bool direct = depthBitsOf(framebuffer) >= 16 && quality_.resolutionScale == 1 &&
+                        quality_.samples <= 1 && quality_.vignette <= 0;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {

@@ -55,8 +55,10 @@ DownloadId WebDownloader::start(const std::string& url) {
     attr.onerror = &WebDownloader::failed;
     attr.onprogress = &WebDownloader::progressed;
     results_[id].state = DownloadState::Pending;
-    if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str())) running_[fetch] = id;
-    else results_[id] = failure("the browser would not start the download");
+    if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str()))
+        running_[fetch] = id;
+    else
+        results_[id] = failure("the browser would not start the download");
     return id;
 }
 

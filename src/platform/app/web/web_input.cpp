@@ -89,8 +89,10 @@ EM_BOOL WebInput::touch(int type, const EmscriptenTouchEvent& e) {
                 pointer(Phase::Move, at, true);
             } else {
                 finger_.reset();
-                if (type == EMSCRIPTEN_EVENT_TOUCHEND) pointer(Phase::Up, at, true);
-                else router_.cancel();
+                if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+                    pointer(Phase::Up, at, true);
+                else
+                    router_.cancel();
             }
         }
     }

@@ -36,17 +36,16 @@ const std::filesystem::path kSaveDir = "/save";
 
 // The page's own glue: the browser's back and the first frame's signal to the loader.
 EM_JS(void, drift_page_ready, (), {
-    if (typeof window.driftPageReady === "function") window.driftPageReady();
+    if (typeof window.driftPageReady == = "function") window.driftPageReady();
 });
 
 // The game's log goes to the console only with ?log in the address: its scripts write lines every
 // frame, and a console that takes them all slows the page down. window.drift.log() reads it.
-EM_JS(int, drift_page_wants_log, (), {
-    return new URLSearchParams(window.location.search).has("log") ? 1 : 0;
-});
+EM_JS(int, drift_page_wants_log, (),
+      { return new URLSearchParams(window.location.search).has("log") ? 1 : 0; });
 
 EM_JS(void, drift_page_failed, (const char* why), {
-    if (typeof window.driftPageFailed === "function") window.driftPageFailed(UTF8ToString(why));
+    if (typeof window.driftPageFailed == = "function") window.driftPageFailed(UTF8ToString(why));
 });
 
 class WebFrontEnd {

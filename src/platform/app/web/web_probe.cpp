@@ -34,8 +34,10 @@ Json describeItem(const render::UiItem& item) {
 Json describePrefs(const Prefs& prefs) {
     Json out = Json::object();
     for (const auto& [key, value] : prefs.all()) {
-        if (value.type == PrefValue::Type::Int) out[key] = value.i;
-        else out[key] = value.f;
+        if (value.type == PrefValue::Type::Int)
+            out[key] = value.i;
+        else
+            out[key] = value.f;
     }
     return out;
 }

@@ -17,9 +17,8 @@ EM_JS(int, drift_open_tab, (const char* url), {
     return 1;
 });
 
-EM_JS(int, drift_vibrate, (int milliseconds), {
-    return navigator.vibrate && navigator.vibrate(milliseconds) ? 1 : 0;
-});
+EM_JS(int, drift_vibrate, (int milliseconds),
+      { return navigator.vibrate && navigator.vibrate(milliseconds) ? 1 : 0; });
 
 EM_JS(char*, drift_browser_language, (), {
     var language = navigator.language || "";

@@ -3,11 +3,13 @@
 // build's). Same results as the standard's: the shortest text that reads back as the same float,
 // fixed or scientific, whichever is shorter (fixed on a tie); reading takes what from_chars takes
 // in its general format (no leading space, no '+', no hex).
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace drift_compat {
@@ -64,19 +66,17 @@ inline std::from_chars_result fromChars(const char* first, const char* last, flo
         value = *first == '-' ? -0.0f : 0.0f;
         return {p + 1, std::errc()};
     }
-    char text[128];
-    const std::size_t length = std::size_t(last - first) < sizeof text - 1
-                                   ? std::size_t(last - first)
-                                   : sizeof text - 1;
-    std::memcpy(text, first, length);
-    text[length] = '\0';
+    const std::string text(first, last);  // strtof needs the terminating zero
     char* end = nullptr;
     errno = 0;
-    const float read = std::strtof(text, &end);
-    if (end == text) return {first, std::errc::invalid_argument};
-    if (errno == ERANGE) return {first + (end - text), std::errc::result_out_of_range};
+    const float read = std::strtof(text.c_str(), &end);
+    const std::size_t used = std::size_t(end - text.c_str());
+    if (used == 0) return {first, std::errc::invalid_argument};
+    // Too small for even the smallest subnormal, or too large for a float.
+    if (errno == ERANGE && (read == 0 || std::isinf(read)))
+        return {first + used, std::errc::result_out_of_range};
     value = read;
-    return {first + (end - text), std::errc()};
+    return {first + used, std::errc()};
 }
 
 }  // namespace drift_compat
