@@ -32,7 +32,11 @@ test("a run: the menu, Play, steering with the slider, the crash", async () => {
   let state = await until(page, "the menu", (s) => item(s, "Play"));
   assert.equal(state.level, 0);
   assert.equal(item(state, "Play").text, texts("en")["menu.play"]);
-  assert.deepEqual(state.screen, [1071, 2379], "the canvas follows the device pixel ratio");
+  // The drawing buffer starts at the device's pixel ratio and may step down while frames are
+  // slow (software WebGL), never below one pixel per CSS pixel.
+  assert.equal(state.devicePixelRatio, 2.6);
+  assert.ok(state.pixelRatio >= 1 && state.pixelRatio <= 2.6, `pixel ratio ${state.pixelRatio}`);
+  assert.deepEqual(state.screen, [Math.round(412 * state.pixelRatio), Math.round(915 * state.pixelRatio)]);
   await assertPicture("01-menu");
 
   await tapOn(page, state, "Play");

@@ -16,7 +16,7 @@ page.on("requestfinished", async (request) => {
   files.push(`${request.url().replace(address, "")} ${sizes.responseBodySize}`);
 });
 
-await open(page, address);
+await open(page, address + (process.env.DRIFT_PAGE_QUERY || ""));
 const firstFrameMs = await page.evaluate(() => window.drift.firstFrameMs);
 console.log(`download: ${(downloaded / 1e6).toFixed(2)} MB compressed (${files.join(", ")})`);
 console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page began loading`);
@@ -35,7 +35,8 @@ for (let run = 0; run < RUNS; ++run) {
   measured.push(t);
   console.log(`run ${run + 1}: ${t.frames} frames, ${t.fps.toFixed(1)} frames/s, ` +
               `frame CPU ${t.cpuMs.toFixed(2)} ms (drawing ${t.renderMs.toFixed(2)} ms, ` +
-              `worst ${t.worstCpuMs.toFixed(1)} ms)`);
+              `worst ${t.worstCpuMs.toFixed(1)} ms), drawn at pixel ratio ` +
+              `${state.pixelRatio.toFixed(2)} (${state.screen.join("x")})`);
   if (!item(state, "Restart")) state = await until(page, "the crash", (s) => item(s, "Restart"), 60000);
 }
 const frames = measured.reduce((n, t) => n + t.frames, 0);

@@ -10,7 +10,7 @@ namespace {
 EM_JS(char*, drift_storage_read, (const char* name, int* state), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(name));
-        if (text == = null) {
+        if (text == null) {
             HEAP32[state >> 2] = 1;
             return 0;
         }

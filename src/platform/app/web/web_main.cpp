@@ -12,6 +12,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/app/sdl/video_overlay.h"
+#include "platform/app/web/pixel_ratio.h"
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
 #include "platform/app/web/web_probe.h"
@@ -36,7 +38,7 @@ const std::filesystem::path kSaveDir = "/save";
 
 // The page's own glue: the browser's back and the first frame's signal to the loader.
 EM_JS(void, drift_page_ready, (), {
-    if (typeof window.driftPageReady == = "function") window.driftPageReady();
+    if (typeof window.driftPageReady == "function") window.driftPageReady();
 });
 
 // The game's log goes to the console only with ?log in the address: its scripts write lines every
@@ -44,8 +46,14 @@ EM_JS(void, drift_page_ready, (), {
 EM_JS(int, drift_page_wants_log, (),
       { return new URLSearchParams(window.location.search).has("log") ? 1 : 0; });
 
+// ?pixelRatio=R in the address draws at most R pixels per CSS pixel (0: no limit asked).
+EM_JS(double, drift_page_pixel_ratio_limit, (), {
+    var limit = Number(new URLSearchParams(window.location.search).get("pixelRatio"));
+    return limit > 0 ? limit : 0;
+});
+
 EM_JS(void, drift_page_failed, (const char* why), {
-    if (typeof window.driftPageFailed == = "function") window.driftPageFailed(UTF8ToString(why));
+    if (typeof window.driftPageFailed == "function") window.driftPageFailed(UTF8ToString(why));
 });
 
 class WebFrontEnd {
@@ -58,6 +66,7 @@ public:
         renderer_.setQualityLevel(device.qualityLevel());
         device.onQualityChanged([this](int level) { renderer_.setQualityLevel(level); });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
+        game_.engine().onLevelLoaded([this](int) { pixelRatio_.restart(); });
     }
 
     ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
@@ -68,6 +77,10 @@ public:
         const double started = emscripten_get_now();
         // After a pause the game goes on where it was, not where the clock went.
         const double dt = resumed_ || last_ == 0 ? 1.0 / 60 : (started - last_) / 1000;
+        if (resumed_ || last_ == 0)
+            pixelRatio_.restart();
+        else
+            pixelRatio_.frame(dt);
         resumed_ = false;
         last_ = started;
 
@@ -97,12 +110,14 @@ private:
         int width, height;
     };
 
-    // The drawing buffer follows the canvas's CSS size times the device pixel ratio (rotation,
-    // resizing and zoom included).
+    // The drawing buffer follows the canvas's CSS size (rotation and resizing included) times
+    // the pixel ratio (pixel_ratio.h).
     Size fitCanvas() {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-        const double ratio = emscripten_get_device_pixel_ratio();
+        const double device = emscripten_get_device_pixel_ratio();
+        const double ratio = pixelRatio_.current(device);
+        probe_.setPixelRatio(ratio, device);
         const int width = std::max(1, int(std::lround(cssWidth * ratio)));
         const int height = std::max(1, int(std::lround(cssHeight * ratio)));
         int current[2] = {0, 0};
@@ -136,6 +151,7 @@ private:
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;
+    PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
     double last_ = 0;
     bool resumed_ = false;
 };

@@ -72,6 +72,8 @@ std::string Probe::describe(Engine& engine, const render::UiLayout& layout) cons
                      {"level", engine.levelIndex()},
                      {"timeScale", engine.timeScale()},
                      {"screen", {layout.screenSize().x, layout.screenSize().y}},
+                     {"pixelRatio", ratio_},
+                     {"devicePixelRatio", deviceRatio_},
                      {"runner", runner},
                      {"ui", ui},
                      {"prefs", describePrefs(engine.prefs())},

@@ -15,6 +15,7 @@ public:
     // One frame: its real duration, the CPU time of the whole frame and of its drawing (ms).
     void frame(double realDt, double cpuMs, double renderMs);
     long frames() const { return frames_; }
+    void setPixelRatio(double drawn, double device) { ratio_ = drawn, deviceRatio_ = device; }
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
 
@@ -27,6 +28,7 @@ private:
     };
     long frames_ = 0;
     Timings timed_;
+    double ratio_ = 1, deviceRatio_ = 1;
 };
 
 }  // namespace platform::web
