@@ -34,8 +34,8 @@ test("a run: the menu, Play, steering with the slider, the crash", async () => {
   assert.equal(item(state, "Play").text, texts("en")["menu.play"]);
   // The drawing buffer starts at the device's pixel ratio and may step down while frames are
   // slow (software WebGL), never below one pixel per CSS pixel.
-  assert.equal(state.devicePixelRatio, 2.6);
-  assert.ok(state.pixelRatio >= 1 && state.pixelRatio <= 2.6, `pixel ratio ${state.pixelRatio}`);
+  assert.ok(Math.abs(state.devicePixelRatio - 2.6) < 1e-3, `device ratio ${state.devicePixelRatio}`);
+  assert.ok(state.pixelRatio >= 1 && state.pixelRatio <= 2.6 + 1e-3, `pixel ratio ${state.pixelRatio}`);
   assert.deepEqual(state.screen, [Math.round(412 * state.pixelRatio), Math.round(915 * state.pixelRatio)]);
   await assertPicture("01-menu");
 
