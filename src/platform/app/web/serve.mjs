@@ -13,13 +13,22 @@ const TYPES = {
   ".data": "application/octet-stream",
 };
 
-// Compressed once per file version, then kept.
+// Compressed once per file version, then kept; the site is compressed before the server
+// answers, so the first visit does not wait on it.
 const gzipped = new Map();
 
 function gzipOf(file, stat) {
   const key = file + ":" + stat.mtimeMs + ":" + stat.size;
   if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
   return gzipped.get(key);
+}
+
+function compressSite(site) {
+  for (const name of fs.readdirSync(site)) {
+    const file = path.join(site, name);
+    const stat = fs.statSync(file);
+    if (stat.isFile() && TYPES[path.extname(file)]) gzipOf(file, stat);
+  }
 }
 
 // Only files right in the site folder, by their plain names: nothing above or beside it.
@@ -31,6 +40,7 @@ function fileFor(site, url) {
 }
 
 export function serve(site, port = 0) {
+  compressSite(site);
   const server = http.createServer((request, response) => {
     let file = null;
     try {

@@ -14,7 +14,9 @@
     fill.parentNode.style.display = "none";
   }
 
-  if (typeof WebAssembly !== "object" || !document.createElement("canvas").getContext("webgl2")) {
+  // A trial context would cost the first frame a good part of a second in software WebGL; the
+  // game itself says so when it cannot have one.
+  if (typeof WebAssembly !== "object" || typeof WebGL2RenderingContext !== "function") {
     fail("This browser cannot run the game: it needs WebAssembly and WebGL 2.");
     return;
   }
