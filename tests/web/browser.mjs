@@ -14,7 +14,6 @@ export function chromiumArgs() {
     "--disable-sync",
     "--no-first-run",
     "--disable-quic",
-    "--autoplay-policy=no-user-gesture-required",
   ];
   // Chromium's sandbox cannot start as root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");

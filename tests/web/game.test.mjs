@@ -41,6 +41,8 @@ test("a run: the menu, Play, steering with the slider, the crash", async () => {
 
   await tapOn(page, state, "Play");
   state = await until(page, "the run", (s) => s.level === 1 && s.runner && item(s, "Steer"));
+  assert.equal(await page.evaluate(() => window.drift.audioState()), "running",
+               "the game's sound plays through Web Audio");
   await assertPicture("02-run");
 
   const slider = item(state, "Steer");
@@ -84,11 +86,12 @@ test("the money is kept after a reload; the browser's back leaves the shop", asy
   assert.deepEqual(game.errors, []);
 });
 
-test("switching the language shows the new texts, and a reload keeps it", async () => {
+test("the language and the graphics quality chosen in the settings are kept after a reload", async () => {
   const { page, address } = game;
   const en = texts("en");
   const ru = texts("ru");
   let state = await until(page, "the menu", (s) => item(s, "Settings"));
+  assert.equal(state.quality, 1, "the game starts at medium quality");
   await tapOn(page, state, "Settings");
   state = await until(page, "the settings", (s) => item(s, "Language"));
   await tapOn(page, state, "Language");
@@ -99,9 +102,20 @@ test("switching the language shows the new texts, and a reload keeps it", async 
   assert.ok(!shown.includes(en["menu.money"]), "no English caption is left");
   await assertPicture("07-russian");
 
+  if (!item(state, "Quality")) {
+    await tapOn(page, state, "Settings");
+    state = await until(page, "the settings", (s) => item(s, "Quality"));
+  }
+  await tapOn(page, state, "Quality");
+  state = await until(page, "the quality levels", (s) => item(s, "QualityLow"));
+  await tapOn(page, state, "QualityLow");
+  state = await until(page, "low quality", (s) => s.quality === 0);
+
   await page.reload();
   await open(page, address);
   state = await until(page, "the menu", (s) => item(s, "Play"));
   assert.equal(item(state, "Play").text, ru["menu.play"]);
+  assert.equal(state.quality, 0);
+  await assertPicture("08-reloaded-low");
   assert.deepEqual(game.errors, []);
 });

@@ -2,15 +2,25 @@
 
 #include "platform/app/web/browser_storage.h"
 #include "platform/app/web/web_prefs_store.h"
+#include "platform/app/web/web_settings.h"
 #include "platform/audio/openal/openal_backend.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
 
 namespace platform::web {
+namespace {
+
+Settings loadSettings(BrowserStorage& storage, const std::filesystem::path& assetsDir,
+                      const std::filesystem::path& saveDir) {
+    restoreSettingsFile(storage, saveDir / Settings::kFileName);
+    return Settings::load(assetsDir / Settings::kFileName, saveDir);
+}
+
+}  // namespace
 
 WebGame::WebGame(const std::filesystem::path& assetsDir, const std::filesystem::path& saveDir,
                  std::uint64_t seed)
-    : settings_(Settings::load(assetsDir / Settings::kFileName, saveDir)),
+    : settings_(loadSettings(storage_, assetsDir, saveDir)),
       device_(&settings_),
       audio_(std::make_unique<Audio>(std::make_unique<OpenAlBackend>(),
                                      std::vector<std::filesystem::path>{assetsDir / "audio"})),
@@ -44,6 +54,10 @@ void WebGame::frame(double realDt) {
     audio_->update(realDt);
     engine_->frame(realDt);
     engine_->prefs().tick();
+}
+
+void WebGame::keepSettings() {
+    keepSettingsFile(storage_, settings_.file());
 }
 
 void WebGame::setSilenced(bool silenced) {

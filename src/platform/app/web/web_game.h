@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/app/web/browser_storage.h"
 #include "platform/app/web/web_downloader.h"
 #include "platform/app/web/web_services.h"
 #include "platform/audio/audio.h"
@@ -26,6 +27,8 @@ public:
     WebGame& operator=(const WebGame&) = delete;
 
     void frame(double realDt);
+    // Keeps the settings file in the browser's storage (after the quality changed).
+    void keepSettings();
     // Quiet while the tab is hidden; the game's own master volume is kept.
     void setSilenced(bool silenced);
 
@@ -34,6 +37,7 @@ public:
     Device& device() { return device_; }
 
 private:
+    LocalStorage storage_;
     // Services outlive the engine: its scripts leave their listener lists as they go.
     Settings settings_;
     BrowserDevice device_;

@@ -52,6 +52,25 @@ EM_JS(double, drift_page_pixel_ratio_limit, (), {
     return limit > 0 ? limit : 0;
 });
 
+// Browsers keep sound off until a tap, a click or a key; emscripten's OpenAL waits for
+// touchstart, which Chrome does not count as one. Every later gesture tries again, which costs
+// nothing once the sound runs. window.drift.audioState() tells how it stands.
+EM_JS(void, drift_page_unlock_audio, (), {
+    function audio() {
+        return typeof AL != "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    }
+    function resume() {
+        var context = audio();
+        if (context && context.state == "suspended") context.resume();
+    }
+    [ "touchend", "pointerup", "click", "keydown" ].forEach(
+        function(name) { document.addEventListener(name, resume, true); });
+    window.driftAudioState = function() {
+        var context = audio();
+        return context ? context.state : "none";
+    };
+});
+
 EM_JS(void, drift_page_failed, (const char* why), {
     if (typeof window.driftPageFailed == "function") window.driftPageFailed(UTF8ToString(why));
 });
@@ -64,7 +83,10 @@ public:
           input_(game_, renderer_) {
         Device& device = game_.device();
         renderer_.setQualityLevel(device.qualityLevel());
-        device.onQualityChanged([this](int level) { renderer_.setQualityLevel(level); });
+        device.onQualityChanged([this](int level) {
+            renderer_.setQualityLevel(level);
+            game_.keepSettings();
+        });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
         game_.engine().onLevelLoaded([this](int) { pixelRatio_.restart(); });
     }
@@ -183,6 +205,7 @@ int run() {
         drift_page_failed("This browser cannot draw the game: it has no WebGL 2.");
         return 1;
     }
+    drift_page_unlock_audio();
     std::error_code ec;
     std::filesystem::create_directories(kSaveDir, ec);
     render::installTextureFolder(kAssets / "textures");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs/prefs.h"
+#include "platform/services/device.h"
 
 namespace platform::web {
 namespace {
@@ -62,6 +63,7 @@ std::string Probe::describe(Engine& engine, const render::UiLayout& layout) cons
         const Vec3 p = object->transform().position();
         runner = {p.x, p.y, p.z};
     }
+    const Services& services = engine.services();
     const double n = std::max<long>(timed_.frames, 1);
     const Json timings{{"frames", timed_.frames},
                        {"fps", timed_.seconds > 0 ? timed_.frames / timed_.seconds : 0},
@@ -73,6 +75,7 @@ std::string Probe::describe(Engine& engine, const render::UiLayout& layout) cons
                      {"timeScale", engine.timeScale()},
                      {"screen", {layout.screenSize().x, layout.screenSize().y}},
                      {"pixelRatio", ratio_},
+                     {"quality", services.device ? services.device->qualityLevel() : -1},
                      {"devicePixelRatio", deviceRatio_},
                      {"runner", runner},
                      {"ui", ui},

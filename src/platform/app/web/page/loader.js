@@ -42,6 +42,8 @@
     probe: function () {
       return JSON.parse(Module.UTF8ToString(Module._drift_probe()));
     },
+    // "running" once the browser lets the game's sound play ("suspended" before the first tap).
+    audioState: function () { return window.driftAudioState ? window.driftAudioState() : "none"; },
     // The game's log lines so far (the newest last).
     log: function () { return Module.UTF8ToString(Module._drift_log()); },
     resetTimings: function () { Module._drift_reset_timings(); },
