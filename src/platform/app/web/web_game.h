@@ -1,20 +1,15 @@
 #pragma once
-// The game as the page runs it: the engine with the browser's store, sound, downloads, tabs and
-// language, the simulated rewarded videos, and the levels packed with the page.
+// The game as the page plays it: sound through emscripten's OpenAL (Web Audio), web addresses in
+// a new tab, the browser's language and vibration, the store and the settings in the browser's
+// storage, downloads through the browser, and the simulated rewarded videos (the page draws their
+// overlay).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
+#include "platform/app/game/game.h"
 #include "platform/app/web/browser_storage.h"
-#include "platform/app/web/web_downloader.h"
-#include "platform/app/web/web_services.h"
-#include "platform/audio/audio.h"
-#include "platform/core/engine.h"
-#include "platform/services/settings.h"
 #include "platform/services/simulated_rewarded_video.h"
-
-namespace platform::levelfile {
-class FileLevelSource;
-}
 
 namespace platform::web {
 
@@ -22,31 +17,16 @@ class WebGame {
 public:
     WebGame(const std::filesystem::path& assetsDir, const std::filesystem::path& saveDir,
             std::uint64_t seed);
-    ~WebGame();
-    WebGame(const WebGame&) = delete;
-    WebGame& operator=(const WebGame&) = delete;
 
-    void frame(double realDt);
+    game::Game& game() { return *game_; }
+    SimulatedRewardedVideo& ads() { return *ads_; }
     // Keeps the settings file in the browser's storage (after the quality changed).
     void keepSettings();
-    // Quiet while the tab is hidden; the game's own master volume is kept.
-    void setSilenced(bool silenced);
-
-    Engine& engine() { return *engine_; }
-    SimulatedRewardedVideo& ads() { return ads_; }
-    Device& device() { return device_; }
 
 private:
     LocalStorage storage_;
-    // Services outlive the engine: its scripts leave their listener lists as they go.
-    Settings settings_;
-    BrowserDevice device_;
-    SimulatedRewardedVideo ads_;
-    TabBrowser browser_;
-    WebDownloader downloader_;
-    std::unique_ptr<Audio> audio_;
-    std::unique_ptr<platform::levelfile::FileLevelSource> levels_;
-    std::unique_ptr<Engine> engine_;
+    SimulatedRewardedVideo* ads_ = nullptr;  // owned by the game
+    std::unique_ptr<game::Game> game_;
 };
 
 }  // namespace platform::web

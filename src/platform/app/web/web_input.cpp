@@ -13,8 +13,8 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-WebInput::WebInput(WebGame& game, render::Renderer& renderer)
-    : game_(game), renderer_(renderer), router_(game.engine()) {
+WebInput::WebInput(game::Game& game, SimulatedRewardedVideo& ads, render::Renderer& renderer)
+    : game_(game), ads_(ads), renderer_(renderer), router_(game.engine()) {
     emscripten_set_touchstart_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchmove_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchend_callback(kCanvas, this, true, &WebInput::onTouch);
@@ -141,12 +141,12 @@ EM_BOOL WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
 
 void WebInput::pointer(Phase phase, Vec2 cssPosition, bool touch) {
     const Vec2 p = toPixels(cssPosition);
-    if (const auto showing = game_.ads().showing()) {  // a video covers the game
+    if (const auto showing = ads_.showing()) {  // a video covers the game
         const sdl::VideoOverlay overlay(*showing, renderer_.layout().screenSize());
-        if (phase == Phase::Up && overlay.hitsClose(p)) game_.ads().closeEarly();
+        if (phase == Phase::Up && overlay.hitsClose(p)) ads_.closeEarly();
         return;
     }
-    const render::UiLayout& layout = renderer_.layout();
+    const UiLayout& layout = renderer_.layout();
     switch (phase) {
         case Phase::Down:
             router_.pointerDown(p, layout, touch);

@@ -8,15 +8,16 @@
 
 #include <optional>
 
-#include "platform/app/web/web_game.h"
-#include "platform/render/pointer_router.h"
+#include "platform/app/game/game.h"
+#include "platform/input/pointer_router.h"
 #include "platform/render/renderer.h"
+#include "platform/services/simulated_rewarded_video.h"
 
 namespace platform::web {
 
 class WebInput {
 public:
-    WebInput(WebGame& game, render::Renderer& renderer);
+    WebInput(game::Game& game, SimulatedRewardedVideo& ads, render::Renderer& renderer);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -47,9 +48,10 @@ private:
     Vec2 toPixels(Vec2 css) const;
     void setBack(bool down);
 
-    WebGame& game_;
+    game::Game& game_;
+    SimulatedRewardedVideo& ads_;
     render::Renderer& renderer_;
-    render::PointerRouter router_;
+    PointerRouter router_;
     double scale_ = 1, bufferHeight_ = 0;
     std::optional<int> finger_;
     bool mouseHeld_ = false;

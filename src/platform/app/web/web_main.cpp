@@ -78,14 +78,14 @@ EM_JS(void, drift_page_failed, (const char* why), {
 class WebFrontEnd {
 public:
     explicit WebFrontEnd(std::uint64_t seed)
-        : game_(kAssets, kSaveDir, seed),
+        : web_(kAssets, kSaveDir, seed),
           renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
-          input_(game_, renderer_) {
+          input_(game_, web_.ads(), renderer_) {
         Device& device = game_.device();
         renderer_.setQualityLevel(device.qualityLevel());
         device.onQualityChanged([this](int level) {
             renderer_.setQualityLevel(level);
-            game_.keepSettings();
+            web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
         game_.engine().onLevelLoaded([this](int) { pixelRatio_.restart(); });
@@ -111,7 +111,7 @@ public:
         input_.beforeFrame(dt);
         game_.frame(dt);
         renderer_.render(game_.engine(), width, height);
-        if (const auto video = game_.ads().showing()) {
+        if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
             renderer_.renderOverlay(overlay.items(), width, height);
         }
@@ -169,7 +169,8 @@ private:
         }
     }
 
-    WebGame game_;
+    WebGame web_;
+    game::Game& game_ = web_.game();
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;

@@ -11,20 +11,23 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json describeItem(const render::UiItem& item) {
-    Json out{{"name", item.object->name()},
+Json describeItem(const UiItem& item) {
+    const Object* object = item.object.get();
+    const UiElement* element = item.element();
+    if (!object || !element) return nullptr;  // gone since the layout was made
+    Json out{{"name", object->name()},
              {"rect", {item.rect.x, item.rect.y, item.rect.width, item.rect.height}}};
-    if (const auto* label = item.element->as<Label>()) {
+    if (const auto* label = element->as<Label>()) {
         out["kind"] = "label";
         out["text"] = label->text;
-    } else if (const auto* button = item.element->as<Button>()) {
+    } else if (const auto* button = element->as<Button>()) {
         out["kind"] = "button";
         out["text"] = button->label;
         out["clickable"] = button->clickable();
-    } else if (const auto* slider = item.element->as<Slider>()) {
+    } else if (const auto* slider = element->as<Slider>()) {
         out["kind"] = "slider";
         out["value"] = slider->value;
-    } else if (item.element->as<Joystick>()) {
+    } else if (element->as<Joystick>()) {
         out["kind"] = "joystick";
     } else {
         return nullptr;  // pictures and panels say nothing the test reads
@@ -54,7 +57,7 @@ void Probe::frame(double realDt, double cpuMs, double renderMs) {
     timed_.worstCpuMs = std::max(timed_.worstCpuMs, cpuMs);
 }
 
-std::string Probe::describe(Engine& engine, const render::UiLayout& layout) const {
+std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
     Json ui = Json::array();
     for (const auto& item : layout.items())
         if (Json described = describeItem(item); !described.is_null()) ui.push_back(described);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/render/ui_layout.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform::web {
 
@@ -19,7 +19,7 @@ public:
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
 
-    std::string describe(Engine& engine, const render::UiLayout& layout) const;
+    std::string describe(Engine& engine, const UiLayout& layout) const;
 
 private:
     struct Timings {
