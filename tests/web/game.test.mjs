@@ -49,7 +49,7 @@ test("a run: the menu, Play, steering with the slider, the crash", async () => {
   assert.equal(slider.kind, "slider");
   const before = state.runner[0];
   const centre = centreOf(state, "Steer");
-  const halfWidth = slider.rect[2] / 2 / (state.screen[0] / 412);
+  const halfWidth = slider.rect[2] / 2 / state.pixelRatio;
   await touchDrag(page, centre, { x: centre.x + halfWidth * 0.5, y: centre.y });
   // Left alone, the runner keeps to the middle of the road.
   await until(page, "the runner to move sideways",
@@ -117,5 +117,18 @@ test("the language and the graphics quality chosen in the settings are kept afte
   assert.equal(item(state, "Play").text, ru["menu.play"]);
   assert.equal(state.quality, 0);
   await assertPicture("08-reloaded-low");
+  assert.deepEqual(game.errors, []);
+});
+
+test("turned to landscape, the picture follows the new shape", async () => {
+  const { page } = game;
+  await page.setViewportSize({ width: 915, height: 412 });
+  const state = await until(page, "the landscape layout",
+                            (s) => s.screen[0] > s.screen[1] && item(s, "Play"));
+  assert.deepEqual(state.screen, [Math.round(915 * state.pixelRatio), Math.round(412 * state.pixelRatio)]);
+  const play = centreOf(state, "Play");
+  assert.ok(play.x > 0 && play.x < 915 && play.y > 0 && play.y < 412, "Play is on screen");
+  const shot = await checkedShot(page, "09-landscape");
+  assert.ok(shot.colours >= 50 && shot.commonest < 0.8, `${shot.file} is not a picture`);
   assert.deepEqual(game.errors, []);
 });

@@ -4,7 +4,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve } from "../../src/platform/app/web/serve.mjs";
-import { launchPhone, PHONE } from "./browser.mjs";
+import { launchPhone } from "./browser.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const ROOT = path.resolve(here, "../..");
@@ -62,7 +62,7 @@ export function item(state, name) {
 export function centreOf(state, name) {
   const found = item(state, name);
   if (!found) throw new Error(`${name} is not on screen: ` + state.ui.map((u) => u.name).join(", "));
-  const scale = state.screen[0] / PHONE.width;
+  const scale = state.pixelRatio;
   const [x, y, w, h] = found.rect;
   return { x: (x + w / 2) / scale, y: (state.screen[1] - (y + h / 2)) / scale };
 }
