@@ -132,3 +132,21 @@ test("turned to landscape, the picture follows the new shape", async () => {
   assert.ok(shot.colours >= 50 && shot.commonest < 0.8, `${shot.file} is not a picture`);
   assert.deepEqual(game.errors, []);
 });
+
+test("the game's downloads go through the browser: a file, a missing one, a refused address", async () => {
+  const { page, address } = game;
+  const fetchState = async (url) => {
+    const id = await page.evaluate((u) => window.drift.download(u), url);
+    await page.waitForFunction((i) => window.drift.downloadState(i).state !== "pending", id,
+                               { timeout: 10000 });
+    return page.evaluate((i) => window.drift.downloadState(i), id);
+  };
+  const loader = fs.statSync(path.join(ROOT, "src/platform/app/web/page/loader.js")).size;
+  assert.deepEqual(await fetchState(address + "loader.js"), { state: "done", bytes: loader, error: "" });
+  const missing = await fetchState(address + "no-such-file.txt");
+  assert.equal(missing.state, "failed");
+  assert.match(missing.error, /HTTP status 404/);
+  const refused = await fetchState("file:///etc/passwd");
+  assert.equal(refused.state, "failed");
+  assert.match(refused.error, /not downloading/);
+});

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/app/sdl/video_overlay.h"
@@ -124,6 +125,7 @@ public:
     }
 
     void back() { input_.back(); }
+    Downloader& downloader() { return *game_.engine().services().downloader; }
     std::string probe() { return probe_.describe(game_.engine(), renderer_.layout()); }
     void resetTimings() { probe_.resetTimings(); }
 
@@ -239,6 +241,27 @@ EMSCRIPTEN_KEEPALIVE const char* drift_log() {
     static std::string text;
     text.clear();
     for (const auto& line : platform::Log::lines()) text += line + "\n";
+    return text.c_str();
+}
+
+// The game's downloader, from the console or a test: start gives an id, poll tells how it
+// stands as JSON ({"state": "pending" | "done" | "failed", "bytes": N, "error": "..."}).
+EMSCRIPTEN_KEEPALIVE unsigned drift_download_start(const char* url) {
+    if (!platform::web::frontEnd) return 0;
+    return unsigned(platform::web::frontEnd->downloader().start(url));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* drift_download_poll(unsigned id) {
+    static std::string text;
+    if (!platform::web::frontEnd) return "null";
+    const auto status = platform::web::frontEnd->downloader().poll(id);
+    const char* state = status.state == platform::DownloadState::Pending ? "pending"
+                        : status.state == platform::DownloadState::Done  ? "done"
+                                                                         : "failed";
+    text = nlohmann::json{{"state", state},
+                          {"bytes", status.bytes ? status.bytes->size() : 0},
+                          {"error", status.error}}
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return text.c_str();
 }
 

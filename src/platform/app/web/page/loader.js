@@ -47,6 +47,17 @@
     // The game's log lines so far (the newest last).
     log: function () { return Module.UTF8ToString(Module._drift_log()); },
     resetTimings: function () { Module._drift_reset_timings(); },
+    // The game's own downloader: an id, then its state as the game polls it.
+    download: function (url) {
+      const text = Module._malloc(url.length * 4 + 1);
+      Module.stringToUTF8(url, text, url.length * 4 + 1);
+      const id = Module._drift_download_start(text);
+      Module._free(text);
+      return id;
+    },
+    downloadState: function (id) {
+      return JSON.parse(Module.UTF8ToString(Module._drift_download_poll(id)));
+    },
   };
 
   // The browser's back (and a phone's back gesture) steps back through history: the page keeps
