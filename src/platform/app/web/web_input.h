@@ -2,8 +2,7 @@
 // The page's input as the game takes it: one finger (or the left mouse button) is the pointer,
 // the arrow keys and A/D steer, Escape and the browser's back (a history entry the page keeps
 // pushed) are the back key. Positions arrive in CSS pixels from the top left of the page (the
-// canvas fills it) and become
-// the drawing buffer's pixels from the bottom left.
+// canvas fills it) and become the drawing buffer's pixels from the bottom left.
 #include <emscripten/html5.h>
 
 #include <optional>

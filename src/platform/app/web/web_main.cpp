@@ -118,7 +118,7 @@ public:
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
         if (probe_.frames() == 1) {
-            Log::write("web", "first frame drawn " + std::to_string(int(started)) +
+            Log::write("web", "first frame drawn " + std::to_string(int(emscripten_get_now())) +
                                   " ms after the page began loading");
             drift_page_ready();
         }
