@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/web_url.h"
 
 namespace platform::web {

@@ -25,7 +25,7 @@
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
 #include "platform/app/web/web_probe.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"

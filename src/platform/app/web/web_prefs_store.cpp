@@ -1,7 +1,7 @@
 #include "platform/app/web/web_prefs_store.h"
 
 #include "platform/app/web/web_prefs_codec.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform::web {
 namespace {

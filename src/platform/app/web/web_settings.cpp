@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform::web {
 

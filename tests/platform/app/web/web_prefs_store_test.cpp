@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/app/web/web_prefs_codec.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace platform::web {
