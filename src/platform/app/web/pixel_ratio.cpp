@@ -9,14 +9,14 @@ double PixelRatio::current(double deviceRatio) {
         device_ = deviceRatio;
         ratio_ = ceiling(deviceRatio);
         slowRatio_ = 0;
-        restart();
+        remeasure();
     }
     return ratio_;
 }
 
 void PixelRatio::frame(double realDt) {
     if (realDt <= 0 || realDt > 0.5) {  // a stall, not the pace of drawing
-        restart();
+        remeasure();
         return;
     }
     sinceSlow_ += realDt;
@@ -25,7 +25,7 @@ void PixelRatio::frame(double realDt) {
     windowSeconds_ += realDt;
     if (windowSeconds_ < kWindowSeconds) return;
     const double fps = windowFrames_ / windowSeconds_;
-    restart();
+    remeasure();
     const double lowest = std::min(1.0, ceiling(device_));
     if (fps < kSlowFps && ratio_ > lowest) {
         slowRatio_ = ratio_;

@@ -22,7 +22,7 @@ public:
     // A frame came `realDt` seconds after the one before it.
     void frame(double realDt);
     // The next frames start a new window (a level load or a hidden tab stalls the frames).
-    void restart() { windowFrames_ = 0, windowSeconds_ = 0; }
+    void remeasure() { windowFrames_ = 0, windowSeconds_ = 0; }
 
 private:
     double ceiling(double deviceRatio) const {

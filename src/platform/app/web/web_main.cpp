@@ -89,7 +89,7 @@ public:
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
-        game_.engine().onLevelLoaded([this](int) { pixelRatio_.restart(); });
+        game_.engine().onLevelLoaded([this](int) { pixelRatio_.remeasure(); });
     }
 
     ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
@@ -101,7 +101,7 @@ public:
         // After a pause the game goes on where it was, not where the clock went.
         const double dt = resumed_ || last_ == 0 ? 1.0 / 60 : (started - last_) / 1000;
         if (resumed_ || last_ == 0)
-            pixelRatio_.restart();
+            pixelRatio_.remeasure();
         else
             pixelRatio_.frame(dt);
         resumed_ = false;

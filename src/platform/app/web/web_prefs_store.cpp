@@ -51,7 +51,7 @@ std::vector<PrefsEntry> WebPrefsStore::recoverFrom(const std::string& why) {
         }
         error = "it cannot be read either: " + error;
     }
-    say(why + "; starting fresh (backup: " + error + ")");
+    say(why + "; going on with an empty store (backup: " + error + ")");
     return {};
 }
 

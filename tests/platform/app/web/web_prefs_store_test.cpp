@@ -102,7 +102,7 @@ TEST_F(WebPrefsStoreTest, AChangeIsInTheStorageInTheFrameItWasMade) {
 TEST_F(WebPrefsStoreTest, NothingSavedStartsFreshWithOneLine) {
     EXPECT_TRUE(store()->load().empty());
     EXPECT_EQ(prefsLines(), 1);
-    EXPECT_TRUE(Log::contains("no saved state in this browser; starting fresh"));
+    EXPECT_TRUE(Log::contains("no saved state in this browser; going on with an empty store"));
 }
 
 TEST_F(WebPrefsStoreTest, AnUnreadableSaveIsSetAsideAndTheGameStartsFresh) {
@@ -127,7 +127,7 @@ TEST_F(WebPrefsStoreTest, AnUnreadableSaveIsSetAsideAndTheGameStartsFresh) {
         EXPECT_TRUE(store()->load().empty()) << text;
         EXPECT_EQ(prefsLines(), 1) << text;
         EXPECT_TRUE(Log::contains("cannot be read")) << text;
-        EXPECT_TRUE(Log::contains("starting fresh")) << text;
+        EXPECT_TRUE(Log::contains("going on with an empty store")) << text;
         EXPECT_EQ(shelf->items[WebPrefsStore::kUnreadableName], text);
     }
 }
