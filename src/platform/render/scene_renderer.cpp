@@ -12,6 +12,7 @@ namespace platform::render {
 namespace {
 
 constexpr const char* kFallbackProgram = "(fallback)";
+constexpr float kDegrees = 57.2957795f;
 
 Texture missingPattern() {
     Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
@@ -146,6 +147,8 @@ GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
 }
 
 void SceneRenderer::collect(Engine& engine) {
+    time_ = engine.time().time;
+    animator_.prune(time_);
     items_.clear();
     cameras_.clear();
     pointLights_.clear();
@@ -174,21 +177,87 @@ void SceneRenderer::collect(Engine& engine) {
 }
 
 void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
-    if (!object.activeSelf()) return;
     const Transform& t = object.transform();
+    MeshRenderer* r = object.ui() ? nullptr : object.renderer();
+    const Model* model = r && !isPrimitive(r->mesh) ? models_.find(r->mesh) : nullptr;
     const Mat4 world =
         parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    if (MeshRenderer* r = object.renderer(); r && r->visible && !object.ui()) {
-        const Material* material = r->material.get();
-        const auto* parts = isPrimitive(r->mesh) ? nullptr : models_.find(r->mesh);
-        if (parts) {
-            for (const ModelPart& part : *parts)
-                addItem(part.mesh, world * part.local, material, part.color, part.emission);
-        } else {
-            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});  // a primitive, or the box instead
-        }
+    if (!object.activeSelf()) {
+        // A running character hidden by its own flag has crashed: its double tumbles a moment.
+        if (model && model->rigged && r->visible)
+            addCrash(object, world, *model, r->material.get());
+        return;
+    }
+    if (r && r->visible) {
+        if (model)
+            addModel(object, world, *model, r->material.get());
+        else
+            addItem(r->mesh, world, r->material.get(), {}, {0, 0, 0, 0});  // or the box instead
     }
     for (Object* child : object.children()) visit(*child, world);
+}
+
+namespace {
+
+std::uint64_t animationKey(const Object& object) {
+    const ObjectRef ref = object.ref();
+    return (std::uint64_t{ref.slot()} << 32) | ref.generation();
+}
+
+Mat4 aboutPivot(Vec3 pivot, float radiansAboutX) {
+    return Mat4::translation(pivot) *
+           Mat4::rotation(Quat::angleAxis(radiansAboutX * kDegrees, {1, 0, 0})) *
+           Mat4::translation(Vec3{} - pivot);
+}
+
+}  // namespace
+
+void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& model,
+                             const Material* material) {
+    Mat4 body = world;
+    anim::RunPose pose;
+    if (model.rigged) {
+        const Transform& t = object.transform();
+        pose =
+            animator_.advance(animationKey(object), {t.position(), t.forward(), time_, true}).run;
+        // Lean about the feet (the model's origin), top towards +x for a lean to the right.
+        body = world * Mat4::translation({0, pose.bob, 0}) *
+               Mat4::rotation(Quat::angleAxis(-pose.lean * kDegrees, {0, 0, 1}));
+    }
+    for (const ModelPart& part : model.parts) {
+        const float angle = anim::limbAngle(pose, part.limb);
+        const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
+        addItem(part.mesh, body * local, material, part.color, part.emission);
+    }
+}
+
+void SceneRenderer::addCrash(Object& object, const Mat4& world, const Model& model,
+                             const Material* material) {
+    const Transform& t = object.transform();
+    const anim::CrashPose crash =
+        animator_.advance(animationKey(object), {t.position(), t.forward(), time_, false}).crash;
+    if (!crash.active) return;
+    // Knocked backwards over its feet, limbs flung out, flattening as it lands.
+    const Mat4 body = world * Mat4::rotation(Quat::angleAxis(-crash.tumble * kDegrees, {1, 0, 0})) *
+                      Mat4::scaling({1, crash.squash, 1});
+    const anim::RunPose flung{0, 0, 0.5f, 0, 0};
+    for (const ModelPart& part : model.parts) {
+        const float angle = 2 * anim::limbAngle(flung, part.limb);
+        const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
+        addItem(part.mesh, body * local, material, part.color, part.emission);
+    }
+    // The burst: sparks flying out from the chest.
+    const Vec3 centre = world.transformPoint({0, 0.7f, 0});
+    constexpr int kSparks = 12;
+    for (int i = 0; i < kSparks; ++i) {
+        const float a = float(i) * 6.2831853f / kSparks;
+        const Vec3 direction{std::cos(a), 0.35f + 0.45f * std::sin(3 * a + 1), std::sin(a)};
+        const Mat4 spark = Mat4::translation(centre + direction * crash.burst) *
+                           Mat4::scaling(Vec3{1, 1, 1} * crash.burstSize);
+        addItem("sphere", spark, nullptr,
+                i % 2 ? Color{1, 0.85f, 0.4f, 1} : Color{1, 0.45f, 0.15f, 1},
+                {0.9f, 0.5f, 0.15f, 1});
+    }
 }
 
 void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
@@ -236,6 +305,12 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     const Camera& cam = *view.camera;
     const Transform& t = view.object->transform();
     view.position = t.position();
+    if (const float kick = animator_.cameraKick(); kick > 0) {
+        // A crash jolts the camera up and back, shaking, for a third of a second.
+        const float shake = std::sin(static_cast<float>(time_) * 90.0f);
+        view.position =
+            view.position + t.rotation() * Vec3{0.2f * kick * shake, 0.3f * kick, -0.3f * kick};
+    }
     view.view = Mat4::view(view.position, t.rotation());
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     view.projection =

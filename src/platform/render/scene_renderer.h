@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/anim/run_animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
@@ -71,6 +72,8 @@ private:
     };
 
     void visit(Object& object, const Mat4& parentWorld);
+    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material);
+    void addCrash(Object& object, const Mat4& world, const Model& model, const Material* material);
     void addItem(const std::string& mesh, const Mat4& world, const Material* material, Color tint,
                  Color extraEmission);
     const GpuMesh& mesh(const std::string& name, bool& found);
@@ -91,6 +94,8 @@ private:
     std::set<std::string, std::less<>> warned_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
 
+    anim::RunAnimator animator_;
+    double time_ = 0;
     std::vector<Item> items_;
     std::vector<CameraView> cameras_;
     Vec3 sunDirection_{0.3f, -0.85f, 0.45f};
