@@ -51,7 +51,7 @@ Texture makeTrackTiles(std::string name) {
     return make(std::move(name), [](float u, float across, int x, int y) {
         const float texelU = 1.0f / kAlong, texelX = kWidth / kAcross;
         // Two tiles a block along the run, seven across it.
-        const float seamAcrossRun = std::max(line(std::min(u, 1 - u), 0.02f, texelU),
+        const float seamAcrossRun = std::max(line(std::min(u, 1 - u), 0.045f, texelU),
                                              0.7f * line(std::abs(u - 0.5f), 0.008f, texelU));
         const float seamAlongRun = 0.6f * line(toLine(across, 2, 1), 0.03f, texelX);
         const float laneMark = line(toLine(across, 2, 0), 0.05f, texelX) *
@@ -70,7 +70,7 @@ Texture makeTrackGlow(std::string name) {
             {line(std::min(u, 1 - u), 0.012f, texelU), line(std::abs(u - 0.5f), 0.008f, texelU)});
         const float alongRun = line(toLine(across, 1, 0.5f), 0.025f, texelX);
         const float glow = std::max(acrossRun, alongRun);
-        const float face = 0.14f + 0.04f * (hash(x / 4, y / 4) - 0.5f);
+        const float face = 0.45f + 0.05f * (hash(x / 4, y / 4) - 0.5f);
         return face + (1 - face) * glow;
     });
 }

@@ -128,7 +128,7 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = texture(uMainTex, vUv);
     albedo *= texel;
-    emission *= texel.rgb;  // the texture's bright parts glow, its dark seams do not
+    emission *= texel.rgb * texel.rgb;  // the bright lines of a texture glow, its dim faces little
 #endif
 #ifdef SHADOWS
     float sun = sunShare(vShadow);
