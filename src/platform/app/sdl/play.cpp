@@ -81,6 +81,10 @@ public:
 
     // Once per frame, before it: the held steering keys and the drag of a held press.
     void beforeFrame(double realDt) {
+        if (video()) {  // the level stands still under a video: nothing of the player reaches it
+            router_.cancel();
+            return;
+        }
         const float direction = float(right_) - float(left_);
         router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
         router_.beforeFrame();
@@ -128,6 +132,7 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
+                if (down && video()) break;  // a press under a video never reaches the level
                 if (down != backHeld_) engine_.queueBack(down);
                 backHeld_ = down;
                 break;
