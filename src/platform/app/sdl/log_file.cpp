@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform::sdl {
 namespace {
