@@ -106,31 +106,6 @@ std::optional<Inspection> checkVersion(sqlite3* db) {
     return std::nullopt;
 }
 
-std::optional<Inspection> checkPrefsTable(sqlite3* db) {
-    std::optional<int64_t> isTable;
-    if (auto problem = queryInteger(
-            db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-            "reading its tables", isTable))
-        return problem;
-    if (isTable.value_or(0) != 1) return Inspection{Health::Unreadable, "it has no prefs table"};
-    Statement statement;
-    const int rc = prepare(db, "SELECT key, type, value FROM prefs LIMIT 0", statement);
-    if (rc != SQLITE_OK) return unusable(db, rc, "reading its prefs table");
-    return std::nullopt;
-}
-
-Inspection inspect(sqlite3* db) {
-    if (auto problem = checkIntegrity(db)) return *problem;
-    std::optional<int64_t> tables;
-    if (auto problem =
-            queryInteger(db, "SELECT count(*) FROM sqlite_master", "reading its tables", tables))
-        return *problem;
-    if (tables.value_or(0) == 0) return {Health::Empty, {}};
-    if (auto problem = checkVersion(db)) return *problem;
-    if (auto problem = checkPrefsTable(db)) return *problem;
-    return {Health::Good, {}};
-}
-
 // Key texts come from a file; keep log lines on one line and readable.
 std::string printable(std::string_view text) {
     std::string out;
@@ -150,6 +125,77 @@ std::string columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
                 : std::string();
+}
+
+constexpr const char* kMetaTableSql =
+    "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+constexpr const char* kPrefsTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value INTEGER NOT NULL)";
+
+// Whitespace runs count as one space, so files written with other line breaks still match.
+std::string collapsedSpace(std::string_view sql) {
+    std::string out;
+    for (char c : sql) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!space)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Only the schema the game makes is accepted: the two tables exactly as written, with the
+// indexes of their primary keys and nothing else. A missing key makes every write add a row that
+// is never read; a trigger or view could act on the game's writes and would be copied into the
+// backup.
+std::optional<Inspection> checkSchema(sqlite3* db) {
+    Statement statement;
+    int rc = prepare(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name", statement);
+    bool meta = false, prefs = false, metaKey = false, prefsKey = false;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_ROW) break;
+        const std::string type = columnText(statement.get(), 0);
+        const std::string name = columnText(statement.get(), 1);
+        const std::string sql = collapsedSpace(columnText(statement.get(), 2));
+        const bool isTable = type == "table", isIndex = type == "index";
+        if (isTable && name == "meta" && sql == kMetaTableSql) {
+            meta = true;
+        } else if (isTable && name == "prefs" && sql == kPrefsTableSql) {
+            prefs = true;
+        } else if (isIndex && name == "sqlite_autoindex_meta_1" && sql.empty()) {
+            metaKey = true;
+        } else if (isIndex && name == "sqlite_autoindex_prefs_1" && sql.empty()) {
+            prefsKey = true;
+        } else if (name == "prefs") {
+            return Inspection{Health::Unreadable, "it has no prefs table as the game makes it (" +
+                                                      type + ": " + printable(sql) + ")"};
+        } else {
+            return Inspection{Health::Unreadable,
+                              "it holds " + std::string(type == "index" ? "an " : "a ") + type +
+                                  " \"" + printable(name) + "\" that the game does not make"};
+        }
+    }
+    if (rc != SQLITE_DONE) return unusable(db, rc, "reading its schema");
+    if (!prefs) return Inspection{Health::Unreadable, "it has no prefs table"};
+    if (!meta) return Inspection{Health::Unreadable, "its meta table is not the game's"};
+    if (!metaKey || !prefsKey)
+        return Inspection{Health::Unreadable, "a primary key index of its tables is missing"};
+    return std::nullopt;
+}
+
+Inspection inspect(sqlite3* db) {
+    if (auto problem = checkIntegrity(db)) return *problem;
+    std::optional<int64_t> tables;
+    if (auto problem =
+            queryInteger(db, "SELECT count(*) FROM sqlite_master", "reading its tables", tables))
+        return *problem;
+    if (tables.value_or(0) == 0) return {Health::Empty, {}};
+    if (auto problem = checkVersion(db)) return *problem;
+    if (auto problem = checkSchema(db)) return *problem;
+    return {Health::Good, {}};
 }
 
 // Why a stored row cannot be used, or empty when it can.
@@ -257,12 +303,8 @@ void removeQuietly(const fs::path& file) {
 
 std::string schemaSql() {
     const std::string version = std::to_string(PrefsDatabase::kSchemaVersion);
-    return "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-           "INSERT INTO meta VALUES('schema_version', " +
-           version +
-           ");"
-           "CREATE TABLE prefs(key TEXT PRIMARY KEY,"
-           "                   type INTEGER NOT NULL, value INTEGER NOT NULL);";
+    return std::string(kMetaTableSql) + ";INSERT INTO meta VALUES('schema_version', " + version +
+           ");" + kPrefsTableSql + ";";
 }
 
 int64_t storedValue(const PrefValue& value) {

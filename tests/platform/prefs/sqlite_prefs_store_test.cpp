@@ -171,6 +171,27 @@ const BrokenFile kBrokenFiles[] = {
              "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'k' AS key, 0 AS type, 1 AS value");
      },
      "it has no prefs table"},
+    // Without its primary key every later write adds a row that is never read back.
+    {"prefs without its primary key",
+     [](const fs::path& f) {
+         RawDb(f).exec(
+             "CREATE TABLE copy AS SELECT * FROM prefs; DROP TABLE prefs;"
+             "CREATE TABLE prefs(key TEXT, type INTEGER NOT NULL, value INTEGER NOT NULL);"
+             "INSERT INTO prefs SELECT * FROM copy; DROP TABLE copy");
+     },
+     "it has no prefs table as the game makes it"},
+    {"a trigger",
+     [](const fs::path& f) {
+         RawDb(f).exec(
+             "CREATE TRIGGER keep AFTER UPDATE ON prefs BEGIN "
+             "UPDATE prefs SET value = 4242 WHERE key = 'money'; END");
+     },
+     "it holds a trigger \"keep\" that the game does not make"},
+    {"another table", [](const fs::path& f) { RawDb(f).exec("CREATE TABLE extra(x)"); },
+     "it holds a table \"extra\""},
+    {"another index",
+     [](const fs::path& f) { RawDb(f).exec("CREATE INDEX by_value ON prefs(value)"); },
+     "it holds an index \"by_value\""},
 };
 
 class BrokenStoreTest : public SqlitePrefsStoreTest,
