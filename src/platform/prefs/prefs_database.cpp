@@ -270,12 +270,12 @@ struct Moved {
     std::string error;  // empty when moved
 };
 
-// Renames a database with its -wal and -shm to <file>.broken-<UTC time>[-N] (with the same
-// suffixes, so the pair still opens together). Never overwrites an earlier broken copy. The -wal
-// goes first: one left beside a new file could be replayed into it.
-Moved moveAside(const fs::path& file) {
-    const std::string base =
-        file.string() + ".broken-" + utcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
+// Renames a database with its -wal and -shm to <file>.<label>-<UTC time>[-N] (with the same
+// suffixes, so the pair still opens together). Never overwrites an earlier copy. The -wal goes
+// first: one left beside a new file could be replayed into it.
+Moved moveAside(const fs::path& file, const char* label = "broken") {
+    const std::string base = file.string() + "." + label + "-" +
+                             utcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
     std::string target = base;
     for (int n = 2; existsAsAnything(target) || existsAsAnything(target + "-wal") ||
                     existsAsAnything(target + "-shm");
@@ -397,6 +397,32 @@ PrefsDatabase::Opening PrefsDatabase::recover(const std::string& reason) {
     if (!connect(event)) return {};
     configure();
     return createFromBackup(std::move(event));
+}
+
+PrefsDatabase::Opening PrefsDatabase::openAfterFallback(const Fallback& startedFrom) {
+    Opening opening = open();
+    if (opening.state != State::Existing || opening.entries == startedFrom.entries) return opening;
+    // The game has played on from older values; writing them here would overwrite newer ones.
+    close();
+    const std::string event = "the save store " + file_.string() +
+                              " opened only after the game had gone on from " +
+                              startedFrom.description;
+    const Moved moved = moveAside(file_, "newer");
+    if (!moved.error.empty()) {
+        trouble(event + "; it holds other values and could not be kept aside (" + moved.error +
+                "); not writing over it, trying again");
+        return {};
+    }
+    if (!connect(event)) return {};
+    configure();
+    if (!writeTransaction({}, true)) {
+        trouble(event + "; cannot create the save store (" + failure_ + "); trying again");
+        close();
+        return {};
+    }
+    Log::write("prefs", event + "; the file holds other values, kept untouched as " +
+                            moved.to.string() + "; this session's values go to a new file");
+    return {State::Created, {}};
 }
 
 PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {

@@ -44,6 +44,10 @@ public:
     // prefs.sqlite.broken-<UTC time>, with its -wal and -shm, and rebuilt from the backup or empty;
     // one log line says what happened and what is used instead.
     Opening open();
+    // Opens the file after the game went on from `startedFrom` because it could not be opened at
+    // start. A file holding other values than those is newer: it is kept aside untouched as
+    // prefs.sqlite.newer-<UTC time> (logged) and a new, empty file is made (State::Created).
+    Opening openAfterFallback(const Fallback& startedFrom);
     bool isOpen() const { return db_ != nullptr; }
     void close();
 

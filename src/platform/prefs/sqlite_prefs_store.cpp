@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,10 +91,11 @@ private:
     }
 
     std::vector<PrefsEntry> fallback() {
-        PrefsDatabase::Fallback fallback = database_.readFallback();
-        Log::write("prefs", "going on from " + fallback.description + " until the save store " +
-                                database_.file().string() + " can be opened");
-        return std::move(fallback.entries);
+        startedFrom_ = database_.readFallback();
+        Log::write("prefs", "going on from " + startedFrom_->description +
+                                " until the save store " + database_.file().string() +
+                                " can be opened");
+        return startedFrom_->entries;
     }
 
     // Commits what is pending, releasing the lock while the disk works. What fails stays pending
@@ -112,8 +114,11 @@ private:
 
     bool save(Values& batch, bool reopen, const Values& image) {
         if (reopen) {
-            const PrefsDatabase::State state = database_.open().state;
+            const PrefsDatabase::State state =
+                startedFrom_ ? database_.openAfterFallback(*startedFrom_).state
+                             : database_.open().state;
             if (state == PrefsDatabase::State::Closed) return false;
+            startedFrom_.reset();
             // A file made anew holds at most the backup: it needs everything this session knows.
             if (state == PrefsDatabase::State::Created)
                 for (const auto& [name, value] : image) batch.try_emplace(name, value);
@@ -152,6 +157,8 @@ private:
     std::condition_variable done_;  // callers wait for the start and for requests
     Values pending_;                // handed over, not yet committed
     Values image_;                  // everything the file should hold
+    // What the game went on from while the file could not be opened at start; reset once open.
+    std::optional<PrefsDatabase::Fallback> startedFrom_;
     bool started_ = false;
     bool stopping_ = false;
     unsigned requests_ = 0;

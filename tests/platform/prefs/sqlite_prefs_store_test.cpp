@@ -338,5 +338,53 @@ TEST_F(SqlitePrefsStoreTest, WriteBlockedByAnotherProgramIsLoggedAndRetried) {
     EXPECT_EQ(other.text("SELECT value FROM prefs WHERE key = 'money'"), "2");
 }
 
+TEST_F(SqlitePrefsStoreTest, FileThatOpensLateIsKeptAsideNotOverwrittenWithBackupValues) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 100);
+        prefs->backup();
+        prefs->setInt("money", 900);  // newer than the backup
+    }
+    auto other = std::make_unique<RawDb>(mainFile());
+    ASSERT_TRUE(
+        other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                    "UPDATE meta SET value = value; COMMIT; BEGIN EXCLUSIVE"));
+    auto prefs = openPrefs(save.path());
+    ASSERT_EQ(prefs->getInt("money", 0), 100);  // the game goes on from the backup
+    prefs->setInt("money", prefs->getInt("money", 0) + 5);
+    prefs->flush();
+    other.reset();  // the lock clears
+    prefs->setInt("coin", 1);
+    prefs->flush();
+
+    const auto kept = save.filesStartingWith("prefs.sqlite.newer-");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(RawDb(save.file(kept.front())).text("SELECT value FROM prefs WHERE key = 'money'"),
+              "900");
+    EXPECT_TRUE(Log::contains("kept untouched as " + save.file(kept.front()).string()));
+    prefs.reset();
+    EXPECT_EQ(
+        openPrefs(save.path())->all(),
+        (std::vector<PrefsEntry>{{"coin", PrefValue::ofInt(1)}, {"money", PrefValue::ofInt(105)}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, FileThatOpensLateHoldingTheBackupValuesIsSimplyUsed) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 100);
+        prefs->backup();
+    }
+    auto other = std::make_unique<RawDb>(mainFile());
+    ASSERT_TRUE(
+        other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                    "UPDATE meta SET value = value; COMMIT; BEGIN EXCLUSIVE"));
+    auto prefs = openPrefs(save.path());
+    other.reset();
+    prefs->setInt("money", 105);
+    prefs->flush();
+    EXPECT_TRUE(save.filesStartingWith("prefs.sqlite.newer-").empty());
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT value FROM prefs WHERE key = 'money'"), "105");
+}
+
 }  // namespace
 }  // namespace platform
