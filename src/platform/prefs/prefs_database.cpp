@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/prefs/prefs.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -225,22 +227,61 @@ PrefsEntry entryOf(sqlite3_stmt* row) {
     return {columnText(row, 0), PrefValue::fromBits(type, bits)};
 }
 
-// Reads every usable row, sorted by key; rows that cannot be used are skipped with a log line.
-// Returns SQLITE_DONE when the whole table was read.
+// Adds the row if it can be used, else logs why it is skipped.
+void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    const std::string problem = rowProblem(row);
+    if (problem.empty()) {
+        entries.push_back(entryOf(row));
+    } else {
+        Log::write("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
+                                file.string() + ": " + problem);
+    }
+}
+
+// Past the cap, the game's own keys are read one by one, so junk keys sorting before them cannot
+// push them out.
+int readKnownKeys(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefsEntry& a, const PrefsEntry& b) { return a.first < b.first; });
+    const std::string last = entries.empty() ? std::string() : entries.back().first;
+    Statement statement;
+    int rc = prepare(db, "SELECT key, type, value FROM prefs WHERE key = ?1", statement);
+    if (rc != SQLITE_OK) return rc;
+    for (const auto& name : Prefs::Key::internedNames()) {
+        if (name <= last) continue;  // read already, if the file has it
+        sqlite3_bind_text(statement.get(), 1, name.data(), static_cast<int>(name.size()),
+                          SQLITE_STATIC);
+        rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_ROW) takeRow(statement.get(), file, entries);
+        sqlite3_reset(statement.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefsEntry& a, const PrefsEntry& b) { return a.first < b.first; });
+    return SQLITE_DONE;
+}
+
+// Reads the usable rows, sorted by key, at most kMaxLoadedKeys of them in key order plus the
+// game's own keys; rows that cannot be used are skipped with a log line. Returns SQLITE_DONE when
+// the reading went through.
 int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries) {
     Statement statement;
     int rc = prepare(db, "SELECT key, type, value FROM prefs ORDER BY key", statement);
     if (rc != SQLITE_OK) return rc;
+    std::size_t rows = 0;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const std::string problem = rowProblem(statement.get());
-        if (problem.empty()) {
-            entries.push_back(entryOf(statement.get()));
-        } else {
-            Log::write("prefs", "skipped the stored key \"" +
-                                    printable(columnText(statement.get(), 0)) + "\" in " +
-                                    file.string() + ": " + problem);
-        }
+        if (++rows > PrefsDatabase::kMaxLoadedKeys) break;
+        takeRow(statement.get(), file, entries);
     }
+    if (rc != SQLITE_ROW) return rc;
+    statement.reset();
+    rc = readKnownKeys(db, file, entries);
+    if (rc == SQLITE_DONE)
+        Log::write("prefs", "the save store " + file.string() + " holds more than " +
+                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                                " keys; loaded the first " +
+                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                                " by name and the game's own; the others stay in the file unread");
     return rc;
 }
 

@@ -18,6 +18,9 @@ namespace platform {
 class PrefsDatabase {
 public:
     static constexpr int kSchemaVersion = 1;
+    // The game has some sixty keys; a file holding far more is not loaded whole, so it cannot
+    // hold the game up or fill its memory.
+    static constexpr std::size_t kMaxLoadedKeys = 10000;
 
     enum class State {
         Closed,    // the file cannot be opened now (logged); try again later

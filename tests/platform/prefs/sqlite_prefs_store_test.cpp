@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/prefs/prefs_database.h"
 #include "prefs_test_support.h"
 
 namespace platform {
@@ -336,6 +337,33 @@ TEST_F(SqlitePrefsStoreTest, WriteBlockedByAnotherProgramIsLoggedAndRetried) {
     prefs->flush();
     EXPECT_TRUE(Log::contains("works again"));
     EXPECT_EQ(other.text("SELECT value FROM prefs WHERE key = 'money'"), "2");
+}
+
+TEST_F(SqlitePrefsStoreTest, StoreWithTooManyKeysLoadsTheCapAndTheGamesOwnKeys) {
+    const Prefs::Key money("money");  // one of the game's own, sorting after every junk key
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt(money, 4242);
+    }
+    const std::size_t junk = PrefsDatabase::kMaxLoadedKeys + 500;
+    ASSERT_TRUE(
+        RawDb(mainFile())
+            .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(junk) +
+                  ") INSERT INTO prefs SELECT printf('junk%06d', i), 0, i FROM n"));
+    Log::clear();
+
+    auto prefs = openPrefs(save.path());
+    EXPECT_EQ(prefs->getInt(money, 0), 4242);
+    const auto all = prefs->all();
+    EXPECT_EQ(all.size(), PrefsDatabase::kMaxLoadedKeys + 1);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_TRUE(Log::contains("holds more than 10000 keys"));
+    prefs->setInt(money, 5000);
+    prefs.reset();
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT count(*) FROM prefs"), std::to_string(junk + 1));
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT value FROM prefs WHERE key = 'money'"), "5000");
 }
 
 TEST_F(SqlitePrefsStoreTest, FileThatOpensLateIsKeptAsideNotOverwrittenWithBackupValues) {
