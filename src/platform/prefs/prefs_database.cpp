@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -382,12 +384,38 @@ PrefsDatabase::Opening PrefsDatabase::open() {
     fs::create_directories(dir_, ec);
     if (ec) return unavailable("cannot create its folder: " + ec.message());
     if (!connect()) return {};
-    const Inspection seen = inspect(db_.get());
+    Inspection seen = inspect(db_.get());
+    // A broken file takes its -wal along whatever it holds; a sound one is reopened without it.
+    if (seen.health != Health::Unreadable && setAsideForeignLog()) {
+        if (!connect()) return {};
+        seen = inspect(db_.get());
+    }
     if (seen.health == Health::Unreadable) return recover(seen.reason);
     if (seen.health == Health::Unavailable) return unavailable(seen.reason);
     configure();
     if (seen.health == Health::Empty) return createFromBackup({});
     return readExisting();
+}
+
+// SQLite silently drops a -wal that is not a write-ahead log and truncates it at the next write;
+// such a file (zeros, another program's data) is kept aside instead, and said so. True when it
+// was: the connection is closed then, as it had the file open.
+bool PrefsDatabase::setAsideForeignLog() {
+    const fs::path log = file_.string() + "-wal";
+    std::error_code ec;
+    const auto size = fs::file_size(log, ec);
+    if (ec || size == 0) return false;
+    std::array<unsigned char, 4> magic{};
+    std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(magic.data()), 4);
+    // The big-endian magic number of a WAL file, with either checksum byte order.
+    if (magic[0] == 0x37 && magic[1] == 0x7f && magic[2] == 0x06 && (magic[3] & 0xfe) == 0x82)
+        return false;
+    close();
+    const std::string event = "the save store's log " + log.string() + " (" + std::to_string(size) +
+                              " bytes) is not a SQLite log";
+    Log::write("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
+                            file_.string() + " alone");
+    return true;
 }
 
 bool PrefsDatabase::connect(const std::string& event) {

@@ -75,6 +75,7 @@ private:
     };
     using Db = std::unique_ptr<sqlite3, CloseDb>;
 
+    bool setAsideForeignLog();
     bool connect(const std::string& event = {});
     void configure();
     Opening unavailable(const std::string& reason, const std::string& event = {});

@@ -339,6 +339,45 @@ TEST_F(SqlitePrefsStoreTest, WriteBlockedByAnotherProgramIsLoggedAndRetried) {
     EXPECT_EQ(other.text("SELECT value FROM prefs WHERE key = 'money'"), "2");
 }
 
+// Sparse all-zero files of 3 GB: nothing is read whole, and each is kept aside with a log line.
+struct ZeroFile {
+    const char* file;
+    const char* logLine;
+    const char* keptAs;
+    int money;  // what the game goes on with
+};
+
+class ZeroFileTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<ZeroFile> {};
+
+TEST_P(ZeroFileTest, IsKeptAsideWithALogLine) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 10);
+        prefs->backup();
+        prefs->setInt("money", 20);
+    }
+    const fs::path zeros = save.file(GetParam().file);
+    fs::remove(zeros);
+    writeFile(zeros, "");
+    fs::resize_file(zeros, std::uintmax_t{3} << 30);
+    Log::clear();
+
+    EXPECT_EQ(openPrefs(save.path())->getInt("money", 0), GetParam().money);
+    EXPECT_TRUE(Log::contains(GetParam().logLine)) << GetParam().file;
+    const auto kept = save.filesStartingWith(GetParam().keptAs);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(fs::file_size(save.file(kept.front())), std::uintmax_t{3} << 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ZeroFileTest,
+    ::testing::Values(ZeroFile{"prefs.sqlite",
+                               "could not be read (checking it: file is not a database)",
+                               "prefs.sqlite.broken-", 10},
+                      ZeroFile{"prefs.sqlite-wal", "(3221225472 bytes) is not a SQLite log",
+                               "prefs.sqlite-wal.broken-", 20}),
+    [](const auto& info) { return info.index == 0 ? "Store" : "Log"; });
+
 TEST_F(SqlitePrefsStoreTest, StoreWithTooManyKeysLoadsTheCapAndTheGamesOwnKeys) {
     const Prefs::Key money("money");  // one of the game's own, sorting after every junk key
     {
