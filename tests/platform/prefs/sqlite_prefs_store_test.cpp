@@ -453,5 +453,22 @@ TEST_F(SqlitePrefsStoreTest, FileThatOpensLateHoldingTheBackupValuesIsSimplyUsed
     EXPECT_EQ(RawDb(mainFile()).text("SELECT value FROM prefs WHERE key = 'money'"), "105");
 }
 
+TEST_F(SqlitePrefsStoreTest, ChangesLostAtCloseAreNamedWithWhatTheFileKeeps) {
+    auto prefs = openPrefs(save.path());
+    prefs->setInt("coin", 1);
+    prefs->flush();
+    RawDb other(mainFile());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    prefs->setInt("money", 2);
+    prefs->setInt("magn", 3);
+    Log::clear();
+    prefs.reset();
+    EXPECT_TRUE(Log::contains("closing with 2 changed keys (magn, money) not saved to"));
+    EXPECT_TRUE(Log::contains("the file keeps the values saved up to"));
+    EXPECT_FALSE(Log::contains("works again"));
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_EQ(other.text("SELECT group_concat(key) FROM prefs"), "coin");
+}
+
 }  // namespace
 }  // namespace platform
