@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "platform/app/command_line.h"
@@ -12,6 +13,7 @@
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/save_dir.h"
+#include "platform/core/log.h"
 #include "platform/levelfile/file_level_source.h"
 
 namespace platform::app {
@@ -28,6 +30,23 @@ int cannotRun(const std::string& message) {
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// What the store says (a recovered file, a failing disk) goes to stderr as the window shows it;
+// the rest of the log stays quiet.
+class StoreWords {
+public:
+    void print() {
+        std::size_t seen = 0;
+        for (const auto& line : Log::lines()) {
+            if (line.rfind("[prefs] ", 0) != 0 || seen++ < shown_) continue;
+            std::fprintf(stderr, "%s\n", line.c_str());
+            ++shown_;
+        }
+    }
+
+private:
+    std::size_t shown_ = 0;
+};
 
 long peakResidentKiB() {
     rusage usage{};
@@ -46,9 +65,14 @@ int runAutoplay(const Args& args) {
     options.seed = line.seed("--seed").value_or(clockSeed());
     const auto saveDir = saveDirFrom(line);
     if (!saveDir.dir) return cannotRun(saveDir.error);
+    if (!saveDir.notice.empty())
+        std::fprintf(stderr, "runner autoplay: %s\n", saveDir.notice.c_str());
     options.saveDir = *saveDir.dir;
 
-    headless::HeadlessApp app(options);
+    StoreWords storeWords;
+    auto game = std::make_unique<headless::HeadlessApp>(options);
+    auto& app = *game;
+    storeWords.print();
     if (levelFile) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*levelFile, ec))
@@ -68,6 +92,8 @@ int runAutoplay(const Args& args) {
     pilot.finish(app.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
     std::printf("%s\n", headless::summary(pilot, report, peakResidentKiB()).c_str());
+    game.reset();  // saves, and says so if it cannot
+    storeWords.print();
     if (report.clockStalled) {
         std::fprintf(
             stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");

@@ -46,6 +46,7 @@ int runSim(const Args& args) {
     if (!parsed.scenario) return cannotRun(parsed.error);
     const auto saveDir = saveDirFrom(line);
     if (!saveDir.dir) return cannotRun("runner sim: " + saveDir.error);
+    if (!saveDir.notice.empty()) std::fprintf(stderr, "runner sim: %s\n", saveDir.notice.c_str());
     setup.saveDir = *saveDir.dir;
     const auto run = headless::runScenario(*parsed.scenario, setup);
     if (!run.result) return cannotRun(run.error);

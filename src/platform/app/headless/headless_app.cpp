@@ -26,7 +26,8 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
     services.assets = assetsDir_;
     engine_->random().seed(options.seed);
     engine_->setLevelSource(levels_.get());
-    engine_->prefs().attach(std::make_unique<SqlitePrefsStore>(options.saveDir));
+    if (!options.saveDir.empty())
+        engine_->prefs().attach(std::make_unique<SqlitePrefsStore>(options.saveDir));
     // A level load is a moment the player expects to be saved, and a known good state to keep.
     engine_->onLevelLoaded([this](int) {
         engine_->prefs().flush();

@@ -20,7 +20,7 @@ class FileLevelSource;
 namespace platform::headless {
 
 struct HeadlessOptions {
-    std::filesystem::path saveDir;    // must exist (see prepareSaveDir)
+    std::filesystem::path saveDir;    // must exist (see prepareSaveDir); empty: nothing is saved
     std::filesystem::path assetsDir;  // empty: findAssetsDir()
     std::uint64_t seed = 1;
 };
