@@ -92,8 +92,14 @@ int runAutoplay(const Args& args) {
     pilot.finish(app.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
     std::printf("%s\n", headless::summary(pilot, report, peakResidentKiB()).c_str());
+    const std::string overload = app.engine().overload();
     game.reset();  // saves, and says so if it cannot
     storeWords.print();
+    if (!overload.empty()) {
+        std::fprintf(stderr, "runner autoplay: the game stopped making copies: %s\n",
+                     overload.c_str());
+        return 1;
+    }
     if (report.clockStalled) {
         std::fprintf(
             stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");

@@ -62,6 +62,9 @@ int runSim(const Args& args) {
         if (!file.flush()) return cannotRun("runner sim: cannot write " + *out);
     }
     reportFailures(scenarioFile.string(), *run.result);
+    if (!run.result->overload.empty())
+        std::fprintf(stderr, "%s: the game stopped making copies: %s\n", scenarioFile.c_str(),
+                     run.result->overload.c_str());
     return run.result->ok() ? kAllHeld : kSomeFailed;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/script.h"
 #include "platform/core/template.h"
 #include "platform/physics/contacts.h"
@@ -29,6 +30,7 @@ Engine::~Engine() {
 // --- frame ----------------------------------------------------------------------------------
 
 void Engine::frame(double realDt) {
+    copiesThisFrame_ = 0;
     applyPendingLevel();
     time_.advance(realDt);
     deliverInput();
@@ -141,7 +143,28 @@ void Engine::awake(Script& script) {
 }
 
 ObjectRef Engine::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    if (refuseCopy(t)) return {};
+    ++copiesThisFrame_;
     return t.instantiate(*this, position, rotation, parent);
+}
+
+bool Engine::refuseCopy(const Template& t) {
+    const bool tooMany = liveObjects_ >= kMaxLiveObjects;
+    const bool tooFast = copiesThisFrame_ >= kMaxCopiesPerFrame;
+    if (!tooMany && !tooFast) return false;
+    bool& logged = tooMany ? liveCapLogged_ : frameCapLogged_;
+    if (!logged) {
+        logged = true;
+        const std::string cause =
+            tooMany
+                ? "copies of \"" + t.name() + "\" refused: " + std::to_string(liveObjects_) +
+                      " live objects, the most the game holds is " + std::to_string(kMaxLiveObjects)
+                : "copies of \"" + t.name() + "\" refused: " + std::to_string(kMaxCopiesPerFrame) +
+                      " copies made in one frame, the most the game makes";
+        Log::write("engine", cause + " (a template that copies itself?)");
+        if (overload_.empty()) overload_ = cause;
+    }
+    return true;
 }
 
 void Engine::destroy(ObjectRef object, float delaySeconds) {

@@ -213,6 +213,20 @@ TEST(RunnerSaveFolder, AFileInItsPlaceMeansPlayingWithoutSaving) {
     EXPECT_EQ(app_test::readFile(blocked), "not a folder");
 }
 
+TEST(RunnerAutoplay, ATemplateThatCopiesItselfEndsTheRunWithItsCause) {
+    TempDir dir;
+    const auto r = runProcess(
+        kRunner,
+        {"autoplay", "--level-file", std::string(DRIFT_TEST_DIR) + "/levels/replicating.json",
+         "--seconds", "0.35", "--save-dir", (dir.path() / "save").string()},
+        dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("runner autoplay: the game stopped making copies: copies of \"cell\" "
+                         "refused"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(RunnerAutoplay, ALevelThatCannotOpenExits2) {
     TempDir dir;
     const auto r = runProcess(kRunner,

@@ -99,6 +99,7 @@ public:
         result.time = engine_.time().time;
         result.timeScale = engine_.timeScale();
         result.prefs = engine_.prefs().all();
+        result.overload = engine_.overload();
     }
 
 private:

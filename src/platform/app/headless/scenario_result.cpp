@@ -32,11 +32,13 @@ nlohmann::ordered_json toJson(const ScenarioResult& result) {
     auto& members = prefs.get_ref<Ordered::object_t&>();
     members.reserve(result.prefs.size());
     for (const auto& [key, value] : result.prefs) members.emplace_back(key, prefJson(value));
-    return Ordered{
+    Ordered json{
         {"ok", result.ok()},     {"failures", failures}, {"frames", result.frames},
         {"level", result.level}, {"time", result.time},  {"timeScale", floatJson(result.timeScale)},
         {"prefs", prefs},        {"log", result.log},
     };
+    if (!result.overload.empty()) json["overload"] = result.overload;
+    return json;
 }
 
 }  // namespace platform::headless
