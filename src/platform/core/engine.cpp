@@ -21,8 +21,8 @@ Engine::Engine() : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique
 
 Engine::~Engine() {
     clearLevel();
-    for (auto& slot : slots_)
-        if (slot.object) destroyNow(*slot.object);
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot)
+        if (slot->object) destroyNow(*slot->object);
     compactScripts();
     sequences_.endAll();
 }
@@ -88,8 +88,10 @@ bool Engine::replaceLevel(int index, std::string* error) {
 }
 
 void Engine::clearLevel() {
-    for (Object* root : roots())
-        if (!root->surviveLoads_) destroyNow(*root);
+    // Last first: each one then leaves the end of the list, which costs nothing to shorten.
+    const std::vector<Object*> roots = rootObjects_;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        if (!(*root)->surviveLoads_) destroyNow(**root);
     // What was asked of the survivors still holds (a destroy, a click, a contact); what was asked
     // of the rest went with them. Remembered contact pairs of gone objects lapse at the next
     // contact phase, while two survivors that still overlap do not touch anew.
@@ -188,10 +190,7 @@ void Engine::destroyNow(Object& object) {
         child->active_ = false;  // already told it went inactive along with its parent
         destroyNow(*child);
     }
-    if (object.parent_)
-        std::erase(object.parent_->children_, &object);
-    else
-        std::erase(rootObjects_, &object);
+    detach(object.parent_ ? object.parent_->children_ : rootObjects_, object);
     const uint32_t index = object.self_.slot();
     Slot& slot = slots_[index];
     // Freed once the script list no longer points at its scripts (end of frame).
@@ -200,6 +199,13 @@ void Engine::destroyNow(Object& object) {
     freeSlots_.push_back(index);
     --liveObjects_;
     ++structureGeneration_;
+}
+
+// Searched from the end, where objects made last and destroyed or moved first are, so clearing a
+// level or building one takes time in step with its objects.
+void Engine::detach(std::vector<Object*>& siblings, const Object& object) {
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), &object);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
 }
 
 Object* Engine::resolve(const ObjectRef& ref) const {

@@ -180,6 +180,7 @@ private:
     void deliverContacts();
     void endOfFrame();
     void destroyNow(Object& object);
+    static void detach(std::vector<Object*>& siblings, const Object& object);
     void onActivationChanged(Object& object, bool nowActive);
     void compactScripts();
     bool refuseCopy(const Template& t);
