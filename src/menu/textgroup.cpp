@@ -12,7 +12,7 @@ void textgroup::awake() {
         log("no asset folder: the " + language + " texts are not read");
         return;
     }
-    auto loaded = loadTextTable(assets, language);
+    auto loaded = platform::text::loadTextTable(assets, language);
     if (!loaded.error.empty()) log(loaded.error);
     texts_ = std::move(loaded.table);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "menu/text_table.h"
 #include "platform/core/script.h"
+#include "platform/text/text_table.h"
 
 namespace menu {
 
@@ -27,7 +27,7 @@ public:
 private:
     void fillLevel();
 
-    std::shared_ptr<const TextTable> texts_;
+    std::shared_ptr<const platform::text::TextTable> texts_;
     bool filled_ = false;
     std::uint64_t lastFrame_ = 0;  // the last frame in which this group was shown
 };

@@ -8,7 +8,7 @@
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
 #include "run/floor_colour.h"
-#include "run/pay_in.h"
+#include "run/run_end.h"
 #include "run/score_text.h"
 #include "state/keys.h"
 #include "state/tags.h"
@@ -89,20 +89,11 @@ void die::endRun(platform::Object& obstacle) {
     turbo.setActive(false);
     home.setActive(true);
     light.setActive(false);
-    if (auto* mover = PCScript.get()) mover->setEnabled(false);
-    diebutton.setActive(true);
-    diebutton2.setActive(true);
-    score.setActive(false);
-    diescoretext.setText(wholeNumberText(floortap));
     levels.setActive(false);
-    // Only the two known values decide the continue button; anything else leaves it as it is.
-    if (adsnumber == 0) ad.setActive(true);
-    if (adsnumber == 1) ad.setActive(false);
-    cyl.setActive(false);
-    obstacle.removeCollider();
-    numscore1.setActive(false);
-    pause.setActive(false);
-    payIn(prefs(), share, coin, money, maxcoin);
+    endRunAt(obstacle,
+             {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
+              wholeNumberText(floortap), adsnumber, share},
+             prefs(), purse);
 }
 
 int die::payout() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/script.h"
 #include "run/movingcamera.h"
+#include "run/run_end.h"
 
 namespace run {
 
@@ -32,7 +33,7 @@ private:
     float schet = 0;
     float starTime = 0;
     float maxblock = 0;
-    int coin = 0, money = 0, maxcoin = 0;
+    PurseCache purse;
     int scorebooster = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
 #include "run/floor_colour.h"
-#include "run/pay_in.h"
+#include "run/run_end.h"
 #include "state/keys.h"
 #include "state/tags.h"
 
@@ -49,19 +49,11 @@ void die1::scoreFloor(platform::Object& block) {
 }
 
 void die1::endRun(platform::Object& obstacle) {
-    if (auto* mover = PCScript.get()) mover->setEnabled(false);
-    diebutton.setActive(true);
-    diebutton2.setActive(true);
-    score.setActive(false);
-    diescoretext.setText(std::to_string(floortap));
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    if (adsnumber == 0) ad.setActive(true);
-    if (adsnumber == 1) ad.setActive(false);
-    cyl.setActive(false);
-    obstacle.removeCollider();
-    numscore1.setActive(false);
-    pause.setActive(false);
-    payIn(prefs(), 0, coin, money, maxcoin);
+    endRunAt(obstacle,
+             {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
+              std::to_string(floortap), adsnumber, 0},
+             prefs(), purse);
 }
 
 }  // namespace run

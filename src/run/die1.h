@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/script.h"
 #include "run/moving.h"
+#include "run/run_end.h"
 
 namespace run {
 
@@ -25,7 +26,8 @@ private:
     int adsnumber = 0;
     int floortap = 0;
     int schet = 0;
-    int maxblock = 0, coin = 0, money = 0, maxcoin = 0;
+    int maxblock = 0;
+    PurseCache purse;
 };
 
 }  // namespace run

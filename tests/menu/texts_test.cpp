@@ -10,9 +10,9 @@
 #include "language_groups.h"
 #include "menu/langtext.h"
 #include "menu/language.h"
-#include "menu/text_table.h"
 #include "menu/textgroup.h"
 #include "platform/core/log.h"
+#include "platform/text/text_table.h"
 #include "script_fixture.h"
 #include "state/keys.h"
 
@@ -31,67 +31,6 @@ json readJson(const fs::path& file) {
     return json::parse(in, nullptr, true, true);
 }
 
-TEST(TextTableTest, ReadsTextsAndNamesTheFirstEntryThatIsNotText) {
-    const auto load = menu::parseTextTable(R"({
-        // a comment is fine
-        "menu.play": "Play", "menu.count": 3, "menu.shop": "Shop"})",
-                                           "xx.json");
-    ASSERT_TRUE(load.table);
-    EXPECT_EQ(load.table->size(), 2u);
-    EXPECT_EQ(*load.table->find("menu.play"), "Play");
-    EXPECT_EQ(load.table->find("menu.count"), nullptr);
-    EXPECT_EQ(load.error, "xx.json: /menu.count: expected a text, got number");
-}
-
-TEST(TextTableTest, AFileThatIsNoTableGivesOnlyAnError) {
-    for (const char* text : {"[\"Play\"]", "{\"a\": ", "", "\"text\""}) {
-        SCOPED_TRACE(text);
-        const auto load = menu::parseTextTable(text, "xx.json");
-        EXPECT_FALSE(load.table);
-        EXPECT_EQ(load.error.rfind("xx.json: ", 0), 0u) << load.error;
-    }
-}
-
-TEST(TextTableTest, ALanguageNameCannotLeaveTheTextFolder) {
-    struct Case {
-        const char* name;
-        bool ok;
-    };
-    for (const Case c : {Case{"en", true}, Case{"pt-br", true}, Case{"zh_hant", true},
-                         Case{"e", false}, Case{"../en", false}, Case{"en/x", false},
-                         Case{"EN", false}, Case{"", false}, Case{"toolonglang", false}}) {
-        EXPECT_EQ(menu::isLanguageName(c.name), c.ok) << c.name;
-        if (!c.ok) {
-            EXPECT_FALSE(menu::loadTextTable(kAssets, c.name).table) << c.name;
-        }
-    }
-}
-
-class TextFolder : public ::testing::Test {
-protected:
-    fs::path root =
-        fs::temp_directory_path() /
-        ("drift-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TextFolder() { fs::create_directories(root / "text"); }
-    ~TextFolder() override { fs::remove_all(root); }
-    void write(const std::string& language, const std::string& text) {
-        std::ofstream(root / "text" / (language + ".json"), std::ios::trunc) << text;
-    }
-};
-
-TEST_F(TextFolder, AChangedFileIsReadAgainAndAMissingOrHugeOneIsRefused) {
-    write("en", R"({"a": "one"})");
-    EXPECT_EQ(*menu::loadTextTable(root, "en").table->find("a"), "one");
-    write("en", R"({"a": "two!"})");  // another size, so the change shows whatever the clock
-    EXPECT_EQ(*menu::loadTextTable(root, "en").table->find("a"), "two!");
-    EXPECT_FALSE(menu::loadTextTable(root, "fr").table);
-    write("de", "{\"a\": \"" + std::string(menu::kMaxTextFileBytes, 'x') + "\"}");
-    const auto huge = menu::loadTextTable(root, "de");
-    EXPECT_FALSE(huge.table);
-    EXPECT_NE(huge.error.find("larger than"), std::string::npos);
-}
-
 // Every language has every text, so no label falls back to English.
 TEST(ShippedTextsTest, EveryLanguageHasTheSameKeysAndNoEmptyText) {
     std::set<std::string> english;
@@ -100,7 +39,7 @@ TEST(ShippedTextsTest, EveryLanguageHasTheSameKeysAndNoEmptyText) {
     ASSERT_FALSE(english.empty());
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
-        const auto load = menu::loadTextTable(kAssets, language);
+        const auto load = platform::text::loadTextTable(kAssets, language);
         ASSERT_TRUE(load.table);
         EXPECT_EQ(load.error, "");
         std::set<std::string> keysHere;
@@ -124,7 +63,7 @@ void collectTextUses(const json& object, std::set<std::string>& keys,
 }
 
 TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
-    const auto english = menu::loadTextTable(kAssets, "en");
+    const auto english = platform::text::loadTextTable(kAssets, "en");
     ASSERT_TRUE(english.table);
     for (const auto& entry : fs::directory_iterator(kAssets / "levels")) {
         SCOPED_TRACE(entry.path().filename().string());
@@ -134,7 +73,7 @@ TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
             collectTextUses(o, keys, languages);
         for (const auto& key : keys) EXPECT_TRUE(english.table->find(key)) << key;
         for (const auto& language : languages)
-            EXPECT_TRUE(menu::loadTextTable(kAssets, language).table) << language;
+            EXPECT_TRUE(platform::text::loadTextTable(kAssets, language).table) << language;
         if (!keys.empty()) {
             EXPECT_EQ(languages.size(), 8u) << "a level with texts has all eight groups";
         }

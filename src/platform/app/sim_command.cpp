@@ -9,6 +9,7 @@
 #include "platform/app/headless/scenario_player.h"
 #include "platform/app/headless/scenario_result.h"
 #include "platform/app/save_dir.h"
+#include "platform/levelfile/json_text.h"
 
 namespace platform::app {
 namespace {
@@ -26,7 +27,7 @@ int cannotRun(const std::string& message) {
 void reportFailures(const std::string& file, const headless::ScenarioResult& result) {
     for (const auto& f : result.failures)
         std::fprintf(stderr, "%s: /steps/%zu/expect/%s: expected %s, got %s\n", file.c_str(),
-                     f.step, headless::pointerToken(f.key).c_str(), f.expected.dump().c_str(),
+                     f.step, levelfile::pointerToken(f.key).c_str(), f.expected.dump().c_str(),
                      f.actual.dump().c_str());
 }
 

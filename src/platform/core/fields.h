@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/core/object_ref.h"
@@ -82,23 +84,27 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 };
 
+// Every kind of field a script may declare, listed once. Each visitor of the declarations (the
+// level file's checker and binder, the scenario player's selector) handles the whole list, so a
+// kind added here does not compile until each of them knows what to do with it.
+template <class... Kinds>
+struct FieldKindList {
+    // The script's member behind one declared field.
+    using Ref = std::variant<Kinds*...>;
+    template <template <class...> class F>
+    using Apply = F<Kinds...>;
+};
+
+using FieldKinds =
+    FieldKindList<int, float, bool, std::string, ObjectRef, ButtonRef, LabelRef, TemplateRef,
+                  MaterialRef, AnyScriptRef, std::vector<ObjectRef>, std::vector<TemplateRef>,
+                  std::vector<MaterialRef>, std::vector<float>>;
+using FieldRef = FieldKinds::Ref;
+
 class Fields {
 public:
     virtual ~Fields() = default;
-    virtual void field(std::string_view name, int& v) = 0;
-    virtual void field(std::string_view name, float& v) = 0;
-    virtual void field(std::string_view name, bool& v) = 0;
-    virtual void field(std::string_view name, std::string& v) = 0;
-    virtual void field(std::string_view name, ObjectRef& v) = 0;
-    virtual void field(std::string_view name, ButtonRef& v) = 0;
-    virtual void field(std::string_view name, LabelRef& v) = 0;
-    virtual void field(std::string_view name, TemplateRef& v) = 0;
-    virtual void field(std::string_view name, MaterialRef& v) = 0;
-    virtual void field(std::string_view name, AnyScriptRef& v) = 0;
-    virtual void field(std::string_view name, std::vector<ObjectRef>& v) = 0;
-    virtual void field(std::string_view name, std::vector<TemplateRef>& v) = 0;
-    virtual void field(std::string_view name, std::vector<MaterialRef>& v) = 0;
-    virtual void field(std::string_view name, std::vector<float>& v) = 0;
+    virtual void field(std::string_view name, FieldRef member) = 0;
     // A public operation that a level may bind to a UI event (a slider's value changed).
     virtual void method(std::string_view /*name*/, std::function<void(float)> /*call*/) {}
     // The list field `name`, declared just before, must hold at least one item that is set: a level
@@ -106,8 +112,10 @@ public:
     virtual void requireItems(std::string_view /*name*/) {}
 
     template <class T>
-    void operator()(std::string_view name, T& value) {
-        field(name, value);
+    void operator()(std::string_view name, T& member) {
+        static_assert(std::is_constructible_v<FieldRef, T*>,
+                      "not a kind of field a level can set: see FieldKinds");
+        field(name, FieldRef(&member));
     }
 };
 

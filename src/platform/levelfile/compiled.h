@@ -4,9 +4,11 @@
 // needs no more look-ups by path or name checks.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "platform/core/fields.h"
 #include "platform/levelfile/description.h"
 
 namespace platform::levelfile {
@@ -33,10 +35,60 @@ struct MaterialTarget {
     std::string name;  // of a level material; empty is the empty reference
 };
 
-using BoundValue =
-    std::variant<int, float, bool, std::string, ObjectTarget, ScriptTarget, TemplateTarget,
-                 MaterialTarget, std::vector<ObjectTarget>, std::vector<TemplateTarget>,
-                 std::vector<MaterialTarget>, std::vector<float>>;
+// What the check leaves of a field of kind T: the value itself, or the target of a reference.
+template <class T>
+struct CompiledKind {
+    using type = T;
+};
+template <>
+struct CompiledKind<platform::ObjectRef> {
+    using type = ObjectTarget;
+};
+template <>
+struct CompiledKind<platform::ButtonRef> {
+    using type = ObjectTarget;
+};
+template <>
+struct CompiledKind<platform::LabelRef> {
+    using type = ObjectTarget;
+};
+template <>
+struct CompiledKind<platform::TemplateRef> {
+    using type = TemplateTarget;
+};
+template <>
+struct CompiledKind<platform::MaterialRef> {
+    using type = MaterialTarget;
+};
+template <>
+struct CompiledKind<platform::AnyScriptRef> {
+    using type = ScriptTarget;
+};
+template <class T>
+struct CompiledKind<std::vector<T>> {
+    using type = std::vector<typename CompiledKind<T>::type>;
+};
+template <class T>
+using Compiled = typename CompiledKind<T>::type;
+
+namespace detail {
+// A variant of the types given, each once, in the order first seen.
+template <class Variant, class... Ts>
+struct UniqueVariant {
+    using type = Variant;
+};
+template <class... Seen, class T, class... Rest>
+struct UniqueVariant<std::variant<Seen...>, T, Rest...>
+    : std::conditional_t<(std::is_same_v<T, Seen> || ...),
+                         UniqueVariant<std::variant<Seen...>, Rest...>,
+                         UniqueVariant<std::variant<Seen..., T>, Rest...>> {};
+
+template <class... Kinds>
+using CompiledOfKinds = typename UniqueVariant<std::variant<>, Compiled<Kinds>...>::type;
+}  // namespace detail
+
+// A checked field value: one alternative for each compiled form of the field kinds.
+using BoundValue = platform::FieldKinds::Apply<detail::CompiledOfKinds>;
 
 struct BoundField {
     std::string name;

@@ -1,84 +1,67 @@
 #include "platform/levelfile/field_binder.h"
 
+#include <type_traits>
+
 namespace platform::levelfile {
+namespace {
 
-template <class T>
-const T* FieldBinder::value(std::string_view name) const {
-    for (const BoundField& f : values_)
-        if (f.name == name) return std::get_if<T>(&f.value);
-    return nullptr;
-}
+// Turns each compiled value into the live value of its field kind.
+class Assign {
+public:
+    explicit Assign(const BindContext& context) : context_(context) {}
 
-void FieldBinder::field(std::string_view name, int& v) {
-    if (const auto* x = value<int>(name)) v = *x;
-}
+    template <class T>
+    requires std::is_same_v<Compiled<T>, T>
+    void operator()(const T& value, T& member) const { member = value; }
+    void operator()(const ObjectTarget& t, platform::ObjectRef& member) const {
+        member = context_.object(t);
+    }
+    void operator()(const ObjectTarget& t, platform::ButtonRef& member) const {
+        member = platform::ButtonRef(context_.object(t));
+    }
+    void operator()(const ObjectTarget& t, platform::LabelRef& member) const {
+        member = platform::LabelRef(context_.object(t));
+    }
+    void operator()(const TemplateTarget& t, platform::TemplateRef& member) const {
+        member = context_.templateRef(t);
+    }
+    void operator()(const MaterialTarget& t, platform::MaterialRef& member) const {
+        member = context_.material(t);
+    }
+    // A script of a class the field does not take leaves it empty.
+    void operator()(const ScriptTarget& t, platform::AnyScriptRef& member) const {
+        platform::ObjectRef owner;
+        platform::Script* script = context_.script(t, owner);
+        if (script && member.accepts(script))
+            member.bind(owner, script);
+        else
+            member.bind({}, nullptr);
+    }
+    template <class T>
+    requires(!std::is_same_v<Compiled<T>, T>) void operator()(const std::vector<Compiled<T>>& items,
+                                                              std::vector<T>& member) const {
+        member.clear();
+        for (const auto& item : items) (*this)(item, member.emplace_back());
+    }
 
-void FieldBinder::field(std::string_view name, float& v) {
-    if (const auto* x = value<float>(name)) v = *x;
-}
+private:
+    const BindContext& context_;
+};
 
-void FieldBinder::field(std::string_view name, bool& v) {
-    if (const auto* x = value<bool>(name)) v = *x;
-}
+}  // namespace
 
-void FieldBinder::field(std::string_view name, std::string& v) {
-    if (const auto* x = value<std::string>(name)) v = *x;
-}
-
-void FieldBinder::field(std::string_view name, platform::ObjectRef& v) {
-    if (const auto* x = value<ObjectTarget>(name)) v = context_.object(*x);
-}
-
-void FieldBinder::field(std::string_view name, platform::ButtonRef& v) {
-    if (const auto* x = value<ObjectTarget>(name)) v = platform::ButtonRef(context_.object(*x));
-}
-
-void FieldBinder::field(std::string_view name, platform::LabelRef& v) {
-    if (const auto* x = value<ObjectTarget>(name)) v = platform::LabelRef(context_.object(*x));
-}
-
-void FieldBinder::field(std::string_view name, platform::TemplateRef& v) {
-    if (const auto* x = value<TemplateTarget>(name)) v = context_.templateRef(*x);
-}
-
-void FieldBinder::field(std::string_view name, platform::MaterialRef& v) {
-    if (const auto* x = value<MaterialTarget>(name)) v = context_.material(*x);
-}
-
-void FieldBinder::field(std::string_view name, platform::AnyScriptRef& v) {
-    const auto* x = value<ScriptTarget>(name);
-    if (!x) return;
-    platform::ObjectRef owner;
-    platform::Script* script = context_.script(*x, owner);
-    if (script && v.accepts(script))
-        v.bind(owner, script);
-    else
-        v.bind({}, nullptr);
-}
-
-void FieldBinder::field(std::string_view name, std::vector<platform::ObjectRef>& v) {
-    const auto* x = value<std::vector<ObjectTarget>>(name);
-    if (!x) return;
-    v.clear();
-    for (const auto& t : *x) v.push_back(context_.object(t));
-}
-
-void FieldBinder::field(std::string_view name, std::vector<platform::TemplateRef>& v) {
-    const auto* x = value<std::vector<TemplateTarget>>(name);
-    if (!x) return;
-    v.clear();
-    for (const auto& t : *x) v.push_back(context_.templateRef(t));
-}
-
-void FieldBinder::field(std::string_view name, std::vector<platform::MaterialRef>& v) {
-    const auto* x = value<std::vector<MaterialTarget>>(name);
-    if (!x) return;
-    v.clear();
-    for (const auto& t : *x) v.push_back(context_.material(t));
-}
-
-void FieldBinder::field(std::string_view name, std::vector<float>& v) {
-    if (const auto* x = value<std::vector<float>>(name)) v = *x;
+void FieldBinder::field(std::string_view name, platform::FieldRef member) {
+    const Assign assign(context_);
+    for (const BoundField& f : values_) {
+        if (f.name != name) continue;
+        std::visit(
+            [&](auto* m) {
+                using Kind = std::remove_pointer_t<decltype(m)>;
+                if (const auto* value = std::get_if<Compiled<Kind>>(&f.value)) assign(*value, *m);
+            },
+            member);
+        return;
+    }
 }
 
 }  // namespace platform::levelfile

@@ -20,32 +20,17 @@ public:
     virtual platform::MaterialRef material(const MaterialTarget& target) const = 0;
 };
 
+// Sets the script's fields from `values` as the level loader does:
+//   FieldBinder binder(values, context); script.fields(binder);
 // A declared field that the file does not set keeps its default.
 class FieldBinder final : public platform::Fields {
 public:
     FieldBinder(const std::vector<BoundField>& values, const BindContext& context)
         : values_(values), context_(context) {}
 
-    void field(std::string_view name, int& v) override;
-    void field(std::string_view name, float& v) override;
-    void field(std::string_view name, bool& v) override;
-    void field(std::string_view name, std::string& v) override;
-    void field(std::string_view name, platform::ObjectRef& v) override;
-    void field(std::string_view name, platform::ButtonRef& v) override;
-    void field(std::string_view name, platform::LabelRef& v) override;
-    void field(std::string_view name, platform::TemplateRef& v) override;
-    void field(std::string_view name, platform::MaterialRef& v) override;
-    void field(std::string_view name, platform::AnyScriptRef& v) override;
-    void field(std::string_view name, std::vector<platform::ObjectRef>& v) override;
-    void field(std::string_view name, std::vector<platform::TemplateRef>& v) override;
-    void field(std::string_view name, std::vector<platform::MaterialRef>& v) override;
-    void field(std::string_view name, std::vector<float>& v) override;
+    void field(std::string_view name, platform::FieldRef member) override;
 
 private:
-    // The file's value for the field, or nullptr when the file leaves it at its default.
-    template <class T>
-    const T* value(std::string_view name) const;
-
     const std::vector<BoundField>& values_;
     const BindContext& context_;
 };

@@ -5,148 +5,67 @@
 namespace platform::levelfile {
 namespace {
 
-template <class T, class One>
-std::optional<BoundValue> eachOf(const Json& value, const std::string& pointer,
-                                 const FileErrors& errors, One one) {
-    if (!value.is_array()) {
-        errors(pointer, "expected an array, got " + describe(value));
-        return std::nullopt;
-    }
-    std::vector<T> out;
-    bool ok = true;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        std::optional<T> item = one(value[i], childPointer(pointer, i));
-        if (item)
-            out.push_back(std::move(*item));
-        else
-            ok = false;
-    }
-    if (!ok) return std::nullopt;
-    return out;
-}
-
 template <class T>
-std::optional<BoundValue> scalar(const Json& value, const std::string& pointer,
-                                 const FileErrors& errors) {
-    T v{};
-    if (!readValue(value, pointer, errors, v)) return std::nullopt;
-    return v;
-}
-
+constexpr bool isList = false;
 template <class T>
-std::optional<BoundValue> lift(std::optional<T> v) {
-    if (!v) return std::nullopt;
-    return BoundValue(std::move(*v));
-}
+constexpr bool isList<std::vector<T>> = true;
 
 }  // namespace
 
 FieldChecker::FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver)
     : fields_(fields), pointer_(std::move(pointer)), resolver_(resolver) {}
 
-template <class Convert>
-void FieldChecker::check(std::string_view name, Convert convert) {
+template <class T>
+std::optional<Compiled<T>> FieldChecker::read(const Json& value, const std::string& pointer,
+                                              const T& member) {
+    if constexpr (std::is_same_v<T, platform::ObjectRef>) {
+        return resolver_.object(value, pointer, ObjectNeed::Any);
+    } else if constexpr (std::is_same_v<T, platform::ButtonRef>) {
+        return resolver_.object(value, pointer, ObjectNeed::Button);
+    } else if constexpr (std::is_same_v<T, platform::LabelRef>) {
+        return resolver_.object(value, pointer, ObjectNeed::Label);
+    } else if constexpr (std::is_same_v<T, platform::TemplateRef>) {
+        return resolver_.templateTarget(value, pointer);
+    } else if constexpr (std::is_same_v<T, platform::MaterialRef>) {
+        return resolver_.material(value, pointer);
+    } else if constexpr (std::is_same_v<T, platform::AnyScriptRef>) {
+        return resolver_.script(value, pointer, member);
+    } else if constexpr (isList<T>) {
+        // Every item is checked, so one look reports all the bad ones.
+        if (!value.is_array()) {
+            resolver_.errors()(pointer, "expected an array, got " + describe(value));
+            return std::nullopt;
+        }
+        Compiled<T> out;
+        bool ok = true;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            auto item = read(value[i], childPointer(pointer, i), typename T::value_type{});
+            if (item)
+                out.push_back(std::move(*item));
+            else
+                ok = false;
+        }
+        if (!ok) return std::nullopt;
+        return out;
+    } else {
+        static_assert(std::is_same_v<Compiled<T>, T>, "a reference kind needs its own reading");
+        T v{};
+        if (!readValue(value, pointer, resolver_.errors(), v)) return std::nullopt;
+        return v;
+    }
+}
+
+void FieldChecker::field(std::string_view name, platform::FieldRef member) {
     declared_.emplace_back(name);
     const auto it = fields_.find(name);
     if (it == fields_.end() || isTaken(name)) return;
     taken_.emplace_back(name);
-    if (auto value = convert(*it, childPointer(pointer_, name)))
-        bound_.push_back({std::string(name), std::move(*value)});
-}
-
-void FieldChecker::field(std::string_view name, int&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return scalar<int>(v, p, resolver_.errors());
-    });
-}
-
-void FieldChecker::field(std::string_view name, float&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return scalar<float>(v, p, resolver_.errors());
-    });
-}
-
-void FieldChecker::field(std::string_view name, bool&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return scalar<bool>(v, p, resolver_.errors());
-    });
-}
-
-void FieldChecker::field(std::string_view name, std::string&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return scalar<std::string>(v, p, resolver_.errors());
-    });
-}
-
-void FieldChecker::field(std::string_view name, platform::ObjectRef&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return lift(resolver_.object(v, p, ObjectNeed::Any));
-    });
-}
-
-void FieldChecker::field(std::string_view name, platform::ButtonRef&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return lift(resolver_.object(v, p, ObjectNeed::Button));
-    });
-}
-
-void FieldChecker::field(std::string_view name, platform::LabelRef&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return lift(resolver_.object(v, p, ObjectNeed::Label));
-    });
-}
-
-void FieldChecker::field(std::string_view name, platform::TemplateRef&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return lift(resolver_.templateTarget(v, p));
-    });
-}
-
-void FieldChecker::field(std::string_view name, platform::MaterialRef&) {
-    check(name,
-          [&](const Json& v, const std::string& p) { return lift(resolver_.material(v, p)); });
-}
-
-void FieldChecker::field(std::string_view name, platform::AnyScriptRef& ref) {
-    check(name,
-          [&](const Json& v, const std::string& p) { return lift(resolver_.script(v, p, ref)); });
-}
-
-void FieldChecker::field(std::string_view name, std::vector<platform::ObjectRef>&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<ObjectTarget>(v, p, resolver_.errors(),
-                                    [&](const Json& item, const std::string& ip) {
-                                        return resolver_.object(item, ip, ObjectNeed::Any);
-                                    });
-    });
-}
-
-void FieldChecker::field(std::string_view name, std::vector<platform::TemplateRef>&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<TemplateTarget>(v, p, resolver_.errors(),
-                                      [&](const Json& item, const std::string& ip) {
-                                          return resolver_.templateTarget(item, ip);
-                                      });
-    });
-}
-
-void FieldChecker::field(std::string_view name, std::vector<platform::MaterialRef>&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<MaterialTarget>(
-            v, p, resolver_.errors(),
-            [&](const Json& item, const std::string& ip) { return resolver_.material(item, ip); });
-    });
-}
-
-void FieldChecker::field(std::string_view name, std::vector<float>&) {
-    check(name, [&](const Json& v, const std::string& p) {
-        return eachOf<float>(
-            v, p, resolver_.errors(), [&](const Json& item, const std::string& ip) {
-                float f = 0;
-                return readValue(item, ip, resolver_.errors(), f) ? std::optional<float>(f)
-                                                                  : std::nullopt;
-            });
-    });
+    std::visit(
+        [&](const auto* m) {
+            if (auto value = read(*it, childPointer(pointer_, name), *m))
+                bound_.push_back({std::string(name), BoundValue(std::move(*value))});
+        },
+        member);
 }
 
 void FieldChecker::requireItems(std::string_view name) {

@@ -37,20 +37,7 @@ public:
     // `fields` is the script's "fields" object, found at `pointer`.
     FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver);
 
-    void field(std::string_view name, int& v) override;
-    void field(std::string_view name, float& v) override;
-    void field(std::string_view name, bool& v) override;
-    void field(std::string_view name, std::string& v) override;
-    void field(std::string_view name, platform::ObjectRef& v) override;
-    void field(std::string_view name, platform::ButtonRef& v) override;
-    void field(std::string_view name, platform::LabelRef& v) override;
-    void field(std::string_view name, platform::TemplateRef& v) override;
-    void field(std::string_view name, platform::MaterialRef& v) override;
-    void field(std::string_view name, platform::AnyScriptRef& v) override;
-    void field(std::string_view name, std::vector<platform::ObjectRef>& v) override;
-    void field(std::string_view name, std::vector<platform::TemplateRef>& v) override;
-    void field(std::string_view name, std::vector<platform::MaterialRef>& v) override;
-    void field(std::string_view name, std::vector<float>& v) override;
+    void field(std::string_view name, platform::FieldRef member) override;
     void requireItems(std::string_view name) override;
 
     // Reports every field in the file that the script does not declare.
@@ -58,8 +45,9 @@ public:
     std::vector<BoundField> take() { return std::move(bound_); }
 
 private:
-    template <class Convert>
-    void check(std::string_view name, Convert convert);
+    // The file's value for a field of the member's kind, or nullopt after reporting why not.
+    template <class T>
+    std::optional<Compiled<T>> read(const Json& value, const std::string& pointer, const T& member);
     bool isTaken(std::string_view name) const {
         return std::find(taken_.begin(), taken_.end(), name) != taken_.end();
     }

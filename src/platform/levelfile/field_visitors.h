@@ -12,20 +12,7 @@ namespace platform::levelfile {
 // Passes over every field; the visitors below care only about operations.
 class OperationsOnly : public platform::Fields {
 public:
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, float&) override {}
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, platform::ObjectRef&) override {}
-    void field(std::string_view, platform::ButtonRef&) override {}
-    void field(std::string_view, platform::LabelRef&) override {}
-    void field(std::string_view, platform::TemplateRef&) override {}
-    void field(std::string_view, platform::MaterialRef&) override {}
-    void field(std::string_view, platform::AnyScriptRef&) override {}
-    void field(std::string_view, std::vector<platform::ObjectRef>&) override {}
-    void field(std::string_view, std::vector<platform::TemplateRef>&) override {}
-    void field(std::string_view, std::vector<platform::MaterialRef>&) override {}
-    void field(std::string_view, std::vector<float>&) override {}
+    void field(std::string_view, platform::FieldRef) override {}
 };
 
 // The names of the operations a script declares.

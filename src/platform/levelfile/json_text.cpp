@@ -131,18 +131,21 @@ std::optional<Json> parseJson(std::string_view text, const FileErrors& errors) {
     return std::nullopt;
 }
 
-std::string childPointer(std::string_view parent, std::string_view key) {
-    std::string p(parent);
-    p += '/';
+std::string pointerToken(std::string_view key) {
+    std::string out;
     for (char c : key) {
         if (c == '~')
-            p += "~0";
+            out += "~0";
         else if (c == '/')
-            p += "~1";
+            out += "~1";
         else
-            p += c;
+            out += c;
     }
-    return p;
+    return out;
+}
+
+std::string childPointer(std::string_view parent, std::string_view key) {
+    return std::string(parent) + '/' + pointerToken(key);
 }
 
 std::string childPointer(std::string_view parent, std::size_t index) {

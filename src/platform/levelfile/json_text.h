@@ -20,7 +20,9 @@ inline constexpr int kMaxDepth = 64;                     // objects and arrays i
 // The parsed document, or nullopt with the reason added to `errors`.
 std::optional<Json> parseJson(std::string_view text, const FileErrors& errors);
 
-// "/objects" + "3" -> "/objects/3"; keys are escaped as JSON pointers require ("~0", "~1").
+// A key as one token of a JSON pointer: "~" -> "~0" and "/" -> "~1" ("Hud/Timer" -> "Hud~1Timer").
+std::string pointerToken(std::string_view key);
+// "/objects" + "3" -> "/objects/3"; the key is one token (pointerToken).
 std::string childPointer(std::string_view parent, std::string_view key);
 std::string childPointer(std::string_view parent, std::size_t index);
 

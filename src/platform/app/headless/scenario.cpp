@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/levelfile/diagnostics.h"
+#include "platform/levelfile/json_text.h"
 
 namespace platform::headless {
 namespace {
@@ -20,12 +21,7 @@ struct Problem {
     std::string message;
 };
 
-std::string child(const std::string& path, std::string_view key) {
-    return path + "/" + pointerToken(key);
-}
-std::string child(const std::string& path, std::size_t index) {
-    return path + "/" + std::to_string(index);
-}
+using platform::levelfile::childPointer;
 
 std::string describe(const json& j) {
     switch (j.type()) {
@@ -118,7 +114,7 @@ std::vector<PrefsEntry> prefsWrites(const json& j, const std::string& path) {
     std::vector<PrefsEntry> out;
     for (const auto& [key, value] : j.items()) {
         if (key.empty()) fail(path, "a key name may not be empty");
-        out.emplace_back(key, prefValue(value, child(path, key)));
+        out.emplace_back(key, prefValue(value, childPointer(path, key)));
     }
     return out;
 }
@@ -128,8 +124,9 @@ bool adsReady(const json& j, const std::string& path) {
     bool ready = true;
     bool given = false;
     for (const auto& [key, value] : j.items()) {
-        if (key != "ready") fail(child(path, key), "unknown key; \"ads\" takes only \"ready\"");
-        ready = boolean(value, child(path, key));
+        if (key != "ready")
+            fail(childPointer(path, key), "unknown key; \"ads\" takes only \"ready\"");
+        ready = boolean(value, childPointer(path, key));
         given = true;
     }
     if (!given) fail(path, "expected {\"ready\": true} or {\"ready\": false}");
@@ -184,7 +181,7 @@ void checkExpectedValue(const Expectation& e, const std::string& path) {
             break;
         case Expectation::Kind::Position:
             if (!v.is_array() || v.size() != 3) expected(v, path, "a position [x, y, z]");
-            for (std::size_t i = 0; i < 3; ++i) number(v[i], child(path, i));
+            for (std::size_t i = 0; i < 3; ++i) number(v[i], childPointer(path, i));
             break;
     }
 }
@@ -217,7 +214,7 @@ Expectation expectation(const std::string& key, const json& value, const std::st
 void parseExpect(Step& step, const json& j, const std::string& path) {
     object(j, path);
     for (const auto& [key, value] : j.items()) {
-        const std::string at = child(path, key);
+        const std::string at = childPointer(path, key);
         if (key == "tolerance")
             step.tolerance = nonNegative(value, at);
         else
@@ -280,7 +277,7 @@ const StepForm& stepForm(const json& j, const std::string& path) {
     for (const auto& [key, value] : j.items()) {
         const StepForm* form = formOf(key);
         if (!form && !isCompanion(key))
-            fail(child(path, key), "unknown step; a step is one of: " + stepList());
+            fail(childPointer(path, key), "unknown step; a step is one of: " + stepList());
         if (!form) continue;
         if (found)
             fail(path, "a step does one thing; found both \"" + std::string(found->key) +
@@ -297,7 +294,8 @@ void checkCompanions(const json& j, const StepForm& form, const std::string& pat
         bool allowed = false;
         for (auto c : form.companions) allowed = allowed || c == key;
         if (!allowed)
-            fail(child(path, key), "a " + std::string(form.key) + " step takes no \"" + key + "\"");
+            fail(childPointer(path, key),
+                 "a " + std::string(form.key) + " step takes no \"" + key + "\"");
     }
 }
 
@@ -322,26 +320,26 @@ UiEvent::Kind pointerKind(const json& j, const std::string& path) {
 }
 
 void parseContact(Step& step, const json& j, const std::string& path) {
-    step.target = selector(j.at("contact"), child(path, "contact"));
+    step.target = selector(j.at("contact"), childPointer(path, "contact"));
     const bool with = j.contains("with");
     const bool withTag = j.contains("withTag");
     if (with == withTag) fail(path, "a contact step needs either \"with\" or \"withTag\"");
     if (with)
-        step.other = selector(j.at("with"), child(path, "with"));
+        step.other = selector(j.at("with"), childPointer(path, "with"));
     else
-        step.tag = string(j.at("withTag"), child(path, "withTag"), "a tag");
+        step.tag = string(j.at("withTag"), childPointer(path, "withTag"), "a tag");
 }
 
 void parseDrag(Step& step, const json& j, const std::string& path) {
-    step.target = selector(j.at("drag"), child(path, "drag"));
-    step.frames =
-        integer(required(j, "frames", path, "drag"), child(path, "frames"), 1, kMaxStepFrames);
-    if (j.contains("dx")) step.delta.x = singleFloat(j.at("dx"), child(path, "dx"));
-    if (j.contains("dy")) step.delta.y = singleFloat(j.at("dy"), child(path, "dy"));
+    step.target = selector(j.at("drag"), childPointer(path, "drag"));
+    step.frames = integer(required(j, "frames", path, "drag"), childPointer(path, "frames"), 1,
+                          kMaxStepFrames);
+    if (j.contains("dx")) step.delta.x = singleFloat(j.at("dx"), childPointer(path, "dx"));
+    if (j.contains("dy")) step.delta.y = singleFloat(j.at("dy"), childPointer(path, "dy"));
 }
 
 void parseStepValue(Step& step, const json& j, const std::string& path) {
-    const std::string at = child(path, step.name);
+    const std::string at = childPointer(path, step.name);
     const json& v = j.at(step.name);
     switch (step.kind) {
         case Step::Kind::Frames:
@@ -359,14 +357,15 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
             break;
         case Step::Kind::Slider:
             step.target = selector(v, at);
-            step.value = singleFloat(required(j, "value", path, "slider"), child(path, "value"));
+            step.value =
+                singleFloat(required(j, "value", path, "slider"), childPointer(path, "value"));
             break;
         case Step::Kind::Drag:
             parseDrag(step, j, path);
             break;
         case Step::Kind::Pointer:
             step.pointer = pointerKind(v, at);
-            step.target = selector(required(j, "on", path, "pointer"), child(path, "on"));
+            step.target = selector(required(j, "on", path, "pointer"), childPointer(path, "on"));
             break;
         case Step::Kind::Contact:
             parseContact(step, j, path);
@@ -415,7 +414,7 @@ std::filesystem::path levelFile(const json& j, const std::string& path) {
 }
 
 void parseTopKey(Scenario& s, const std::string& key, const json& v) {
-    const std::string at = child("", key);
+    const std::string at = childPointer("", key);
     if (key == "level")
         s.level = static_cast<int>(integer(v, at, 0, kMaxLevelIndex));
     else if (key == "levelFile")
@@ -434,7 +433,8 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
         s.adsReady = adsReady(v, at);
     else if (key == "steps") {
         if (!v.is_array()) expected(v, at, "an array of steps");
-        for (std::size_t i = 0; i < v.size(); ++i) s.steps.push_back(parseStep(v[i], child(at, i)));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            s.steps.push_back(parseStep(v[i], childPointer(at, i)));
     } else
         fail(at,
              "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads or steps");
@@ -452,19 +452,6 @@ Scenario parseRoot(const json& root) {
 }
 
 }  // namespace
-
-std::string pointerToken(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
     // The same JSON rules as level files: comments, a size and nesting cap, and no key given twice

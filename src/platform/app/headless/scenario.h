@@ -95,9 +95,6 @@ struct ScenarioParse {
     std::string error;  // "FILE: /steps/2/click: what is wrong", when there is no scenario
 };
 
-// A key as one token of a JSON pointer ("text:Hud/Timer" -> "text:Hud~1Timer").
-std::string pointerToken(std::string_view key);
-
 // Parses and checks a whole scenario; `fileName` only names it in messages.
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName);
 // Reads the file (at most kMaxScenarioBytes) and parses it.

@@ -303,7 +303,7 @@ private:
 
     [[noreturn]] void expectError(const Expectation& e, const std::string& message) const {
         throw RunError{file_ + ": /steps/" + std::to_string(index_) + "/expect/" +
-                       pointerToken(e.key) + ": " + message};
+                       levelfile::pointerToken(e.key) + ": " + message};
     }
 
     Selected target(const Expectation& e) const {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <concepts>
+#include <type_traits>
 
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
@@ -25,35 +27,28 @@ public:
     ObjectRef object() const { return object_; }
     Script* script() const { return script_; }
 
-    void field(std::string_view name, int&) override { other(name); }
-    void field(std::string_view name, float&) override { other(name); }
-    void field(std::string_view name, bool&) override { other(name); }
-    void field(std::string_view name, std::string&) override { other(name); }
-    void field(std::string_view name, ObjectRef& v) override { reference(name, v); }
-    void field(std::string_view name, ButtonRef& v) override { reference(name, v.object()); }
-    void field(std::string_view name, LabelRef& v) override { reference(name, v.object()); }
-    void field(std::string_view name, TemplateRef&) override { other(name); }
-    void field(std::string_view name, MaterialRef&) override { other(name); }
-    void field(std::string_view name, AnyScriptRef& v) override {
-        if (reference(name, v.object())) script_ = v.untyped();
+    void field(std::string_view name, FieldRef member) override {
+        if (declared_ || name != wanted_) return;
+        declared_ = true;
+        std::visit([&](const auto* m) { look(*m); }, member);
     }
-    void field(std::string_view name, std::vector<ObjectRef>&) override { other(name); }
-    void field(std::string_view name, std::vector<TemplateRef>&) override { other(name); }
-    void field(std::string_view name, std::vector<MaterialRef>&) override { other(name); }
-    void field(std::string_view name, std::vector<float>&) override { other(name); }
 
 private:
-    bool matches(std::string_view name) {
-        if (declared_ || name != wanted_) return false;
-        declared_ = true;
-        return true;
+    // Lists, values, templates and materials name no one object a scenario could act on.
+    template <class T>
+    void look(const T&) {}
+    void look(const ObjectRef& ref) { reference(ref); }
+    template <class T>
+    requires requires(const T& ref) {
+        { ref.object() } -> std::same_as<ObjectRef>;
     }
-    void other(std::string_view name) { matches(name); }
-    bool reference(std::string_view name, ObjectRef ref) {
-        if (!matches(name)) return false;
+    void look(const T& ref) {
+        reference(ref.object());
+        if constexpr (std::is_base_of_v<AnyScriptRef, T>) script_ = ref.untyped();
+    }
+    void reference(ObjectRef ref) {
         isReference_ = true;
         object_ = ref;
-        return true;
     }
 
     std::string_view wanted_;

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of one language: a flat JSON object of key -> text in <assets>/text/<language>.json
-// (comments allowed). A file is read once and kept; it is read again only when it changes.
+// (comments allowed), read with the level files' JSON rules: size and nesting capped, every key
+// unique, each error naming the file and the place. A file is read once and kept; it is read again
+// only when it changes.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -8,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace menu {
+namespace platform::text {
 
 inline constexpr std::uintmax_t kMaxTextFileBytes = 1024 * 1024;
 
@@ -34,8 +36,9 @@ struct TextTableLoad {
 // outside the text folder.
 bool isLanguageName(std::string_view language);
 
-// Entries that are not text are left out and named in `error`; the rest of the file is used.
+// Entries that are not text are left out and named in `error` (one line each); the rest of the
+// file is used. A file that is not a JSON object of texts gives no table.
 TextTableLoad parseTextTable(std::string_view json, const std::string& fileName);
 TextTableLoad loadTextTable(const std::filesystem::path& assets, std::string_view language);
 
-}  // namespace menu
+}  // namespace platform::text

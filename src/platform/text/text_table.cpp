@@ -1,11 +1,14 @@
-#include "menu/text_table.h"
+#include "platform/text/text_table.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
-namespace menu {
+#include "platform/levelfile/diagnostics.h"
+#include "platform/levelfile/json_reader.h"
+#include "platform/levelfile/json_text.h"
+
+namespace platform::text {
 namespace {
 
 struct CachedTable {
@@ -54,19 +57,22 @@ bool isLanguageName(std::string_view language) {
 }
 
 TextTableLoad parseTextTable(std::string_view json, const std::string& fileName) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false, true);
-    if (doc.is_discarded()) return failed(fileName + ": not valid JSON");
-    if (!doc.is_object()) return failed(fileName + ": expected an object of key -> text");
-    std::map<std::string, std::string, std::less<>> texts;
-    std::string error;
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            texts.emplace(key, value.get<std::string>());
-        } else if (error.empty()) {
-            error = fileName + ": /" + key + ": expected a text, got " + value.type_name();
-        }
+    using namespace platform::levelfile;
+    Diagnostics diagnostics;
+    const FileErrors errors(diagnostics, fileName);
+    const auto doc = parseJson(json, errors);
+    if (!doc) return failed(diagnostics.text());
+    if (!doc->is_object()) {
+        errors("", "expected an object of key -> text, got " + describe(*doc));
+        return failed(diagnostics.text());
     }
-    return {std::make_shared<const TextTable>(std::move(texts)), error};
+    std::map<std::string, std::string, std::less<>> texts;
+    for (const auto& [key, value] : doc->items()) {
+        std::string text;
+        if (readValue(value, childPointer("", key), errors, text))
+            texts.emplace(key, std::move(text));
+    }
+    return {std::make_shared<const TextTable>(std::move(texts)), diagnostics.text()};
 }
 
 TextTableLoad loadTextTable(const std::filesystem::path& assets, std::string_view language) {
@@ -84,4 +90,4 @@ TextTableLoad loadTextTable(const std::filesystem::path& assets, std::string_vie
     return cached.load;
 }
 
-}  // namespace menu
+}  // namespace platform::text

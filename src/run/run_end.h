@@ -1,0 +1,40 @@
+#pragma once
+// The end of a run at an obstacle, shared by the run scripts (die, die1).
+#include <cstdint>
+#include <string>
+
+#include "platform/core/fields.h"
+
+namespace platform {
+class Object;
+class Prefs;
+class Script;
+}  // namespace platform
+
+namespace run {
+
+// The calling script's caches of "coin", "money" and "maxcoin".
+struct PurseCache {
+    int coin = 0;
+    int money = 0;
+    int maxcoin = 0;
+};
+
+// The run script's end screen and HUD, and what the run leaves.
+struct RunEnd {
+    platform::Script* mover = nullptr;  // the runner's movement; nullptr when unset
+    platform::ObjectRef diebutton, diebutton2, ad, cyl, score, numscore1, pause;
+    platform::LabelRef diescoretext;
+    std::string scoreText;
+    int adsnumber = 0;
+    std::int64_t extra = 0;  // paid on top of the run's coins
+};
+
+// In this order: the runner stops; the end screen shows the score; the continue button follows
+// "adsnumber" (0 shows it, 1 hides it, anything else leaves it); the obstacle stops colliding; the
+// HUD goes; the run's coins and `extra` go into "money" (kept within range) and "maxcoin" rises
+// to the run's coins when they reach it.
+void endRunAt(platform::Object& obstacle, const RunEnd& end, platform::Prefs& prefs,
+              PurseCache& purse);
+
+}  // namespace run
