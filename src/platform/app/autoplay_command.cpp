@@ -15,6 +15,7 @@
 #include "platform/app/save_dir.h"
 #include "platform/core/log.h"
 #include "platform/levelfile/file_level_source.h"
+#include "platform/services/device.h"
 
 namespace platform::app {
 namespace {
@@ -72,6 +73,7 @@ int runAutoplay(const Args& args) {
     StoreWords storeWords;
     auto game = std::make_unique<headless::HeadlessApp>(options);
     auto& app = *game;
+    app.device().setSystemLanguage(languageFromEnvironment());  // as the window has it
     storeWords.print();
     if (levelFile) {
         std::error_code ec;

@@ -90,6 +90,7 @@ public:
 
     void play(ScenarioResult& result) {
         app_.ads().setAllReady(scenario_.adsReady);
+        app_.device().setSystemLanguage(scenario_.language.value_or(languageFromEnvironment()));
         write(scenario_.prefs);
         openLevel();
         for (index_ = 0; index_ < scenario_.steps.size(); ++index_) run(scenario_.steps[index_]);
