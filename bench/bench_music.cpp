@@ -14,8 +14,8 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/services/downloader.h"
 
 namespace {

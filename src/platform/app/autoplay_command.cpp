@@ -12,7 +12,7 @@
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/save_dir.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/services/device.h"
 #include "run/autopilot/autopilot.h"

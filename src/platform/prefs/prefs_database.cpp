@@ -13,7 +13,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace platform {
