@@ -36,13 +36,13 @@ const fs::path kSource = fs::path(DRIFT_SOURCE_DIR) / "src";
 
 TEST(LayersTest, GameScriptsIncludeNoBackendHeaders) {
     const std::regex backend(R"(^(SDL|GL|GLES|EGL|AL/|sqlite|curl/|stb/)|openal)");
-    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop"})
+    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop", "ads"})
         for (const auto& hit : includesMatching(kSource / folder, backend)) ADD_FAILURE() << hit;
 }
 
 TEST(LayersTest, GameScriptsStayOffTheFrontEndsTheLoaderAndTheRenderer) {
     const std::regex frontEnd(R"(^platform/(app|levelfile|render)/)");
-    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop"})
+    for (const char* folder : {"state", "levels", "run", "boosters", "menu", "shop", "ads"})
         for (const auto& hit : includesMatching(kSource / folder, frontEnd)) ADD_FAILURE() << hit;
 }
 
@@ -60,7 +60,7 @@ TEST(LayersTest, CoreAndGameScriptsNameNoBackendOfOurOwn) {
     const std::regex wrapper(
         R"(^platform/(prefs/(sqlite_prefs_store|prefs_database)|audio/openal/|services/curl_downloader))");
     for (const char* folder :
-         {"platform/core", "state", "levels", "run", "boosters", "menu", "shop"})
+         {"platform/core", "state", "levels", "run", "boosters", "menu", "shop", "ads"})
         for (const auto& hit : includesMatching(kSource / folder, wrapper)) ADD_FAILURE() << hit;
 }
 

@@ -2,13 +2,15 @@
 
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
+#include "run/run_purse.h"
 #include "state/keys.h"
 #include "state/level.h"
 
 namespace menu {
 
 void startfirst::TaskOnClick() {
-    prefs().setInt(keys::coin, coin = 0);
+    run::closeRunPurse(prefs());
+    coin = 0;
     loadLevel(state::level::kIntro);
 }
 

@@ -1,0 +1,29 @@
+#include "run/run_purse.h"
+
+#include <algorithm>
+
+#include "platform/prefs/prefs.h"
+#include "run/arithmetic.h"
+#include "state/keys.h"
+
+namespace run {
+
+int payRunCoins(platform::Prefs& prefs, std::int64_t extra) {
+    const int coin = prefs.getInt(keys::coin, 0);
+    const int paid = prefs.getInt(keys::coinpaid, 0);
+    // A count that went down (a store edited by hand) pays nothing until it passes what was paid.
+    const std::int64_t unpaid = std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(coin) - static_cast<std::int64_t>(paid));
+    const std::int64_t due = unpaid + std::max<std::int64_t>(0, extra);
+    if (due > 0) prefs.setInt(keys::money, addClamped(prefs.getInt(keys::money, 0), due));
+    prefs.setInt(keys::coinpaid, coin);
+    return coin;
+}
+
+void closeRunPurse(platform::Prefs& prefs) {
+    payRunCoins(prefs);
+    prefs.setInt(keys::coin, 0);
+    prefs.setInt(keys::coinpaid, 0);
+}
+
+}  // namespace run
