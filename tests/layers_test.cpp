@@ -53,6 +53,15 @@ TEST(LayersTest, CoreKnowsNoFrontEndOrBackend) {
         ADD_FAILURE() << hit;
 }
 
+// The front ends compose the engine; no module of the engine reaches back into one.
+TEST(LayersTest, EngineModulesKnowNoFrontEnd) {
+    const std::regex frontEnd(R"(^platform/app/)");
+    for (const char* module :
+         {"core", "prefs", "physics", "ui", "input", "audio", "services", "levelfile", "render"})
+        for (const auto& hit : includesMatching(kSource / "platform" / module, frontEnd))
+            ADD_FAILURE() << hit;
+}
+
 // Our own wrappers of the store file, the sound device and the network are backends too: they
 // plug in through PrefsStore, AudioBackend and Downloader, and neither the core nor a game script
 // names them.
@@ -62,6 +71,17 @@ TEST(LayersTest, CoreAndGameScriptsNameNoBackendOfOurOwn) {
     for (const char* folder :
          {"platform/core", "state", "levels", "run", "boosters", "menu", "shop", "ads"})
         for (const auto& hit : includesMatching(kSource / folder, wrapper)) ADD_FAILURE() << hit;
+}
+
+// The UI's layout and the pointer run headless too (the scenario player presses through them):
+// they need no renderer or window, and the pointer stands on the UI, never the other way round.
+TEST(LayersTest, TheUiAndThePointerNeedNoRendererAndDoNotLoop) {
+    const std::regex renderer(R"(^(SDL|GL|GLES|EGL)|^platform/(app|render)/)");
+    for (const char* folder : {"platform/ui", "platform/input"})
+        for (const auto& hit : includesMatching(kSource / folder, renderer)) ADD_FAILURE() << hit;
+    const std::regex input(R"(^platform/input/)");
+    for (const auto& hit : includesMatching(kSource / "platform" / "ui", input))
+        ADD_FAILURE() << hit;
 }
 
 // The browser build has only the experimental coroutine header: one header of ours picks it.

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& song : soundgen::songs())
         ok = writeSound(folder, song.name, soundgen::renderSong(song)) && ok;
+    for (const auto& ambience : soundgen::ambiences())
+        ok = writeSound(folder, ambience.name, soundgen::renderAmbience(ambience)) && ok;
     for (const auto& effect : soundgen::effects())
         ok = writeSound(folder, effect.name, effect.render()) && ok;
     return ok ? 0 : 1;

@@ -261,10 +261,26 @@ inline std::vector<float> renderSong(const Song& s) {
     return std::move(mix.samples());
 }
 
+// Scales the sound to a loudness (its RMS level), so a long rumble and a short blip sound as
+// loud as each other; peaks that would pass `ceiling` are rounded off rather than clipped.
+inline void matchLoudness(std::vector<float>& samples, float loudness, float ceiling = 0.95f) {
+    // Rounding the peaks off takes a little loudness away: a few passes settle on the level.
+    for (int pass = 0; pass < 4; ++pass) {
+        double sum = 0;
+        for (float v : samples) sum += static_cast<double>(v) * v;
+        if (samples.empty() || sum <= 0) return;
+        const double gain = loudness / std::sqrt(sum / static_cast<double>(samples.size()));
+        for (float& v : samples) v = static_cast<float>(ceiling * std::tanh(v * gain / ceiling));
+    }
+}
+
+// Every effect is played at the same loudness; the level sets how loud each one sits.
+inline constexpr float kEffectLoudness = 0.27f;
+
 // Short sounds end in silence: a fade over the last few milliseconds takes any click away.
 inline std::vector<float> finishEffect(Mix& mix) {
     auto& samples = mix.samples();
-    normalize(samples, 0.8f);
+    matchLoudness(samples, kEffectLoudness);
     const std::size_t fade = std::min<std::size_t>(samples.size(), secondsToFrames(0.01));
     for (std::size_t i = 0; i < fade; ++i)
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
@@ -608,6 +624,63 @@ inline std::vector<Song> songs() {
          0.5f,
          53});
     return all;
+}
+
+// The quiet bed of sound under each map's run, beside its music: a wind, a shore, the hum of
+// space, a city's circuits. Loops built from filtered noise and slow tones, so nothing in them
+// reads as a tune.
+struct Ambience {
+    std::string name;
+    double seconds = 8;
+    double windCutoff = 400;  // Hz: where the noise is filtered to a wind, a surf or a hiss
+    double swell = 0.125;     // Hz: how often the noise rises and falls (a whole number a loop)
+    float noiseGain = 0.5f;
+    std::vector<int> drone;  // MIDI notes held under the noise
+    float droneGain = 0.2f;
+    double pulse = 0;  // Hz of a soft tick over it (0: none)
+    std::uint32_t seed = 1;
+};
+
+inline std::vector<float> renderAmbience(const Ambience& a) {
+    Mix mix(secondsToFrames(a.seconds), /*loop=*/true);
+    Noise noise(a.seed);
+    const double alpha = 1.0 - std::exp(-2 * kPi * a.windCutoff / kSampleRate);
+    double low = 0, lower = 0;
+    for (std::size_t i = 0; i < mix.frames(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        low += alpha * (noise.next() - low);
+        lower += alpha * (low - lower);
+        const double rise = 0.6 + 0.4 * std::sin(2 * kPi * a.swell * t);
+        double x = a.noiseGain * lower * 6.0 * rise;
+        for (int note : a.drone)
+            x += a.droneGain * std::sin(2 * kPi * midiToHz(note) * t) *
+                 (0.7 + 0.3 * std::sin(2 * kPi * a.swell * 2 * t + note));
+        if (a.pulse > 0) {
+            const double since = std::fmod(t * a.pulse, 1.0) / a.pulse;
+            x += 0.15 * std::sin(2 * kPi * 1800 * t) * std::exp(-since * 60.0);
+        }
+        mix.add(i, static_cast<float>(x));
+    }
+    // The first noise samples settle the filters: fade the join so the loop does not click.
+    auto& samples = mix.samples();
+    const std::size_t fade = std::min<std::size_t>(samples.size() / 2, secondsToFrames(0.05));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(fade);
+        const std::size_t end = samples.size() - fade + i;
+        samples[i] = samples[i] * k + samples[end] * (1 - k);
+    }
+    samples.resize(samples.size() - fade);
+    normalize(samples, 0.5f);
+    return std::move(samples);
+}
+
+inline std::vector<Ambience> ambiences() {
+    return {
+        {"ambient-classic", 8, 350, 0.125, 0.6f, {45, 52}, 0.10f, 0, 11},
+        {"ambient-lagoon", 8, 900, 0.25, 0.8f, {57, 64}, 0.06f, 0, 12},
+        {"ambient-space", 8, 120, 0.125, 0.35f, {33, 40, 45}, 0.22f, 0, 13},
+        {"ambient-cyber", 8, 2500, 0.5, 0.25f, {38, 50}, 0.16f, 4, 14},
+    };
 }
 
 struct Effect {

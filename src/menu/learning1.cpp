@@ -17,7 +17,8 @@ platform::Sequence learning1::learn() {
     but2.setActive(true);
     co_await wait(0.6f);
     setTimeScale(1);
-    music->setSurvivesLoads(true);
+    // A tutorial replayed after a restart has already lost its music to destroyermus.
+    if (music) music->setSurvivesLoads(true);
     loadLevel(state::level::kRun);
 }
 

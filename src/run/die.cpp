@@ -56,7 +56,19 @@ void die::start() {
     starTime = static_cast<float>(time().time);
 }
 
+bool die::standingStill() {
+    if (!ended) return false;
+    const auto* mover = PCScript.get();
+    if (mover && !mover->enabled()) return true;
+    if (!mover && !cyl.activeSelf()) return true;
+    // The frame that enabled the mover again was already a frame of running.
+    starTime += static_cast<float>(time().time - time().deltaTime) - endedAt;
+    ended = false;
+    return false;
+}
+
 void die::update() {
+    if (standingStill()) return;
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
     const auto rate = scoreRate(scorebooster);
     if (rate)
@@ -86,6 +98,8 @@ void die::onContact(platform::Object& other) {
 }
 
 void die::endRun(platform::Object& obstacle) {
+    if (!ended) endedAt = static_cast<float>(time().time);
+    ended = true;
     slider.setActive(false);
     const int share = payout();
     schet = 0;

@@ -27,6 +27,12 @@ private:
     void scoreFloor(platform::Object& block);
     // The share of "schet" a run end pays: the sum's whole part / 2000, halves to even.
     int payout();
+    // After a crash the score and the record stand still; a continue (which enables the mover
+    // again) resumes counting from the crash score, leaving out the time on the end screen.
+    bool standingStill();
+
+    bool ended = false;
+    float endedAt = 0;
 
     int adsnumber = 0;
     float floortap = 0;

@@ -27,13 +27,13 @@ json readLevel(const std::string& file) {
 }
 
 // What a map may change: its sky and light, the ground's colour, the map's name on the HUD and
-// its music. Paths name objects by their "name", as in the level file.
+// its music and ambience. Paths name objects by their "name", as in the level file.
 const std::regex kMapLooks(
     "^/(name|materials|environment)(/.*)?$"
     "|^/objects/Sun/light/color(/.*)?$"
     "|^/objects/Ground/material(/.*)?$"
     "|^/objects/Hud/children/LevelBadge/scripts/0/fields/key$"
-    "|^/objects/Music/children/Track[0-9]+/audio/clip$");
+    "|^/objects/Music/children/(Track[0-9]+|Ambient)/audio/clip$");
 
 std::string step(const json& item, std::size_t index) {
     if (item.is_object() && item.contains("name") && item["name"].is_string())

@@ -91,6 +91,26 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
 }
 
+// After a restart has ended the tutorial's music, a replayed tutorial has no music of its own to
+// carry over; its hand-over must not reach for the removed object.
+TEST_F(TutorialTest, AReplayWhoseMusicIsAlreadyGoneHandsOverWithoutReachingForIt) {
+    Object& music = make("TutorialMusic");
+    attach<menu::learning1>(make("Tutorial"), [&](menu::learning1& s) {
+        s.but = hidden("Steer").ref();
+        s.exp1 = hidden("Coins").ref();
+        s.expl2 = hidden("Avoid").ref();
+        s.but2 = hidden("Ready").ref();
+        s.music = music.ref();
+    });
+    frames();
+    engine().destroy(music.ref());
+    frames();
+    platform::Log::clear();
+    gameSeconds(9);
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
+    EXPECT_FALSE(platform::Log::contains("missing or destroyed"));
+}
+
 TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
     Object& hint = hidden("Hint");
     auto addHint = [&] {

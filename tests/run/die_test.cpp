@@ -163,13 +163,29 @@ TEST_F(DieTest, RunEndShowsTheEndScreenAndStopsTheRunner) {
     EXPECT_EQ(textOf(finalScore), "100");
 }
 
-TEST_F(DieTest, ScoreAndRecordKeepFollowingTheClockOnTheEndScreen) {
+// A crash stops the score and the record: waiting on the end screen must not raise the best
+// score. A continue (the mover enabled again) counts on from the crash score.
+TEST_F(DieTest, ScoreAndRecordStandStillOnTheEndScreen) {
     run(5);  // 100
     crash();
-    run(4);  // a second later
+    run(40);  // ten seconds on the end screen
+    EXPECT_EQ(textOf(timer), "0100");
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), 100);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 100);
+    EXPECT_EQ(textOf(finalScore), "100");
+}
+
+TEST_F(DieTest, AContinueCountsOnFromTheCrashScore) {
+    run(5);  // 100
+    crash();
+    run(40);
+    mover.setEnabled(true);  // what the continue does
+    run(4);                  // one more second of running
     EXPECT_EQ(textOf(timer), "0200");
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::maxblock, -1), 200);
-    EXPECT_EQ(textOf(finalScore), "100");  // the end screen keeps the score of the crash
+    crash();  // a second crash stops it again, from its own moment
+    run(8);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::floortap, -1), 200);
 }
 
 struct Payout {

@@ -76,6 +76,36 @@ TEST(SoundgenTest, EffectsAreShortAndEndInSilence) {
     }
 }
 
+// A crash must be heard as well as a coin: every effect leaves the generator equally loud.
+TEST(SoundgenTest, EffectsAreEquallyLoud) {
+    const auto coin = renderCoin();
+    for (const auto& effect : effects()) {
+        const auto samples = effect.render();
+        EXPECT_NEAR(rms(samples, 0, samples.size()), rms(coin, 0, coin.size()), 0.03f)
+            << effect.name;
+        for (float v : samples) ASSERT_LE(std::abs(v), 0.95f) << effect.name;
+    }
+}
+
+// Each map's ambience is a quiet loop of its own that joins without a click.
+TEST(SoundgenTest, AmbiencesAreQuietLoopsThatJoinWithoutAClick) {
+    std::set<std::vector<float>> distinct;
+    for (const auto& ambience : ambiences()) {
+        const auto samples = renderAmbience(ambience);
+        const double seconds = static_cast<double>(samples.size()) / kSampleRate;
+        EXPECT_GE(seconds, 6) << ambience.name;
+        EXPECT_LE(seconds, 10) << ambience.name;
+        const float level = rms(samples, 0, samples.size());
+        EXPECT_GT(level, 0.03f) << ambience.name;
+        EXPECT_LT(level, 0.3f) << ambience.name;
+        const float join = std::abs(samples.front() - samples.back());
+        EXPECT_LT(join, 4 * largestStep({samples.begin(), samples.begin() + 2000}) + 1e-3f)
+            << ambience.name;
+        distinct.insert(samples);
+    }
+    EXPECT_EQ(distinct.size(), ambiences().size());
+}
+
 TEST(SoundgenTest, RenderingIsDeterministicAndMapsSoundDifferent) {
     const auto all = songs();
     EXPECT_EQ(renderSong(all[2]), renderSong(all[2]));

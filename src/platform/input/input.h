@@ -28,6 +28,8 @@ public:
     void beginFrame();
     void setBack(bool down);
     void movePointer(Vec2 position);
+    // The pointer appears at `position` (a finger touching down) without moving there.
+    void placePointer(Vec2 position) { pointer_ = position; }
     void addPointerDelta(Vec2 delta) { delta_ = delta_ + delta; }
     void setPointerHeld(bool held) { held_ = held; }
     void setAcceleration(Vec3 a) { accel_ = a; }

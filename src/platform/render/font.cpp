@@ -188,6 +188,27 @@ struct Line {
     float width = 0;  // base pixels
 };
 
+// A katakana word (a loanword such as a character's name) reads as one word: it wraps whole.
+bool isKatakana(char32_t c) {
+    return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// Closing marks, small kana and the long-vowel mark never begin a line in Chinese or Japanese;
+// opening brackets never end one.
+bool neverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"、。，．・：；？！ー）」』】〕〉》〙〗”’ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョ"
+        U"ヮヵヶ"
+        U"！），．：；？";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+bool neverEndsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"（「『【〔〈《〘〖“‘（";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 float advanceOf(FontSet& fonts, char32_t c) {
     const Glyph* g = fonts.glyph(c);
     return g ? g->advance : 0;
@@ -200,8 +221,26 @@ void trimTrailingSpaces(FontSet& fonts, Line& line) {
     }
 }
 
-// Greedy wrapping of one paragraph, by units that must stay together: a word, a run of spaces,
-// or a single Chinese or Japanese character. A word wider than the line stays whole.
+// The end of the unit that begins at `i` and must stay on one line: a run of spaces, a word, a
+// katakana word, or one other Chinese or Japanese character, with the marks that may not be
+// parted from it.
+std::size_t unitEnd(const std::u32string& text, std::size_t i) {
+    const std::size_t n = text.size();
+    std::size_t j = i + 1;
+    if (text[i] == U' ') {
+        while (j < n && text[j] == U' ') ++j;
+        return j;
+    }
+    if (isKatakana(text[i]))
+        while (j < n && isKatakana(text[j])) ++j;
+    else if (!breaksAnywhere(text[i]))
+        while (j < n && text[j] != U' ' && !breaksAnywhere(text[j])) ++j;
+    if (j < n && neverEndsALine(text[j - 1]) && text[j] != U' ') return unitEnd(text, j);
+    while (j < n && neverStartsALine(text[j])) ++j;
+    return j;
+}
+
+// Greedy wrapping of one paragraph by units. A unit wider than the line stays whole.
 void wrapParagraph(FontSet& fonts, const std::u32string& paragraph, float maxWidth,
                    std::vector<Line>& lines) {
     Line line;
@@ -209,11 +248,7 @@ void wrapParagraph(FontSet& fonts, const std::u32string& paragraph, float maxWid
     const std::size_t n = paragraph.size();
     for (std::size_t i = 0, j = 0; i < n; i = j) {
         const bool space = paragraph[i] == U' ';
-        j = i + 1;
-        if (space)
-            while (j < n && paragraph[j] == U' ') ++j;
-        else if (!breaksAnywhere(paragraph[i]))
-            while (j < n && paragraph[j] != U' ' && !breaksAnywhere(paragraph[j])) ++j;
+        j = unitEnd(paragraph, i);
         float width = 0;
         for (std::size_t k = i; k < j; ++k) width += advanceOf(fonts, paragraph[k]);
         if (!space && !line.text.empty() && line.width + width > maxWidth) {
@@ -244,6 +279,16 @@ std::vector<Line> wrap(FontSet& fonts, const std::u32string& text, float maxWidt
     wrapParagraph(fonts, paragraph, maxWidth, lines);
     return lines;
 }
+
+}  // namespace
+
+std::vector<std::u32string> wrapLines(FontSet& fonts, const std::u32string& text, float maxWidth) {
+    std::vector<std::u32string> out;
+    for (auto& line : wrap(fonts, text, maxWidth)) out.push_back(std::move(line.text));
+    return out;
+}
+
+namespace {
 
 float alignedX(const Rect& box, float width, Label::Align align) {
     switch (align) {

@@ -80,6 +80,11 @@ private:
     std::uint64_t generation_ = 0;
 };
 
+// The lines `text` wraps into at `maxWidth` base pixels: breaks at spaces, between Chinese or
+// Japanese characters (a katakana word stays whole; closing marks and small kana never begin a
+// line, opening brackets never end one).
+std::vector<std::u32string> wrapLines(FontSet& fonts, const std::u32string& text, float maxWidth);
+
 // Lays `text` out in `box`: lines break at '\n', wrap at spaces (between any two characters of
 // Chinese or Japanese text), are centred vertically and aligned as asked; a text too big for the
 // box shrinks, down to half its size, before it overflows.

@@ -171,7 +171,7 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
-void Renderer::renderOverlay(const std::vector<UiItem>& items, int width, int height,
+void Renderer::renderOverlay(const std::vector<UiDrawItem>& items, int width, int height,
                              GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);

@@ -16,7 +16,6 @@
 #include "platform/render/model_library.h"
 #include "platform/render/quality.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/ui_layout.h"
 #include "platform/render/ui_renderer.h"
 
 namespace platform::render {
@@ -49,7 +48,7 @@ public:
     // allows; without one the picture is made offscreen and copied over.
     void render(Engine& engine, int width, int height, GLuint framebuffer = 0);
     // Draws `items` over what render() drew (the window's own overlays).
-    void renderOverlay(const std::vector<UiItem>& items, int width, int height,
+    void renderOverlay(const std::vector<UiDrawItem>& items, int width, int height,
                        GLuint framebuffer = 0);
     // The UI as the last frame laid it out (the pointer's hit tests use it).
     const UiLayout& layout() const { return layout_; }

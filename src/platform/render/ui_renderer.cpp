@@ -36,7 +36,7 @@ Rect inset(const Rect& r, float dx, float dy) {
             std::max(0.0f, r.height - 2 * dy)};
 }
 
-const Label* captionOf(const UiItem& item) {
+const Label* captionOf(const UiDrawItem& item) {
     if (!item.object) return nullptr;
     for (Object* child : item.object->children())
         if (child->activeSelf() && child->ui() && child->ui()->as<Label>())
@@ -83,7 +83,15 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::draw(const std::vector<UiItem>& items, int width, int height) {
+void UiRenderer::draw(const UiLayout& layout, int width, int height) {
+    layoutItems_.clear();
+    for (const UiItem& item : layout.items())
+        if (const UiElement* element = item.element())
+            layoutItems_.push_back({element, item.object.get(), item.rect, item.scale});
+    draw(layoutItems_, width, height);
+}
+
+void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int height) {
     build(items);
     if (fonts_.generation() != atlasGeneration_) build(items);  // the atlas started over
     atlasGeneration_ = fonts_.generation();
@@ -126,11 +134,11 @@ void UiRenderer::uploadAtlas() {
                     fonts_.atlas().data() + std::size_t(first) * FontSet::kAtlasSize);
 }
 
-void UiRenderer::build(const std::vector<UiItem>& items) {
+void UiRenderer::build(const std::vector<UiDrawItem>& items) {
     vertices_.clear();
     batches_.clear();
     currentImage_ = 0;
-    for (const UiItem& item : items) drawItem(item);
+    for (const UiDrawItem& item : items) drawItem(item);
     flushTo(currentImage_);
 }
 
@@ -141,10 +149,10 @@ void UiRenderer::flushTo(GLuint image) {
     currentImage_ = image;
 }
 
-void UiRenderer::drawItem(const UiItem& item) {
+void UiRenderer::drawItem(const UiDrawItem& item) {
     const Rect& r = item.rect;
     const float s = item.scale;
-    UiElement& ui = *item.element;
+    const UiElement& ui = *item.element;
     if (const Panel* p = ui.as<Panel>()) {
         box(r, p->color, p->color, 14 * s);
     } else if (const Image* img = ui.as<Image>()) {
@@ -168,7 +176,7 @@ void UiRenderer::drawItem(const UiItem& item) {
         box(face, shade(body, 1.12f), shade(body, 0.88f), radius);
         if (!b->label.empty() && !captionOf(item)) {
             const Color ink = usable ? b->textColor : withAlpha(b->textColor, 0.5f);
-            text(b->label, inset(face, 8 * s, 4 * s), std::min(face.height * 0.5f, 30 * s), ink,
+            text(b->label, inset(face, 14 * s, 4 * s), std::min(face.height * 0.5f, 30 * s), ink,
                  Label::Align::Center);
         }
     } else if (const Label* l = ui.as<Label>()) {

@@ -10,7 +10,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/ui_layout.h"
+#include "platform/ui/ui_layout.h"
 
 namespace platform::render {
 
@@ -21,6 +21,14 @@ struct UiVertex {
     float halfWidth, halfHeight, radius, kind;
 };
 
+// One element to draw in this call; the pointers need only last as long as the call.
+struct UiDrawItem {
+    const UiElement* element;
+    const Object* object;  // whose children hold a button's caption; nullptr for overlays
+    Rect rect;
+    float scale;
+};
+
 class UiRenderer {
 public:
     UiRenderer(DrawCounter& counter, TextureCache& textures, FontSet& fonts);
@@ -28,17 +36,16 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void draw(const UiLayout& layout, int width, int height) {
-        draw(layout.items(), width, height);
-    }
-    // Elements laid out by the caller (an overlay of the window); items may have no object.
-    void draw(const std::vector<UiItem>& items, int width, int height);
+    // The layout's elements that are still there.
+    void draw(const UiLayout& layout, int width, int height);
+    // Elements laid out by the caller (an overlay of the window).
+    void draw(const std::vector<UiDrawItem>& items, int width, int height);
 
 private:
     enum Kind { kBox = 0, kText = 1, kImage = 2, kRing = 3 };
 
-    void build(const std::vector<UiItem>& items);
-    void drawItem(const UiItem& item);
+    void build(const std::vector<UiDrawItem>& items);
+    void drawItem(const UiDrawItem& item);
     void box(const Rect& r, Color top, Color bottom, float radius, Kind kind = kBox);
     void image(const Rect& r, Color tint, GLuint texture);
     void text(const std::string& text, const Rect& r, float size, Color color, Label::Align align);
@@ -58,6 +65,7 @@ private:
         GLuint image;
         std::size_t first, count;
     };
+    std::vector<UiDrawItem> layoutItems_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     GLuint currentImage_ = 0;

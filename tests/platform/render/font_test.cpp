@@ -106,6 +106,28 @@ TEST_F(FontSetTest, LongTextWrapsInsideItsBoxAtSpacesOrBetweenChineseCharacters)
     }
 }
 
+// Japanese wraps between characters, but not before a closing mark or small kana, not after an
+// opening bracket, and not inside a katakana word.
+TEST_F(FontSetTest, JapaneseWrapsBetweenWordsAndKeepsItsMarksWithThem) {
+    const float em = fonts.glyph(U'あ')->advance;
+    struct Case {
+        std::u32string text;
+        float widthInCharacters;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {U"ああああ、いい", 4.5f, {U"あああ", U"あ、いい"}},
+        {U"あああっといい", 3.5f, {U"ああ", U"あっと", U"いい"}},
+        {U"あいキャラクター", 4.5f, {U"あい", U"キャラクター"}},
+        {U"あいう「えお」", 4.5f, {U"あいう", U"「えお」"}},
+        {U"これはテストです", 20, {U"これはテストです"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = wrapLines(fonts, c.text, em * c.widthInCharacters);
+        EXPECT_EQ(lines, c.lines) << c.widthInCharacters;
+    }
+}
+
 TEST_F(FontSetTest, TextTooBigForItsBoxShrinksDownToHalfAndIsAligned) {
     const TextBlock fits = layoutText(fonts, "12345", 64, {0, 0, 140, 80}, Label::Align::Right);
     EXPECT_LT(fits.pixelSize, 64);

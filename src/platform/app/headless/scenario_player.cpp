@@ -4,9 +4,10 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/core/log.h"
 #include "platform/core/script.h"
+#include "platform/input/pointer_router.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui_element.h"
@@ -25,6 +26,8 @@ struct RunError {
 // that only the contact the step asks for happens.
 constexpr Vec3 kStandInPosition{1e7f, -1e7f, 1e7f};
 constexpr float kStandInRadius = 0.5f;
+// The screen a scenario's finger presses on: the size the game's canvases are authored for.
+constexpr Vec2 kScreen{540, 960};
 // Float sums of frame times land a hair under round numbers of seconds.
 constexpr double kClockSlack = 1e-6;
 
@@ -58,6 +61,27 @@ std::optional<std::string> whyUntouchable(const Object& o) {
     return std::nullopt;
 }
 
+std::string pixels(Vec2 p) {
+    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+}
+
+bool onScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < kScreen.x && p.y < kScreen.y;
+}
+
+// Where a finger would press the object: the centre of its rectangle as laid out, or for an
+// object without a UI part the centre of its trigger volume (else its position) as the main
+// camera shows it.
+std::optional<Vec2> centreOf(const Engine& engine, Object& o, const UiLayout& layout) {
+    if (const UiItem* item = layout.find(o.ref()))
+        return Vec2{item->rect.x + item->rect.width * 0.5f,
+                    item->rect.y + item->rect.height * 0.5f};
+    if (o.ui()) return std::nullopt;
+    const Collider* c = o.collider();
+    const Vec3 world = c ? o.transform().transformPoint(c->center) : o.transform().position();
+    return worldToScreenPoint(engine, world);
+}
+
 // Why a contact with this object would do nothing, if it would.
 std::optional<std::string> whyNoContact(Object& o) {
     if (!o.activeInHierarchy()) return quoted(o.name()) + " is inactive";
@@ -80,15 +104,16 @@ std::optional<std::string> shownText(const Object& o) {
 
 class Player {
 public:
-    Player(HeadlessApp& app, const Scenario& scenario, const ScenarioSetup& setup)
+    Player(HeadlessGame& app, const Scenario& scenario, const ScenarioSetup& setup)
         : app_(app),
-          engine_(app.engine()),
+          engine_(app.game().engine()),
           scenario_(scenario),
           setup_(setup),
           file_(setup.scenarioFile.string()),
           dt_(setup.dt.value_or(scenario.dt.value_or(kDefaultDt))) {}
 
     void play(ScenarioResult& result) {
+        engine_.setScreenSize(kScreen);
         app_.ads().setAllReady(scenario_.adsReady);
         write(scenario_.prefs);
         openLevel();
@@ -111,7 +136,7 @@ private:
     const Step& step() const { return scenario_.steps[index_]; }
 
     void frame() {
-        app_.frame(dt_);
+        app_.game().frame(dt_);
         ++frames_;
     }
     void frames(std::int64_t n) {
@@ -140,7 +165,7 @@ private:
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec))
                 throw RunError{file_ + ": " + where + ": there is no level file " + file.string()};
-            app_.levels().overrideLevel(scenario_.levelIndex, file);
+            app_.game().levels().overrideLevel(scenario_.levelIndex, file);
             index = scenario_.levelIndex;
         }
         std::string error;
@@ -208,25 +233,53 @@ private:
         }
     }
 
-    // Delivers the events in the next frame, or tells the log why a person could not have.
+    // Whether a person could act on the object at all; if not, the log says why.
     bool touchable(Object& o, const std::string& what) const {
         if (auto why = whyUntouchable(o)) {
-            note(what + " on " + quoted(step().target->text) + " did nothing: " + *why);
+            nothingDone(what, *why);
             return false;
         }
         return true;
     }
 
-    void queue(UiEvent::Kind kind, Object& o, Vec2 delta = {}, float value = 0) {
-        engine_.queueUiEvent(UiEvent{kind, o.ref(), delta, value});
+    void nothingDone(const std::string& what, const std::string& why) const {
+        note(what + " on " + quoted(step().target->text) + " did nothing: " + why);
     }
 
+    void queue(UiEvent::Kind kind, Object& o, float value = 0) {
+        engine_.queueUiEvent(UiEvent{kind, o.ref(), {}, value});
+    }
+
+    // Where a finger would press the object on the screen as it is now, if it would reach it
+    // there: the object must be on the screen and be what the pointer finds at that spot (not
+    // covered by another control or a panel that blocks the pointer). If not, the log says why.
+    std::optional<Vec2> reach(Object& o, const std::string& what) {
+        if (!touchable(o, what)) return std::nullopt;
+        layout_.build(engine_, kScreen);
+        const std::optional<Vec2> spot = centreOf(engine_, o, layout_);
+        std::string why;
+        if (!spot)
+            why = "no camera shows the object";
+        else if (!onScreen(*spot))
+            why = "the object's centre " + pixels(*spot) + " is outside the " +
+                  std::to_string(int(kScreen.x)) + "x" + std::to_string(int(kScreen.y)) + " screen";
+        else if (o.ui() && !o.ui()->raycastTarget())
+            why = "the object does not take the pointer";
+        else if (const ObjectRef found = router_.targetAt(*spot, layout_); found != o.ref())
+            why = found
+                      ? "the object is covered by " + quoted(found->name()) + " at " + pixels(*spot)
+                      : "the object does not take the pointer";
+        if (why.empty()) return spot;
+        nothingDone(what, why);
+        return std::nullopt;
+    }
+
+    // A tap: the finger comes down on the button's centre and is lifted there, in one frame.
     void click(Object& o) {
         if (!buttonOf(o)) stepError(quoted(step().target->text) + " carries no button");
-        if (touchable(o, "click")) {
-            queue(UiEvent::Kind::PointerDown, o);
-            queue(UiEvent::Kind::PointerUp, o);
-            queue(UiEvent::Kind::Click, o);
+        if (const auto spot = reach(o, "click")) {
+            router_.pointerDown(*spot, layout_, true);
+            router_.pointerUp(*spot, layout_, true);
         }
         frame();
     }
@@ -240,17 +293,24 @@ private:
 
     void slide(Object& o, float value) {
         if (!sliderOf(o)) stepError(quoted(step().target->text) + " carries no slider");
-        if (touchable(o, "slider")) queue(UiEvent::Kind::SliderValue, o, {}, value);
+        if (touchable(o, "slider")) queue(UiEvent::Kind::SliderValue, o, value);
         frame();
     }
 
+    // The finger comes down on the object's centre, moves `delta` in each frame and is lifted in
+    // the last, acting on the screen as the frame before left it.
     void drag(Object& o, Vec2 delta, std::int64_t n) {
-        const bool delivered = touchable(o, "drag");
+        std::optional<Vec2> finger = reach(o, "drag");
         for (std::int64_t i = 0; i < n; ++i) {
-            if (delivered) {
-                if (i == 0) queue(UiEvent::Kind::PointerDown, o);
-                queue(UiEvent::Kind::Drag, o, delta);
-                if (i == n - 1) queue(UiEvent::Kind::PointerUp, o);
+            if (finger) {
+                if (i == 0)
+                    router_.pointerDown(*finger, layout_, true);
+                else
+                    layout_.build(engine_, kScreen);
+                *finger = *finger + delta;
+                router_.pointerMove(*finger, layout_);
+                router_.beforeFrame();
+                if (i == n - 1) router_.pointerUp(*finger, layout_, true);
             }
             frame();
         }
@@ -405,8 +465,10 @@ private:
         return close(cameraObject->camera()->fov, want, tolerance);
     }
 
-    HeadlessApp& app_;
+    HeadlessGame& app_;
     Engine& engine_;
+    PointerRouter router_{engine_};
+    UiLayout layout_;
     const Scenario& scenario_;
     const ScenarioSetup& setup_;
     std::string file_;
@@ -426,7 +488,7 @@ ScenarioRun runScenario(const Scenario& scenario, const ScenarioSetup& setup) {
         options.saveDir = setup.saveDir;
         options.assetsDir = setup.assetsDir;
         options.seed = setup.seed.value_or(scenario.seed.value_or(1));
-        HeadlessApp app(options);
+        HeadlessGame app(options);
         Player(app, scenario, setup).play(result);
     } catch (const RunError& e) {
         return {std::nullopt, e.message};

@@ -21,7 +21,7 @@ Label label(std::string text, float size, Color color) {
 }  // namespace
 
 VideoOverlay::VideoOverlay(const ShowingVideo& video, Vec2 screen)
-    : screen_(screen), scale_(render::canvasScale(Canvas{}.referenceSize, screen)) {
+    : screen_(screen), scale_(canvasScale(Canvas{}.referenceSize, screen)) {
     add(Panel{{0.02f, 0.02f, 0.06f, 0.96f}}, anchored({0, 0}, {1, 1}, {0, 0}, {0, 0}));
     add(label(video.testMode ? "Test video" : "Video", 44, {1, 1, 1, 1}),
         anchored({0, 0.62f}, {1, 0.72f}, {20, 0}, {-20, 0}));
@@ -39,7 +39,7 @@ VideoOverlay::VideoOverlay(const ShowingVideo& video, Vec2 screen)
 
 void VideoOverlay::add(UiElement::Control control, RectLayout layout) {
     UiElement& e = elements_.emplace_back(std::move(control), layout);
-    items_.push_back({nullptr, &e, layout.resolve({0, 0, screen_.x, screen_.y}, scale_), scale_});
+    items_.push_back({&e, nullptr, layout.resolve({0, 0, screen_.x, screen_.y}, scale_), scale_});
 }
 
 }  // namespace platform::sdl

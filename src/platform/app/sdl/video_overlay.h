@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/render/ui_layout.h"
+#include "platform/render/ui_renderer.h"
 #include "platform/services/simulated_rewarded_video.h"
 
 namespace platform::sdl {
@@ -15,7 +15,7 @@ public:
     VideoOverlay(const VideoOverlay&) = delete;
     VideoOverlay& operator=(const VideoOverlay&) = delete;
 
-    const std::vector<render::UiItem>& items() const { return items_; }
+    const std::vector<render::UiDrawItem>& items() const { return items_; }
     bool hitsClose(Vec2 point) const { return close_.contains(point); }
 
 private:
@@ -24,7 +24,7 @@ private:
     Vec2 screen_;
     float scale_;
     std::deque<UiElement> elements_;  // stable addresses for the items
-    std::vector<render::UiItem> items_;
+    std::vector<render::UiDrawItem> items_;
     Rect close_;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+// Where every visible UI element sits on the screen, in drawing order (level order: a later
+// element is drawn over an earlier one). A canvas covers the whole screen and scales its layout
+// uniformly so that its reference size fits inside the screen: anchored elements follow the
+// edges of any aspect ratio and never shrink below usable. Objects without a UI part pass their
+// parent's rectangle on to their children; elements outside any canvas use a default one.
+//
+// A layout is a picture of one moment that is used after it (the pointer acts on the layout of
+// the last frame drawn), so it names objects by handle: an object destroyed since is simply no
+// longer there.
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/ui/ui_element.h"
+
+namespace platform {
+
+struct UiItem {
+    ObjectRef object;
+    Rect rect;        // pixels, origin bottom-left
+    float scale = 1;  // of the canvas it belongs to
+
+    // The element as it is now, or nullptr once the object is gone.
+    UiElement* element() const;
+};
+
+// The uniform scale at which a canvas authored for `reference` fits a screen of `screen` pixels.
+float canvasScale(Vec2 reference, Vec2 screen);
+
+class UiLayout {
+public:
+    void build(const Engine& engine, Vec2 screenSize);
+    const std::vector<UiItem>& items() const { return items_; }
+    Vec2 screenSize() const { return screen_; }
+    // The topmost element under `point` that takes the pointer (buttons, sliders, joysticks and
+    // panels that block it), or nullptr.
+    const UiItem* hit(Vec2 point) const;
+    // Where `object` was laid out, or nullptr if it was not (or is gone).
+    const UiItem* find(ObjectRef object) const;
+
+private:
+    void visit(Object& object, const Rect& parentRect, float scale);
+
+    std::vector<UiItem> items_;
+    Vec2 screen_;
+};
+
+}  // namespace platform

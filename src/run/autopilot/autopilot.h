@@ -1,0 +1,116 @@
+#pragma once
+// The built-in player of `runner autoplay` and `runner shot`: it looks at what a player sees
+// (where the obstacles ahead are), steers the slider around them as a person would, and after
+// a crash restarts through the end screen. It knows the game's run scripts, tags and store keys,
+// so it lives with the game; it is its own library and registers no script.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/object_ref.h"
+
+namespace platform {
+class Engine;
+class Object;
+}  // namespace platform
+
+namespace run::autopilot {
+
+using platform::Engine;
+using platform::ObjectRef;
+
+// One run, from its first frame to the crash (or to the end of the autoplay).
+struct RunRecord {
+    int number = 0;
+    float score = 0;  // the distance score ("floortap") when the run ended
+    int coins = 0;    // coins collected in this run
+    int payout = 0;   // money paid at the run end beyond the coins
+    double gameSeconds = 0;
+    bool crashed = false;  // false: the autoplay ended first
+};
+
+struct AutopilotTuning {
+    float lookAhead = 14;       // how far ahead obstacles are taken into account
+    float rowDepth = 0.6f;      // the plan's grid: rows along the course ...
+    float laneStep = 0.15f;     // ... and lanes across it
+    float laneLimit = 4.2f;     // lanes considered: |x| up to this
+    float turnSlope = 0.8f;     // sideways per forward unit the plan may ask for (tan 40 = 0.84)
+    float clearance = 0.12f;    // kept between the runner and an obstacle's side
+    float comfort = 0.45f;      // closer than this to an obstacle costs a little
+    float maxHeading = 40;      // degrees; the steering slider's usual range
+    int steerRows = 1;          // the heading aims at the planned lane this many rows ahead
+    int replanFrames = 3;       // a person does not rethink every frame either
+    int restartDelay = 30;      // frames a person takes to press restart on the end screen
+    int restartPatience = 120;  // frames to wait for a clicked restart to reload the level
+};
+
+class Autopilot {
+public:
+    using RunFinished = std::function<void(const RunRecord&)>;
+
+    explicit Autopilot(AutopilotTuning tuning = {}, RunFinished onRunFinished = {});
+
+    // Called before every frame: looks at the level and queues what a player would do.
+    void beforeFrame(Engine& engine);
+    // Closes the run still going (the autoplay is over) and reports it.
+    void finish(Engine& engine);
+
+    const std::vector<RunRecord>& runs() const { return runs_; }
+    std::size_t maxLiveObjects() const { return maxLiveObjects_; }
+    // The heading the autopilot asked for last, degrees.
+    float heading() const { return heading_; }
+
+private:
+    struct Hazard {
+        float xMin, xMax, zMin, zMax;
+    };
+    enum class Phase { Looking, Running, Restarting };
+
+    bool findRun(Engine& engine);
+    void beginRun(Engine& engine);
+    void endRun(Engine& engine, bool crashed);
+    bool crashed() const;
+    void waitForRestart(Engine& engine);
+    void restart(Engine& engine);
+    void steer(Engine& engine);
+    void collectHazards(Engine& engine);
+    // Plans a path through the obstacles ahead on a grid of rows and lanes, cheapest last row
+    // first, and returns the lane the path is in `steerRows` rows ahead.
+    float planLane(float x, float z, float halfWidth);
+    void markHazards(float z, float halfWidth, int rows, int lanes);
+    int centreLane() const {
+        return static_cast<int>(std::lround(tuning_.laneLimit / tuning_.laneStep));
+    }
+    float laneX(int lane) const {
+        return static_cast<float>(lane - centreLane()) * tuning_.laneStep;
+    }
+
+    AutopilotTuning tuning_;
+    RunFinished onRunFinished_;
+    Phase phase_ = Phase::Looking;
+    ObjectRef runner_, slider_;
+    std::vector<ObjectRef> dangers_;  // the obstacles (tags::die), rescanned when the scene changes
+    std::uint64_t scannedGeneration_ = ~std::uint64_t{0};
+    std::vector<Hazard> hazards_;
+    std::vector<unsigned char> cells_;  // per row and lane: 0 free, 1 uncomfortable, 2 blocked
+    std::vector<float> costs_;          // per row and lane: the cheapest way from there to the end
+    int framesToReplan_ = 0;
+    float plannedLane_ = 0;
+    std::vector<RunRecord> runs_;
+    std::size_t maxLiveObjects_ = 0;
+    double runStart_ = 0;
+    int coinsAtStart_ = 0, moneyAtStart_ = 0;
+    int framesRestarting_ = 0;
+    float heading_ = 0;
+    float headingSign_;  // the slider value's sign that drifts the runner toward +x
+};
+
+// "[autoplay] run 3: score 4123, coins 35, payout 12, 41.2 game s"
+std::string describe(const RunRecord& run);
+// The best score of the runs, 0 without any.
+float bestScore(const Autopilot& pilot);
+
+}  // namespace run::autopilot

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/script.h"
+
+namespace run {
+
+// The "drag to steer" hint of a run: it goes once the player has steered for a moment (the
+// steering slider held away from straight ahead for `seconds` of game time in all), so it helps a
+// new player and then leaves the screen to the run.
+class steerhint final : public platform::Script {
+public:
+    platform::ObjectRef slider;
+    float seconds = 1.5f;
+
+    void fields(platform::Fields& f) override {
+        f("slider", slider);
+        f("seconds", seconds);
+    }
+    void update() override;
+
+private:
+    float steered = 0;
+};
+
+}  // namespace run

@@ -1,0 +1,162 @@
+// The autopilot: steering around what is ahead, and restarting after each crash.
+#include "run/autopilot/autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/levelfile/file_level_source.h"
+#include "platform/prefs/prefs.h"
+
+namespace {
+
+using run::autopilot::Autopilot;
+using run::autopilot::RunRecord;
+
+const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
+
+// A straight runner with the run script and the steering slider, an end screen, and whatever
+// `extra` objects the test adds.
+std::string levelWith(const std::string& extra, const std::string& restartScripts = "[]") {
+    return R"({"objects": [
+      {"name": "Runner", "collider": {"box": [0.6, 1.2, 0.6], "center": [0, 0.55, 0]},
+       "scripts": [
+         {"class": "movingcamera", "fields": {"speed": 1}},
+         {"class": "slider", "fields": {"cul": "@/Runner"}},
+         {"class": "die", "fields": {"PCScript": "@/Runner#movingcamera", "slider": "@/Hud/Steer",
+                                     "diebutton2": "@/Hud/Restart", "cyl": "@/Runner/Body"}}],
+       "children": [{"name": "Body"}]},
+      {"name": "Hud", "ui": {"canvas": {}}, "children": [
+        {"name": "Steer", "ui": {"slider": {"min": -40, "max": 40, "value": 0,
+                                            "onValueChanged": "@/Runner#slider.Slider_Changed2"}}},
+        {"name": "Restart", "active": false, "ui": {"button": {"label": "Restart"}},
+         "scripts": )" +
+           restartScripts + R"(}]})" + (extra.empty() ? "" : ", " + extra) + "]}";
+}
+
+// Spans the whole course a few units ahead: no steering gets past it.
+const std::string kWall = R"({"name": "Wall", "tag": "die", "position": [0, 0.5, 3],
+                              "collider": {"box": [40, 1, 0.5]}})";
+
+class AutopilotTest : public ::testing::Test {
+protected:
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    std::filesystem::path dir;
+
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    void open(const std::string& text) {
+        if (dir.empty()) {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
+            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+            dir = pattern;
+        }
+        std::ofstream(dir / "level.json") << text;
+        source.overrideLevel(1, dir / "level.json");
+        engine.setLevelSource(&source);
+        std::string error;
+        ASSERT_TRUE(engine.loadLevelNow(1, &error)) << error;
+    }
+    void play(Autopilot& pilot, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            pilot.beforeFrame(engine);
+            engine.frame(1.0 / 60);
+        }
+    }
+    platform::Vec3 runnerAt() { return engine.find("/Runner")->transform().position(); }
+};
+
+// The runner is whatever carries one of the two run scripts; without one there is no run.
+TEST_F(AutopilotTest, TheRunnerIsWhatCarriesARunScript) {
+    struct Case {
+        const char* script;
+        std::size_t runs;
+    };
+    for (const Case& c : {Case{"die", 1}, Case{"die1", 1}, Case{"moving", 0}}) {
+        open(R"({"objects": [{"name": "Runner", "collider": {"box": [0.6, 1.2, 0.6]},
+                              "scripts": [{"class": ")" +
+             std::string(c.script) + R"("}]}]})");
+        Autopilot pilot;
+        play(pilot, 10);
+        pilot.finish(engine);
+        EXPECT_EQ(pilot.runs().size(), c.runs) << c.script;
+    }
+}
+
+TEST_F(AutopilotTest, SteersAroundAnObstacleAhead) {
+    open(levelWith(R"({"name": "Crate", "tag": "die", "position": [0, 0.5, 6],
+                       "collider": {"box": [1, 1, 1]}})"));
+    Autopilot pilot;
+    float widest = 0;
+    for (int i = 0; i < 180; ++i) {  // 3 s: 12 units, well past the crate
+        play(pilot, 1);
+        widest = std::max(widest, std::abs(runnerAt().x));
+    }
+    EXPECT_TRUE(pilot.runs().empty());
+    EXPECT_GT(runnerAt().z, 8);
+    EXPECT_GT(widest, 0.8f);  // half the crate and half the runner
+}
+
+TEST_F(AutopilotTest, KeepsStraightWhenNothingIsAhead) {
+    open(levelWith(""));
+    Autopilot pilot;
+    play(pilot, 120);
+    EXPECT_FLOAT_EQ(runnerAt().x, 0);
+    EXPECT_FLOAT_EQ(pilot.heading(), 0);
+}
+
+TEST_F(AutopilotTest, ReportsEachCrashAndStartsTheLevelAgain) {
+    open(levelWith(kWall));
+    engine.prefs().setFloat("schet", 5000);
+    engine.prefs().setInt("coin", 4);
+    engine.setTimeScale(3);
+    std::vector<RunRecord> reported;
+    Autopilot pilot({}, [&](const RunRecord& r) { reported.push_back(r); });
+    play(pilot, 300);
+    ASSERT_GE(pilot.runs().size(), 3u);
+    EXPECT_EQ(reported.size(), pilot.runs().size());
+    const RunRecord& first = pilot.runs().front();
+    EXPECT_EQ(first.number, 1);
+    EXPECT_TRUE(first.crashed);
+    EXPECT_EQ(first.payout, 2);  // 5000 / 2000, halves to even
+    EXPECT_EQ(first.coins, 0);
+    EXPECT_GT(first.gameSeconds, 0.3);
+    EXPECT_EQ(pilot.runs()[1].payout, 0);             // the sum was paid out by the first crash
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);           // a restart is at normal speed
+    EXPECT_EQ(engine.prefs().getInt("coin", -1), 4);  // the stand-in restart resets no keys
+}
+
+TEST_F(AutopilotTest, ClicksTheRestartButtonWhenTheLevelHasOne) {
+    open(levelWith(kWall, R"([{"class": "restart", "fields": {"yourButton": "@/Hud/Restart"}}])"));
+    engine.prefs().setInt("coin", 4);
+    Autopilot pilot;
+    play(pilot, 200);
+    ASSERT_GE(pilot.runs().size(), 2u);
+    EXPECT_EQ(engine.prefs().getInt("coin", -1), 0);  // the restart button's own reset
+    EXPECT_GE(engine.prefs().getInt("reklama", 0), 1);
+}
+
+TEST_F(AutopilotTest, ClosesTheRunStillGoingAtTheEnd) {
+    open(levelWith(""));
+    Autopilot pilot;
+    play(pilot, 60);
+    pilot.finish(engine);
+    ASSERT_EQ(pilot.runs().size(), 1u);
+    EXPECT_FALSE(pilot.runs().front().crashed);
+    EXPECT_NEAR(pilot.runs().front().gameSeconds, 1, 0.05);
+    EXPECT_EQ(
+        run::autopilot::describe(pilot.runs().front()),
+        "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s (still running at the end)");
+}
+
+}  // namespace
