@@ -1,5 +1,7 @@
 #include "shop/stockshow.h"
 
+#include <algorithm>
+
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
@@ -19,7 +21,7 @@ void stockshow::start() {
 void stockshow::update() {
     if (!key_) return;
     stock = prefs().getInt(*key_, stock);
-    mon.setText(std::to_string(stock));
+    mon.setText(std::to_string(std::max(stock, 0)));  // a stock below 0 is empty
 }
 
 }  // namespace shop

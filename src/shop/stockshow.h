@@ -1,6 +1,7 @@
 #pragma once
 // Shows a stock on its label, read afresh every frame: `item` is "coinmult" (coin doublers) or
-// "rocket". Any other item is refused with a log line and shows nothing.
+// "rocket"; a stock below 0 shows as 0. Any other item is refused with a log line and shows
+// nothing.
 #include <string>
 
 #include "platform/core/script.h"
