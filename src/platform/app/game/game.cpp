@@ -65,6 +65,12 @@ void Game::frame(double realDt) {
     engine_->prefs().tick();
 }
 
+void Game::frameUnderVideo(double realDt) {
+    backends_.ads->update(realDt);
+    audio_->update(realDt);
+    engine_->prefs().tick();
+}
+
 void Game::setSilenced(bool silenced) {
     audio_->backend().setMasterVolume(silenced ? 0 : audio_->masterVolume());
 }

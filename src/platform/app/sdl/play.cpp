@@ -281,7 +281,10 @@ private:
         const int w = int(pixels.x), h = int(pixels.y);
         game_.engine().setScreenSize(pixels);
         input_.beforeFrame(dt);
-        game_.frame(dt);
+        if (input_.video())
+            game_.frameUnderVideo(dt);
+        else
+            game_.frame(dt);
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels);
