@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
+#include "platform/core/track_textures.h"
 
 namespace platform {
 
@@ -29,6 +30,8 @@ bool ShaderRegistry::has(std::string_view name) const {
 
 TextureRegistry::TextureRegistry() {
     addGenerator("Checkerboard-big", [] { return makeCheckerboard("Checkerboard-big", 256, 8); });
+    addGenerator("Track-tiles", [] { return makeTrackTiles("Track-tiles"); });
+    addGenerator("Track-glow", [] { return makeTrackGlow("Track-glow"); });
 }
 
 TextureRegistry& TextureRegistry::instance() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/core/template.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
     void onContact(Object& other) override { journal.push_back(id + ".contact:" + other.name()); }
 };
 
-class EngineTest : public ::testing::Test, public testing_support::EngineFixture {
+class EngineTest : public testing_support::Fixture {
 protected:
     void SetUp() override { journal.clear(); }
     Journaled& journaled(Object& o, std::string id) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/services/rewarded_video.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ public:
     }
 };
 
-class LevelLoadTest : public ::testing::Test, public testing_support::EngineFixture {
+class LevelLoadTest : public testing_support::Fixture {
 protected:
     void SetUp() override {
         engine.services().ads = &ads;
