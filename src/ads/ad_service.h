@@ -7,6 +7,9 @@ class RewardedVideo;
 
 namespace ads {
 
+// "money" plus a reward, kept within the int range however much there is.
+int addReward(int money, int reward);
+
 // The service, or nullptr where the engine has none.
 platform::RewardedVideo* service(platform::Engine& engine);
 

@@ -4,7 +4,6 @@
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/rewarded_video.h"
-#include "run/arithmetic.h"
 #include "state/keys.h"
 
 namespace ads {
@@ -18,7 +17,7 @@ void adwatching::TaskOnClick() {
     auto* ads = service(engine());
     if (!ads || !ads->isReady()) return;
     ads->show();
-    money = run::addClamped(prefs().getInt(keys::money, money), kReward);
+    money = addReward(prefs().getInt(keys::money, money), kReward);
     prefs().setInt(keys::money, money);
 }
 

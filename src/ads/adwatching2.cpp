@@ -1,14 +1,14 @@
 #include "ads/adwatching2.h"
 
+#include "ads/ad_service.h"
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
-#include "run/arithmetic.h"
 #include "state/keys.h"
 
 namespace ads {
 
 void adwatching2::reward() {
-    money = run::addClamped(prefs().getInt(keys::money, money), kReward);
+    money = addReward(prefs().getInt(keys::money, money), kReward);
     prefs().setInt(keys::money, money);
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/script.h"
+#include "platform/core/ui_element.h"
 #include "platform/services/rewarded_video.h"
-#include "platform/ui/ui_element.h"
 
 namespace ads {
 
