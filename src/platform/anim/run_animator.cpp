@@ -15,8 +15,8 @@ constexpr float kTeleportPace = 60;
 constexpr float kCrashPace = 1;
 constexpr float kForgetSeconds = 1;
 constexpr float kPaceResponse = 8;    // per second
-constexpr float kLeanResponse = 6;    // per second
-constexpr float kLeanPerTurn = 0.3f;  // radians of lean per radian a second of turning
+constexpr float kBankResponse = 6;    // per second
+constexpr float kBankPerTurn = 0.3f;  // radians of bank per radian a second of turning
 
 float approach(float value, float target, float rate, float dt) {
     return value + (target - value) * (1 - std::exp(-rate * dt));
@@ -98,9 +98,9 @@ void RunAnimator::run(State& s, const MotionSample& sample, float dt) {
     p.swing = kMaxSwing * stride * std::sin(p.phase);
     p.bob = kMaxBob * stride * std::abs(std::sin(p.phase));
     const float turn = wrapAngle(headingOf(sample.forward) - s.lastHeading) / dt;
-    const float lean =
-        std::clamp(turn * kLeanPerTurn * std::min(p.pace / kBasePace, 1.5f), -kMaxLean, kMaxLean);
-    p.lean = approach(p.lean, lean, kLeanResponse, dt);
+    const float bank =
+        std::clamp(turn * kBankPerTurn * std::min(p.pace / kBasePace, 1.5f), -kMaxBank, kMaxBank);
+    p.bank = approach(p.bank, bank, kBankResponse, dt);
 }
 
 void RunAnimator::crash(State& s, float dt) {

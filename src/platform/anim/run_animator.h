@@ -19,7 +19,7 @@ inline constexpr float kMaxStrides = 6.0f;         // however fast a flight goes
 inline constexpr float kMaxSwing = 0.65f;          // radians, of the legs; arms swing a little more
 inline constexpr float kArmSwingRatio = 1.2f;
 inline constexpr float kMaxBob = 0.06f;   // model units, twice a stride
-inline constexpr float kMaxLean = 0.35f;  // radians, into a turn
+inline constexpr float kMaxBank = 0.35f;  // radians, into a turn
 inline constexpr float kCrashSeconds = 1.1f;
 inline constexpr float kKickSeconds = 0.35f;
 
@@ -32,7 +32,7 @@ struct RunPose {
     float phase = 0;  // of the stride, radians in [0, 2 pi)
     float swing = 0;  // radians: how far the left leg is forward (the right one is back as far)
     float bob = 0;    // lift of the whole body, model units
-    float lean = 0;   // radians: tilt of the body towards its own +x (into a turn to the right)
+    float bank = 0;   // radians: tilt of the body towards its own +x (into a turn to the right)
 };
 
 struct CrashPose {

@@ -272,9 +272,9 @@ void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& mod
         const Transform& t = object.transform();
         pose =
             animator_.advance(animationKey(object), {t.position(), t.forward(), time_, true}).run;
-        // Lean about the feet (the model's origin), top towards +x for a lean to the right.
+        // Lean about the feet (the model's origin), top towards +x for a bank to the right.
         body = world * Mat4::translation({0, pose.bob, 0}) *
-               Mat4::rotation(Quat::angleAxis(-pose.lean * kDegrees, {0, 0, 1}));
+               Mat4::rotation(Quat::angleAxis(-pose.bank * kDegrees, {0, 0, 1}));
         // A contact shadow at its feet, lighter where the sun's shadow is drawn as well.
         characters_.push_back({world.transformPoint({0, 0.25f, 0}), 0.4f,
                                quality_.shadowMapSize > 0 ? 0.35f : 0.55f});
@@ -370,9 +370,9 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     view.position = t.position();
     if (const float kick = animator_.cameraKick(); kick > 0) {
         // A crash jolts the camera up and back, shaking, for a third of a second.
-        const float shake = std::sin(static_cast<float>(time_) * 90.0f);
+        const float jolt = std::sin(static_cast<float>(time_) * 90.0f);
         view.position =
-            view.position + t.rotation() * Vec3{0.2f * kick * shake, 0.3f * kick, -0.3f * kick};
+            view.position + t.rotation() * Vec3{0.2f * kick * jolt, 0.3f * kick, -0.3f * kick};
     }
     view.view = Mat4::view(view.position, t.rotation());
     const float aspect = height > 0 ? float(width) / float(height) : 1;

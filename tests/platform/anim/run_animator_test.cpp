@@ -1,5 +1,5 @@
 // The run cycle as characters show it: strides that follow the pace, limbs opposite each other,
-// a lean into turns, and a crash reaction when a running character is hidden.
+// a bank into turns, and a crash reaction when a running character is hidden.
 #include "platform/anim/run_animator.h"
 
 #include <gtest/gtest.h>
@@ -91,19 +91,19 @@ TEST(RunAnimator, LimbsSwingOppositeEachOther) {
 TEST(RunAnimator, LeansIntoTurnsWhileRunningOnly) {
     struct Case {
         float pace, turnRate;
-        int sign;  // of the lean
+        int sign;  // of the bank
     };
     for (const Case c : {Case{kBasePace, 1.2f, 1}, Case{kBasePace, -1.2f, -1},
                          Case{kBasePace, 0, 0}, Case{0, 2.0f, 0}}) {
         Runner r;
         r.run(c.pace, 1);
         r.run(c.pace, 1, c.turnRate);
-        const float lean = r.poses.back().lean;
+        const float bank = r.poses.back().bank;
         if (c.sign == 0)
-            EXPECT_NEAR(lean, 0, 1e-3f) << c.pace << " " << c.turnRate;
+            EXPECT_NEAR(bank, 0, 1e-3f) << c.pace << " " << c.turnRate;
         else
-            EXPECT_GT(lean * float(c.sign), 0.1f) << c.pace << " " << c.turnRate;
-        EXPECT_LE(std::abs(lean), kMaxLean);
+            EXPECT_GT(bank * float(c.sign), 0.1f) << c.pace << " " << c.turnRate;
+        EXPECT_LE(std::abs(bank), kMaxBank);
     }
 }
 

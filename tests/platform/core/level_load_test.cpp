@@ -20,6 +20,7 @@ using platform::Sequence;
 // Counts the listeners registered with it; shows nothing.
 class ListenerCount final : public platform::RewardedVideo {
 public:
+    bool isShowing() const override { return false; }
     std::vector<platform::RewardedVideoListener*> listeners;
     void initialize(const std::string&, bool) override {}
     bool isInitialized() const override { return true; }

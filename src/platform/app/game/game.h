@@ -66,11 +66,8 @@ public:
                                                   const std::filesystem::path& saveDir);
 
     // One frame of `realDt` seconds: the services' callbacks first (between frames), then the
-    // engine's frame, then the store's persistence tick.
+    // engine's frame (none while a video covers the screen), then the store's persistence tick.
     void frame(double realDt);
-    // While a rewarded video covers the screen the game stands still, as a phone's game does
-    // under a video: only the services go on, so the video plays out and its results arrive.
-    void frameUnderVideo(double realDt);
     // Quiet while the front end is away (minimised, hidden tab); the game's own master volume
     // is kept.
     void setSilenced(bool silenced);
