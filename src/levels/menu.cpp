@@ -2,15 +2,15 @@
 
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace levels {
 
 void menu::TaskOnClick() {
     // A run left for the menu keeps the coins it collected; the next run counts from 0.
-    run::closeRunPurse(prefs());
+    state::closeRunPurse(prefs());
     prefs().setInt(keys::mult, mult = 0);
     setTimeScale(1);
     prefs().setInt(keys::emiss, emiss = 0);

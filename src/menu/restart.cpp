@@ -7,8 +7,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/rewarded_video.h"
 #include "platform/services/settings.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 
 namespace menu {
 
@@ -44,7 +44,7 @@ void restart::resetRun() {
     p.setInt(keys::fly, fly = 0);
     p.setInt(keys::emiss, emiss = 0);
     p.setInt(keys::adsnumber, adsnumber = 0);
-    run::closeRunPurse(p);  // a run left from the pause panel keeps the coins it collected
+    state::closeRunPurse(p);  // a run left from the pause panel keeps the coins it collected
     coin = 0;
 }
 

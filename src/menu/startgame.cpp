@@ -2,14 +2,14 @@
 
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace menu {
 
 void startgame::TaskOnClick() {
-    run::closeRunPurse(prefs());
+    state::closeRunPurse(prefs());
     coin = 0;
     prefs().setInt(keys::startlearning, startlearning = 1);
     loadLevel(state::level::kTutorial);

@@ -7,8 +7,8 @@
 #include "run/arithmetic.h"
 #include "run/floor_colour.h"
 #include "run/run_end.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 #include "state/tags.h"
 
 namespace run {
@@ -30,7 +30,7 @@ void die1::fields(platform::Fields& f) {
 void die1::start() {
     // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
     // and the run may be continued once, however the last one went.
-    closeRunPurse(prefs());
+    state::closeRunPurse(prefs());
     prefs().setInt(keys::adsnumber, adsnumber = 0);
 }
 

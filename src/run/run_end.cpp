@@ -3,14 +3,14 @@
 #include "platform/core/object.h"
 #include "platform/core/script.h"
 #include "platform/prefs/prefs.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 
 namespace run {
 namespace {
 
 void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
-    purse.coin = payRunCoins(prefs, extra);
+    purse.coin = state::payRunCoins(prefs, extra);
     purse.money = prefs.getInt(keys::money, purse.money);
     purse.maxcoin = prefs.getInt(keys::maxcoin, purse.maxcoin);
     if (purse.coin >= purse.maxcoin) {

@@ -4,9 +4,9 @@
 
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
-#include "run/run_purse.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace shop {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::array kRunLevelOfMap{state::level::kRun, state::level::kLagoonRun
 void start1::TaskOnClick() {
     prefs().setInt(keys::selectplayer, selectplayer);
     gamemap = prefs().getInt(keys::gamemap, gamemap);
-    run::closeRunPurse(prefs());
+    state::closeRunPurse(prefs());
     coin = 0;
     if (gamemap < 0 || gamemap >= static_cast<int>(kRunLevelOfMap.size())) return;
     loadLevel(kRunLevelOfMap[static_cast<std::size_t>(gamemap)]);

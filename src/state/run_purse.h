@@ -9,7 +9,7 @@ namespace platform {
 class Prefs;
 }
 
-namespace run {
+namespace state {
 
 // Pays the run's unpaid coins and `extra` (neither below 0) into "money", kept within range, and
 // marks the run's coins as paid. Returns the run's coin count.
@@ -18,4 +18,4 @@ int payRunCoins(platform::Prefs& prefs, std::int64_t extra = 0);
 // Pays what is unpaid, then writes "coin" 0 and "coinpaid" 0: the next coin starts a new run.
 void closeRunPurse(platform::Prefs& prefs);
 
-}  // namespace run
+}  // namespace state

@@ -1,14 +1,19 @@
-#include "run/run_purse.h"
+#include "state/run_purse.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/prefs/prefs.h"
-#include "run/arithmetic.h"
 #include "state/keys.h"
 
-namespace run {
+namespace state {
 
 namespace {
+
+int addClamped(int money, std::int64_t due) {
+    return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(money) + due,
+                                                   std::numeric_limits<int>::max()));
+}
 
 // Pays what is due; `always` writes "money" even when nothing is due, as a run end does.
 int pay(platform::Prefs& prefs, std::int64_t extra, bool always) {
@@ -35,4 +40,4 @@ void closeRunPurse(platform::Prefs& prefs) {
     prefs.setInt(keys::coinpaid, 0);
 }
 
-}  // namespace run
+}  // namespace state
