@@ -1,7 +1,7 @@
 #include "shop/buyrocket.h"
 
-#include "platform/core/script_registry.h"
 #include "platform/core/input.h"
+#include "platform/core/script_registry.h"
 #include "shop/stock.h"
 #include "state/keys.h"
 

@@ -1,7 +1,7 @@
 #include "shop/shieldupgrader.h"
 
-#include "platform/core/script_registry.h"
 #include "platform/core/input.h"
+#include "platform/core/script_registry.h"
 
 namespace shop {
 

@@ -1,7 +1,7 @@
 #include "shop/start2.h"
 
-#include "platform/core/script_registry.h"
 #include "platform/core/input.h"
+#include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 #include "state/level.h"

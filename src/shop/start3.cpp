@@ -1,7 +1,7 @@
 #include "shop/start3.h"
 
-#include "platform/core/script_registry.h"
 #include "platform/core/input.h"
+#include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "shop/map_unlock.h"
 #include "state/keys.h"
