@@ -4,10 +4,13 @@
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace levels {
 
 void menu::TaskOnClick() {
+    // A run left for the menu keeps the coins it collected; the next run counts from 0.
+    state::closeRunPurse(prefs());
     prefs().setInt(keys::mult, mult = 0);
     setTimeScale(1);
     prefs().setInt(keys::emiss, emiss = 0);

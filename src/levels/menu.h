@@ -1,6 +1,7 @@
 #pragma once
 // The home button: leaves a run (or any screen) for the menu level at normal speed, with the coin
-// doubler and the effect flag of the last run cleared and the level music allowed to play.
+// doubler and the effect flag of the last run cleared and the level music allowed to play. The
+// coins of a run left unfinished are paid into "money" on the way.
 #include "platform/ui/button_script.h"
 
 namespace levels {

@@ -8,6 +8,7 @@
 #include "platform/services/rewarded_video.h"
 #include "platform/services/settings.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 
 namespace menu {
 
@@ -43,7 +44,8 @@ void restart::resetRun() {
     p.setInt(keys::fly, fly = 0);
     p.setInt(keys::emiss, emiss = 0);
     p.setInt(keys::adsnumber, adsnumber = 0);
-    p.setInt(keys::coin, coin = 0);
+    state::closeRunPurse(p);  // a run left from the pause panel keeps the coins it collected
+    coin = 0;
 }
 
 void restart::showVideoOnFifthRestart() {

@@ -4,11 +4,13 @@
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace menu {
 
 void startfirst::TaskOnClick() {
-    prefs().setInt(keys::coin, coin = 0);
+    state::closeRunPurse(prefs());
+    coin = 0;
     loadLevel(state::level::kIntro);
 }
 

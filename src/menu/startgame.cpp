@@ -4,11 +4,13 @@
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "state/run_purse.h"
 
 namespace menu {
 
 void startgame::TaskOnClick() {
-    prefs().setInt(keys::coin, coin = 0);
+    state::closeRunPurse(prefs());
+    coin = 0;
     prefs().setInt(keys::startlearning, startlearning = 1);
     loadLevel(state::level::kTutorial);
 }

@@ -11,6 +11,7 @@
 #include "run/run_end.h"
 #include "run/score_text.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 #include "state/tags.h"
 
 namespace run {
@@ -48,6 +49,10 @@ void die::fields(platform::Fields& f) {
 }
 
 void die::start() {
+    // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
+    // and the run may be continued once, however the last one went.
+    state::closeRunPurse(prefs());
+    prefs().setInt(keys::adsnumber, adsnumber = 0);
     starTime = static_cast<float>(time().time);
 }
 

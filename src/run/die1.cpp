@@ -8,6 +8,7 @@
 #include "run/floor_colour.h"
 #include "run/run_end.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 #include "state/tags.h"
 
 namespace run {
@@ -24,6 +25,13 @@ void die1::fields(platform::Fields& f) {
     f("numscore", numscore);
     f("numscore1", numscore1);
     f("pause", pause);
+}
+
+void die1::start() {
+    // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
+    // and the run may be continued once, however the last one went.
+    state::closeRunPurse(prefs());
+    prefs().setInt(keys::adsnumber, adsnumber = 0);
 }
 
 void die1::onContact(platform::Object& other) {

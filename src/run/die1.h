@@ -17,6 +17,7 @@ public:
     platform::ObjectRef numscore1, pause;
 
     void fields(platform::Fields& f) override;
+    void start() override;
     void onContact(platform::Object& other) override;
 
 private:

@@ -3,16 +3,15 @@
 #include "platform/core/object.h"
 #include "platform/core/script.h"
 #include "platform/prefs/prefs.h"
-#include "run/arithmetic.h"
 #include "state/keys.h"
+#include "state/run_purse.h"
 
 namespace run {
 namespace {
 
 void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
-    purse.coin = prefs.getInt(keys::coin, purse.coin);
-    purse.money = addClamped(prefs.getInt(keys::money, purse.money), extra + purse.coin);
-    prefs.setInt(keys::money, purse.money);
+    purse.coin = state::payRunCoins(prefs, extra);
+    purse.money = prefs.getInt(keys::money, purse.money);
     purse.maxcoin = prefs.getInt(keys::maxcoin, purse.maxcoin);
     if (purse.coin >= purse.maxcoin) {
         purse.maxcoin = purse.coin;

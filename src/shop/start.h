@@ -1,19 +1,9 @@
 #pragma once
 // The menu's start button: opens the run level on the default map, and makes sure a character is
 // chosen (the third one on a fresh install).
-#include "platform/ui/button_script.h"
+#include "shop/start_handler.h"
 
 namespace shop {
-
-// C++ takes a member named like its class for a constructor, so `start` cannot declare the start
-// handler itself: it receives it through this base as startUp().
-class StartHandlerAs : public platform::ButtonScript {
-public:
-    void start() final { startUp(); }
-
-protected:
-    virtual void startUp() = 0;
-};
 
 class start final : public StartHandlerAs {
 public:

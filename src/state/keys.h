@@ -51,6 +51,7 @@ inline const Key uprav{"uprav"};  // tilt steering; nothing in the game writes i
 
 // State of the current run.
 inline const Key coin{"coin"};
+inline const Key coinpaid{"coinpaid"};  // how many of the run's coins are in "money"
 inline const Key floortap{"floortap"};
 inline const Key schet{"schet"};
 inline const Key adsnumber{"adsnumber"};

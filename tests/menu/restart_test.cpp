@@ -58,7 +58,8 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
     ASSERT_TRUE(floortap);
     EXPECT_EQ(floortap->type, platform::PrefValue::Type::Int);  // written as the integer 0
     EXPECT_EQ(floortap->asInt(), 0);
-    EXPECT_EQ(prefs().getInt(keys::money, 0), 300);  // lasting keys are not touched
+    // The 42 coins of the run left are paid once; nothing else lasting is touched.
+    EXPECT_EQ(prefs().getInt(keys::money, 0), 342);
 }
 
 TEST_F(RestartTest, InitialisesTheVideoServiceWithTheGameIdAndTestModeOff) {

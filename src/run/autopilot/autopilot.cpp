@@ -115,7 +115,10 @@ bool Autopilot::findRun(Engine& engine) {
 void Autopilot::beginRun(Engine& engine) {
     phase_ = Phase::Running;
     runStart_ = engine.time().time;
-    coinsAtStart_ = engine.prefs().getInt(keys::coin, 0);
+    // A run begins by paying what an earlier run left unpaid; that is not this run's money.
+    const int carried = engine.prefs().getInt(keys::coin, 0);
+    const int carriedPaid = engine.prefs().getInt(keys::coinpaid, 0);
+    carriedUnpaid_ = std::max(0, carried - carriedPaid);
     moneyAtStart_ = engine.prefs().getInt(keys::money, 0);
     heading_ = 0;
     framesToReplan_ = 0;
@@ -125,10 +128,11 @@ void Autopilot::endRun(Engine& engine, bool crashed) {
     RunRecord run;
     run.number = static_cast<int>(runs_.size()) + 1;
     run.score = engine.prefs().getFloat(keys::floortap, 0);
-    const int coins = engine.prefs().getInt(keys::coin, 0);
-    run.coins = coins - coinsAtStart_;
-    // A run end pays the whole coin count (also coins carried over) plus the payout.
-    if (crashed) run.payout = engine.prefs().getInt(keys::money, 0) - moneyAtStart_ - coins;
+    // The run's coins count from 0, and its end pays them with the payout.
+    run.coins = engine.prefs().getInt(keys::coin, 0);
+    if (crashed)
+        run.payout =
+            engine.prefs().getInt(keys::money, 0) - moneyAtStart_ - carriedUnpaid_ - run.coins;
     run.gameSeconds = engine.time().time - runStart_;
     run.crashed = crashed;
     runs_.push_back(run);

@@ -102,7 +102,7 @@ private:
     std::vector<RunRecord> runs_;
     std::size_t maxLiveObjects_ = 0;
     double runStart_ = 0;
-    int coinsAtStart_ = 0, moneyAtStart_ = 0;
+    int carriedUnpaid_ = 0, moneyAtStart_ = 0;
     int framesRestarting_ = 0;
     float heading_ = 0;
     float headingSign_;  // the slider value's sign that drifts the runner toward +x

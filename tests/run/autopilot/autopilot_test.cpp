@@ -131,9 +131,10 @@ TEST_F(AutopilotTest, ReportsEachCrashAndStartsTheLevelAgain) {
     EXPECT_EQ(first.payout, 2);  // 5000 / 2000, halves to even
     EXPECT_EQ(first.coins, 0);
     EXPECT_GT(first.gameSeconds, 0.3);
-    EXPECT_EQ(pilot.runs()[1].payout, 0);             // the sum was paid out by the first crash
-    EXPECT_FLOAT_EQ(engine.timeScale(), 1);           // a restart is at normal speed
-    EXPECT_EQ(engine.prefs().getInt("coin", -1), 4);  // the stand-in restart resets no keys
+    EXPECT_EQ(pilot.runs()[1].payout, 0);    // the sum was paid out by the first crash
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);  // a restart is at normal speed
+    // The 4 coins left by an earlier run are paid once, with the first run's start.
+    EXPECT_EQ(engine.prefs().getInt("money", -1), 4 + 2);
 }
 
 TEST_F(AutopilotTest, ClicksTheRestartButtonWhenTheLevelHasOne) {

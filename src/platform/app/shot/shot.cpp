@@ -1,5 +1,9 @@
 #include "platform/app/shot/shot.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include "platform/app/sdl/size_option.h"
 #include "platform/base/log.h"
 #include "platform/levelfile/file_level_source.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
@@ -23,6 +28,34 @@ namespace platform::shot {
 namespace {
 
 constexpr double kDefaultSeconds = 2;
+
+// "--prefs money=500,selectplayer=6,speedX=1.5": a whole number writes an int key, a number
+// with a point a float key, as a scenario's "prefs" do.
+void writePrefs(Prefs& prefs, const std::string& list) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const std::string item = list.substr(from, comma - from);
+        const std::size_t eq = item.find('=');
+        if (eq == 0 || eq == std::string::npos || eq + 1 == item.size())
+            throw app::UsageError{"--prefs takes KEY=VALUE[,KEY=VALUE...], not \"" + item + "\""};
+        const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+        char* end = nullptr;
+        errno = 0;
+        if (value.find_first_of(".eE") == std::string::npos) {
+            const long v = std::strtol(value.c_str(), &end, 10);
+            if (*end || errno || v < INT32_MIN || v > INT32_MAX)
+                throw app::UsageError{"--prefs: " + key + " needs a 32-bit number, not " + value};
+            prefs.setInt(key, static_cast<int>(v));
+        } else {
+            const float v = std::strtof(value.c_str(), &end);
+            if (*end || errno || !std::isfinite(v))
+                throw app::UsageError{"--prefs: " + key + " needs a number, not " + value};
+            prefs.setFloat(key, v);
+        }
+        from = comma + 1;
+    }
+}
 
 int failed(const std::string& message, int status) {
     std::fprintf(stderr, "runner shot: %s\n", message.c_str());
@@ -52,10 +85,10 @@ private:
 }  // namespace
 
 int shot(const app::Args& args) {
-    const app::CommandLine line(
-        args, {{"--level", "--seconds", "--size", "--out", "--seed", "--quality", "--level-file"},
-               {},
-               0});
+    const app::CommandLine line(args, {{"--level", "--seconds", "--size", "--out", "--seed",
+                                        "--quality", "--level-file", "--prefs"},
+                                       {},
+                                       0});
     const auto out = line.text("--out");
     if (!out) throw app::UsageError{"--out FILE.png is required"};
     const auto level = line.integer("--level", 0, game::kMaxLevelIndex);
@@ -86,6 +119,7 @@ int shot(const app::Args& args) {
             return failed("there is no level file " + *file, 2);
         game.levels().overrideLevel(*level, *file);
     }
+    if (const auto list = line.text("--prefs")) writePrefs(game.engine().prefs(), *list);
     game.engine().setScreenSize({float(size.width), float(size.height)});
     if (!game.engine().loadLevelNow(*level, &error))
         return failed("level " + std::to_string(*level) + " cannot be opened: " + error, 2);

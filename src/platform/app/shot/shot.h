@@ -1,9 +1,10 @@
 #pragma once
 // `runner shot --level N [--seconds S] [--size WxH] --out FILE.png [--seed N] [--quality NAME]
-// [--level-file FILE]`: the autopilot plays the level headless for S seconds (default 2) of game
-// time, then renders one frame offscreen (EGL, no display needed) and writes it as a PNG. The
-// player's saves are not touched: the run keeps its store in a folder of its own that is removed
-// afterwards.
+// [--level-file FILE] [--prefs KEY=VALUE,...]`: the store is given the keys of --prefs (a whole
+// number writes an int key, a number with a point a float key), then the autopilot plays the
+// level headless for S seconds (default 2) of game time, then renders one frame offscreen (EGL,
+// no display needed) and writes it as a PNG. The player's saves are not touched: the run keeps
+// its store in a folder of its own that is removed afterwards.
 #include "platform/app/commands.h"
 
 namespace platform::shot {

@@ -1,0 +1,48 @@
+// The listening video buttons: what makes them pressable, and which video rewards which button.
+#include <gtest/gtest.h>
+
+#include "ads/buyblackhole.h"
+#include "ads/buylagoon.h"
+#include "state/keys.h"
+#include "state/level.h"
+#include "support/fixture.h"
+
+namespace {
+
+class VideoRewardTest : public testing_support::Fixture {
+protected:
+    VideoRewardTest() { settings.setGameId("1234567"); }
+    platform::Object& lock = make("Lock");
+    platform::Object& price = make("Price");
+};
+
+TEST_F(VideoRewardTest, BecomesPressableWithTheReadyCallOfItsOwnPlacementOnly) {
+    ads.setAllReady(false);
+    auto& b = makeButton("Video");
+    attach<ads::buylagoon>(
+        b, {{"myPlacementId", std::string("lagoonVideo")}, {"lagonlock", lock}, {"price", price}});
+    frames();
+    EXPECT_FALSE(buttonOf(b).interactable);
+    ads.setAllReady(true);  // every placement but "lagoonVideo", which the service does not have
+    frames(2);
+    EXPECT_FALSE(buttonOf(b).interactable);
+}
+
+TEST_F(VideoRewardTest, TwoListenersOnOneVideoRewardOnlyTheButtonThatShowedIt) {
+    ads.setAllReady(true);
+    auto& lagoon = makeButton("LagoonVideo");
+    auto& blackHole = makeButton("BlackHoleVideo");
+    attach<ads::buylagoon>(lagoon, {{"lagonlock", lock}, {"price", price}});
+    attach<ads::buyblackhole>(blackHole, {{"lagonlock", lock}, {"price", price}});
+    frames();
+    ASSERT_TRUE(buttonOf(blackHole).interactable);
+    click(blackHole);
+    ads.finishShowing(platform::AdResult::Finished);
+    ads.update(0);
+    EXPECT_EQ(prefs().getInt(keys::blackhole, 0), 1);
+    EXPECT_EQ(prefs().getInt(keys::lagoon, 0), 0);
+    frames();
+    EXPECT_EQ(levels.loads, std::vector<int>{state::level::kBlackHoleRun});
+}
+
+}  // namespace
