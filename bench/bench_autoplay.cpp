@@ -1,6 +1,6 @@
 // Run level 1 played by the autopilot, as `runner autoplay --level 1 --seconds 600` plays it
-// (without the save store's disk writer). Goal: 600 game seconds in at most 2 s, at least
-// 18,000 frames a second; live objects stay bounded.
+// (the headless backends, with the save store in memory instead of on disk). Goal: 600 game seconds
+// in at most 2 s, at least 18,000 frames a second; live objects stay bounded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,28 +8,46 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/app/headless/autopilot.h"
-#include "platform/core/engine.h"
-#include "platform/levelfile/file_level_source.h"
+#include "platform/app/game/game.h"
+#include "platform/app/game/paths.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/prefs/memory_prefs_store.h"
+#include "platform/services/curl_downloader.h"
+#include "platform/services/simulated_rewarded_video.h"
+#include "run/autopilot/autopilot.h"
 
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr int kRunLevel = 1;
 
+const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
+
+platform::game::Backends memoryBackends() {
+    platform::game::Backends b;
+    b.audio = std::make_unique<platform::NullAudioBackend>();
+    b.browser = std::make_unique<platform::RecordingBrowser>();
+    b.settings = std::make_unique<platform::Settings>();
+    b.device = std::make_unique<platform::HeadlessDevice>(b.settings.get());
+    b.store = std::make_unique<platform::MemoryPrefsStore>();
+    b.downloader = std::make_unique<platform::CurlDownloader>();
+    b.ads = std::make_unique<platform::SimulatedRewardedVideo>();
+    return b;
+}
+
 struct Session {
-    platform::Engine engine;
-    platform::levelfile::FileLevelSource levels{std::filesystem::path(DRIFT_SOURCE_DIR) / "assets"};
-    platform::headless::Autopilot pilot;
+    platform::game::Game game{{kAssets, platform::game::audioFolders(kAssets), 1},
+                              memoryBackends()};
+    platform::Engine& engine = game.engine();
+    run::autopilot::Autopilot pilot;
 
     Session() {
-        engine.setLevelSource(&levels);
         std::string error;
         if (!engine.loadLevelNow(kRunLevel, &error)) throw std::runtime_error(error);
     }
     void frame() {
         pilot.beforeFrame(engine);
-        engine.frame(kDt);
+        game.frame(kDt);
     }
 };
 

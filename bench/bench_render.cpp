@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/headless/headless_app.h"
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/core/log.h"
 #include "platform/render/gl.h"
 #include "platform/render/offscreen_context.h"
@@ -37,7 +37,7 @@ Setup chooseLevel() {
     if (const char* a = std::getenv("DRIFT_ASSETS")) {
         s.assets = a;
     } else {
-        s.assets = platform::headless::findAssetsDir();
+        s.assets = platform::game::findAssetsDir();
         if (!fs::exists(s.assets / "levels" / "01-run.json")) {
             s.assets = fs::path(DRIFT_BENCH_DIR) / ".." / "tests" / "render" / "assets";
             s.level = 0;
@@ -62,9 +62,10 @@ void BM_RenderFrame(benchmark::State& state) {
         platform::headless::HeadlessOptions options;
         options.saveDir = save;
         options.assetsDir = setup.assets;
-        platform::headless::HeadlessApp app(options);
-        app.engine().setScreenSize({kWidth, kHeight});
-        if (!app.engine().loadLevelNow(setup.level, &error)) {
+        platform::headless::HeadlessGame headless(options);
+        platform::game::Game& game = headless.game();
+        game.engine().setScreenSize({kWidth, kHeight});
+        if (!game.engine().loadLevelNow(setup.level, &error)) {
             state.SkipWithError(("level cannot be opened: " + error).c_str());
             return;
         }
@@ -73,14 +74,14 @@ void BM_RenderFrame(benchmark::State& state) {
         renderer.setQualityLevel(static_cast<int>(state.range(0)));
         platform::render::OffscreenPicture picture(kWidth, kHeight);
         for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
-            app.frame(1.0 / 60);
-            renderer.render(app.engine(), kWidth, kHeight, picture.framebuffer());
+            game.frame(1.0 / 60);
+            renderer.render(game.engine(), kWidth, kHeight, picture.framebuffer());
         }
         glFinish();
         double cpu = 0, draws = 0, triangles = 0;
         for (auto _ : state) {
-            app.frame(1.0 / 60);
-            renderer.render(app.engine(), kWidth, kHeight, picture.framebuffer());
+            game.frame(1.0 / 60);
+            renderer.render(game.engine(), kWidth, kHeight, picture.framebuffer());
             glFinish();
             cpu += renderer.stats().cpuMilliseconds;
             draws += renderer.stats().drawCalls;

@@ -53,6 +53,15 @@ TEST(LayersTest, CoreKnowsNoFrontEndOrBackend) {
         ADD_FAILURE() << hit;
 }
 
+// The front ends compose the engine; no module of the engine reaches back into one.
+TEST(LayersTest, EngineModulesKnowNoFrontEnd) {
+    const std::regex frontEnd(R"(^platform/app/)");
+    for (const char* module :
+         {"core", "prefs", "physics", "ui", "input", "audio", "services", "levelfile", "render"})
+        for (const auto& hit : includesMatching(kSource / "platform" / module, frontEnd))
+            ADD_FAILURE() << hit;
+}
+
 // Our own wrappers of the store file, the sound device and the network are backends too: they
 // plug in through PrefsStore, AudioBackend and Downloader, and neither the core nor a game script
 // names them.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless/autopilot.h"
 #include "platform/core/engine.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/ui/ui_element.h"
+#include "run/autopilot/autopilot.h"
 #include "state/level.h"
 
 namespace run_test {
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(engine.loadLevelNow(state::level::kRun, &error)) << error;
     }
     // Plays with the autopilot steering for `seconds` of game time.
-    void play(double seconds, platform::headless::Autopilot& pilot) {
+    void play(double seconds, run::autopilot::Autopilot& pilot) {
         const double end = engine.time().time + seconds;
         while (engine.time().time < end) {
             pilot.beforeFrame(engine);
@@ -59,7 +59,7 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
 // The floor ahead of the runner has no gaps, covers the fenced lane across, and every block
 // is long enough in its volume that the runner touches each one.
 TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
-    platform::headless::Autopilot pilot;
+    run::autopilot::Autopilot pilot;
     play(45, pilot);
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
@@ -85,7 +85,7 @@ TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
 }
 
 TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
-    platform::headless::Autopilot pilot;
+    run::autopilot::Autopilot pilot;
     play(240, pilot);
     // Every course block carries a booster slot of about twenty objects, most of them hidden.
     EXPECT_LT(pilot.maxLiveObjects(), 1500u);
@@ -94,7 +94,7 @@ TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
 
 TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
     // Held straight, the runner meets the third obstacle of the start within 8 s.
-    platform::headless::Autopilot pilot;
+    run::autopilot::Autopilot pilot;
     play(25, pilot);
     ASSERT_TRUE(pilot.runs().empty() || pilot.runs().front().gameSeconds > 20);
 }

@@ -7,12 +7,12 @@
 
 #include "platform/app/command_line.h"
 #include "platform/app/commands.h"
-#include "platform/app/headless/autopilot.h"
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/save_dir.h"
 #include "platform/levelfile/file_level_source.h"
+#include "run/autopilot/autopilot.h"
 
 namespace platform::app {
 namespace {
@@ -34,13 +34,29 @@ long peakResidentKiB() {
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
+// The runs, the best score, the frame rate, the most live objects and the peak memory.
+std::string summary(const run::autopilot::Autopilot& pilot, const headless::LoopReport& loop,
+                    long peakRssKiB) {
+    const double rate =
+        loop.wallSeconds > 0 ? static_cast<double>(loop.frames) / loop.wallSeconds : 0;
+    char line[240];
+    std::snprintf(
+        line, sizeof line,
+        "[autoplay] %zu runs, best score %.0f; %llu frames, %.1f game s in %.2f s (%.0f frames/s); "
+        "at most %zu live objects; peak RSS %ld KiB",
+        pilot.runs().size(), static_cast<double>(run::autopilot::bestScore(pilot)),
+        static_cast<unsigned long long>(loop.frames), loop.gameSeconds, loop.wallSeconds, rate,
+        pilot.maxLiveObjects(), peakRssKiB);
+    return line;
+}
+
 }  // namespace
 
 int runAutoplay(const Args& args) {
     const CommandLine line(
         args, {{"--seconds", "--level", "--seed", "--level-file", "--save-dir"}, {}, 0});
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
-    const int level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(kDefaultLevel);
+    const int level = line.integer("--level", 0, game::kMaxLevelIndex).value_or(kDefaultLevel);
     const auto levelFile = line.text("--level-file");
     headless::HeadlessOptions options;
     options.seed = line.seed("--seed").value_or(clockSeed());
@@ -48,26 +64,27 @@ int runAutoplay(const Args& args) {
     if (!saveDir.dir) return cannotRun(saveDir.error);
     options.saveDir = *saveDir.dir;
 
-    headless::HeadlessApp app(options);
+    headless::HeadlessGame headlessGame(options);
+    game::Game& game = headlessGame.game();
     if (levelFile) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*levelFile, ec))
             return cannotRun("there is no level file " + *levelFile);
-        app.levels().overrideLevel(level, *levelFile);
+        game.levels().overrideLevel(level, *levelFile);
     }
     std::string error;
-    if (!app.engine().loadLevelNow(level, &error))
+    if (!game.engine().loadLevelNow(level, &error))
         return cannotRun("level " + std::to_string(level) + " cannot be opened: " + error);
 
-    headless::Autopilot pilot({}, [](const headless::RunRecord& run) {
-        std::printf("%s\n", headless::describe(run).c_str());
+    run::autopilot::Autopilot pilot({}, [](const run::autopilot::RunRecord& run) {
+        std::printf("%s\n", run::autopilot::describe(run).c_str());
     });
     const auto report =
-        headless::runFor(app, seconds, headless::kDefaultDt,
-                         [&pilot](headless::HeadlessApp& a) { pilot.beforeFrame(a.engine()); });
-    pilot.finish(app.engine());
+        headless::runFor(game, seconds, headless::kDefaultDt,
+                         [&pilot](game::Game& g) { pilot.beforeFrame(g.engine()); });
+    pilot.finish(game.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
-    std::printf("%s\n", headless::summary(pilot, report, peakResidentKiB()).c_str());
+    std::printf("%s\n", summary(pilot, report, peakResidentKiB()).c_str());
     if (report.clockStalled) {
         std::fprintf(
             stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");

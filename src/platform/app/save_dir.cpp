@@ -1,6 +1,6 @@
 #include "platform/app/save_dir.h"
 
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
 
 namespace platform::app {
 
@@ -9,11 +9,11 @@ SaveDir saveDirFrom(const CommandLine& line) {
     if (auto given = line.text("--save-dir"))
         dir = *given;
     else
-        dir = headless::defaultSaveDir();
+        dir = game::defaultSaveDir();
     if (!dir)
         return {std::nullopt,
                 "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR"};
-    if (auto problem = headless::prepareSaveDir(*dir)) return {std::nullopt, *problem};
+    if (auto problem = game::prepareSaveDir(*dir)) return {std::nullopt, *problem};
     return {dir, {}};
 }
 

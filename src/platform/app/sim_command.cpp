@@ -4,7 +4,7 @@
 
 #include "platform/app/command_line.h"
 #include "platform/app/commands.h"
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/headless/scenario_player.h"
 #include "platform/app/headless/scenario_result.h"

@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 
@@ -9,13 +10,17 @@ namespace {
 struct LogState {
     std::mutex mutex;  // downloads and the store's writer log from their own threads
     std::vector<std::string> lines;
-    std::size_t capacity = 20000;
+    std::size_t capacity = Log::kDefaultCapacity;
     bool echo = false;
 };
 
 LogState& state() {
     static LogState s;
     return s;
+}
+
+void dropOldest(LogState& s, std::size_t count) {
+    s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace
@@ -27,8 +32,7 @@ void Log::write(std::string_view subsystem, std::string_view message) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    if (s.lines.size() >= s.capacity)
-        s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
+    if (s.lines.size() >= s.capacity) dropOldest(s, s.lines.size() - s.capacity / 2);
     s.lines.push_back(std::move(line));
 }
 
@@ -53,11 +57,17 @@ void Log::clear() {
 }
 
 void Log::setEcho(bool on) {
-    state().echo = on;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.echo = on;
 }
 
 void Log::setCapacity(std::size_t maxLines) {
-    state().capacity = maxLines < 2 ? 2 : maxLines;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.capacity = maxLines < 2 ? 2 : maxLines;
+    // A smaller cap holds at once, not only after the lines above it have been written over.
+    if (s.lines.size() > s.capacity) dropOldest(s, s.lines.size() - s.capacity);
 }
 
 }  // namespace platform

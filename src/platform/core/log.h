@@ -10,13 +10,17 @@ namespace platform {
 
 class Log {
 public:
+    static constexpr std::size_t kDefaultCapacity = 20000;
+
     static void write(std::string_view subsystem, std::string_view message);
     // A copy of the lines written since the last clear, oldest first (capped; the oldest are
     // dropped first). A copy, because the store's writer and downloads log from other threads.
     static std::vector<std::string> lines();
     static bool contains(std::string_view fragment);
     static void clear();
+    // Both may be called from any thread, also while others write.
     static void setEcho(bool on);
+    // At least 2; the oldest lines beyond a lowered cap are dropped at once.
     static void setCapacity(std::size_t maxLines);
 };
 

@@ -3,8 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/services/web_url.h"
@@ -12,6 +13,12 @@
 extern char** environ;
 
 namespace platform {
+namespace {
+
+// How often the worker looks for finished helpers while any runs.
+constexpr std::chrono::milliseconds kCollectInterval{200};
+
+}  // namespace
 
 bool WebBrowser::openUrl(const std::string& url) {
     if (const auto problem = webUrlProblem(url)) {
@@ -31,9 +38,47 @@ bool SystemBrowser::launch(const std::string& url) {
         Log::write("web", std::string("cannot start xdg-open: ") + std::strerror(error));
         return false;
     }
-    // The browser may take its time; reap the helper off the main thread so it leaves no zombie.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    std::lock_guard lock(mutex_);
+    helpers_.push_back(pid);
+    if (!collector_.joinable()) collector_ = std::thread([this] { collect(); });
+    wake_.notify_one();
     return true;
+}
+
+SystemBrowser::~SystemBrowser() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (collector_.joinable()) collector_.join();
+    std::lock_guard lock(mutex_);
+    collectFinished();
+}
+
+std::size_t SystemBrowser::running() const {
+    std::lock_guard lock(mutex_);
+    return helpers_.size();
+}
+
+// Polls rather than waits on one helper, so that a browser left open does not keep the helpers
+// started after it from being collected.
+void SystemBrowser::collect() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        collectFinished();
+        if (helpers_.empty())
+            wake_.wait(lock, [this] { return stopping_ || !helpers_.empty(); });
+        else
+            wake_.wait_for(lock, kCollectInterval, [this] { return stopping_; });
+    }
+}
+
+void SystemBrowser::collectFinished() {
+    std::erase_if(helpers_, [](pid_t pid) {
+        const pid_t done = waitpid(pid, nullptr, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
 }
 
 bool RecordingBrowser::launch(const std::string& url) {

@@ -1,4 +1,4 @@
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using platform::headless::defaultSaveDir;
-using platform::headless::findAssetsDir;
+using platform::game::defaultSaveDir;
+using platform::game::findAssetsDir;
 
 // Sets environment variables for one test and puts back what was there.
 class Environment {
@@ -66,10 +66,10 @@ TEST(SaveDir, FollowsXdgDataHomeThenHomeAndIgnoresRelativeValues) {
 
 TEST(SaveDir, IsCreatedWhenMissingAndRefusedWhenAFileIsInTheWay) {
     app_test::TempDir dir;
-    EXPECT_EQ(platform::headless::prepareSaveDir(dir.path() / "a" / "b"), std::nullopt);
+    EXPECT_EQ(platform::game::prepareSaveDir(dir.path() / "a" / "b"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "a" / "b"));
     const auto file = dir.write("taken", "x");
-    EXPECT_TRUE(platform::headless::prepareSaveDir(file).has_value());
+    EXPECT_TRUE(platform::game::prepareSaveDir(file).has_value());
 }
 
 TEST(AssetsDir, TheVariableWinsThenAnAssetsFolderWithLevelsNearTheProgram) {
@@ -91,7 +91,7 @@ TEST(AudioFolders, AddTheBuildsGeneratedSoundsAfterTheAssets) {
     app_test::TempDir dir;
     std::filesystem::create_directories(dir.path() / "build" / "assets" / "audio");
     const auto folders =
-        platform::headless::audioFolders("/game/assets", dir.path() / "build" / "runner");
+        platform::game::audioFolders("/game/assets", dir.path() / "build" / "runner");
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], "/game/assets/audio");
     EXPECT_EQ(folders[1], (dir.path() / "build" / "assets" / "audio").lexically_normal());

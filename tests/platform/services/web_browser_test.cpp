@@ -61,33 +61,73 @@ TEST(RecordingBrowserTest, RecordsAcceptedAddressesOnly) {
     EXPECT_TRUE(Log::contains("[web] not opening a web address: the scheme \"file\" is refused"));
 }
 
+namespace fs = std::filesystem;
+
+// An xdg-open of the test's own, first on PATH while the object lives.
+class FakeXdgOpen {
+public:
+    explicit FakeXdgOpen(const std::string& script)
+        : bin_(fs::temp_directory_path() / ("drift-fake-xdg-open-" + std::to_string(getpid()))),
+          savedPath_(getenv("PATH") ? getenv("PATH") : "") {
+        fs::remove_all(bin_);
+        fs::create_directories(bin_);
+        std::ofstream(bin_ / "xdg-open") << "#!/bin/sh\n" << script;
+        fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", (bin_.string() + ":" + savedPath_).c_str(), 1);
+    }
+    ~FakeXdgOpen() {
+        setenv("PATH", savedPath_.c_str(), 1);
+        fs::remove_all(bin_);
+    }
+    FakeXdgOpen(const FakeXdgOpen&) = delete;
+    FakeXdgOpen& operator=(const FakeXdgOpen&) = delete;
+    const fs::path& bin() const { return bin_; }
+
+private:
+    fs::path bin_;
+    std::string savedPath_;
+};
+
+std::size_t threadsOfThisProcess() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
 // The address reaches the program as one argument, exactly as given: no shell ever sees it.
 TEST(SystemBrowserTest, HandsTheAddressToXdgOpenWithoutAShell) {
-    namespace fs = std::filesystem;
-    const auto bin =
-        fs::temp_directory_path() / ("drift-fake-xdg-open-" + std::to_string(getpid()));
-    fs::remove_all(bin);
-    fs::create_directories(bin);
-    const auto received = bin / "received";
-    const auto fake = bin / "xdg-open";
-    std::ofstream(fake) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << received.string()
-                        << ".part\"\n"
-                        << "mv \"" << received.string() << ".part\" \"" << received.string()
-                        << "\"\n";
-    fs::permissions(fake, fs::perms::owner_all);
-    const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
-
+    const auto received =
+        fs::temp_directory_path() / ("drift-xdg-open-received-" + std::to_string(getpid()));
+    fs::remove(received);
+    const FakeXdgOpen fake("printf '%s|%s' \"$#\" \"$1\" > \"" + received.string() +
+                           ".part\"\nmv \"" + received.string() + ".part\" \"" + received.string() +
+                           "\"\n");
     const std::string url = "https://example.org/?q=$(touch%20x)&a=`id`;b|c";
-    const bool opened = SystemBrowser().openUrl(url);
-    setenv("PATH", savedPath.c_str(), 1);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(SystemBrowser().openUrl(url));
     for (int i = 0; i < 500 && !fs::exists(received); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::stringstream text;
     text << std::ifstream(received).rdbuf();
     EXPECT_EQ(text.str(), "1|" + url);
-    fs::remove_all(bin);
+    fs::remove(received);
+}
+
+// A player who taps links again and again: one worker collects every helper, however many there
+// are, and none is left behind once they have finished.
+TEST(SystemBrowserTest, ManyAddressesShareOneWorkerAndLeaveNoHelperBehind) {
+    const FakeXdgOpen fake("sleep 1\n");
+    const std::size_t before = threadsOfThisProcess();
+    {
+        SystemBrowser browser;
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(browser.openUrl("https://example.org/" + std::to_string(i)));
+        EXPECT_LE(threadsOfThisProcess(), before + 1);
+        EXPECT_GT(browser.running(), 0u);
+        for (int i = 0; i < 1000 && browser.running() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(browser.running(), 0u);
+    }
+    EXPECT_EQ(threadsOfThisProcess(), before);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/game/game.h"
 
 namespace platform::headless {
 namespace {
@@ -14,24 +14,24 @@ constexpr double kClockSlack = 1e-6;
 
 }  // namespace
 
-LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt, const FrameHook& beforeFrame) {
+LoopReport runFor(game::Game& game, double gameSeconds, double dt, const FrameHook& beforeFrame) {
     LoopReport report;
-    const double start = app.engine().time().time;
+    const double start = game.engine().time().time;
     const auto limit = static_cast<std::uint64_t>(std::max(kMinFrameLimit, 10 * gameSeconds / dt));
     const auto wallStart = std::chrono::steady_clock::now();
-    while (app.engine().time().time - start < gameSeconds - kClockSlack) {
+    while (game.engine().time().time - start < gameSeconds - kClockSlack) {
         if (report.frames == limit) {
             report.clockStalled = true;
             break;
         }
-        if (beforeFrame) beforeFrame(app);
-        app.frame(dt);
+        if (beforeFrame) beforeFrame(game);
+        game.frame(dt);
         ++report.frames;
     }
     report.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    report.gameSeconds = app.engine().time().time - start;
-    report.liveObjects = app.engine().objectCount();
+    report.gameSeconds = game.engine().time().time - start;
+    report.liveObjects = game.engine().objectCount();
     return report;
 }
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
-namespace platform::headless {
+namespace platform::game {
+class Game;
+}
 
-class HeadlessApp;
+namespace platform::headless {
 
 struct LoopReport {
     std::uint64_t frames = 0;
@@ -19,11 +21,11 @@ struct LoopReport {
 };
 
 // Called before each frame, e.g. by an autopilot that decides what to press.
-using FrameHook = std::function<void(HeadlessApp&)>;
+using FrameHook = std::function<void(game::Game&)>;
 
 // Runs frames of `dt` real seconds until the game clock has advanced `gameSeconds`. A clock that
 // stands still (time scale 0) stops the loop after max(1e6, 10 * gameSeconds / dt) frames.
-LoopReport runFor(HeadlessApp& app, double gameSeconds, double dt,
+LoopReport runFor(game::Game& game, double gameSeconds, double dt,
                   const FrameHook& beforeFrame = {});
 
 // "600 frames, 10.0 game s in 0.05 s (12000 frames/s), 42 live objects"

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/app/game/game.h"
 #include "platform/app/headless/selector.h"
 #include "platform/core/engine.h"
 #include "platform/levelfile/json_text.h"
@@ -22,7 +23,7 @@ inline constexpr double kDefaultTolerance = 1e-3;
 // No step runs more frames than this: a scenario that would is taken for a mistake.
 inline constexpr std::int64_t kMaxStepFrames = 1000000;
 inline constexpr std::size_t kMaxScenarioBytes = platform::levelfile::kMaxFileBytes;
-inline constexpr int kMaxLevelIndex = 99;
+using game::kMaxLevelIndex;
 
 struct Expectation {
     enum class Kind {

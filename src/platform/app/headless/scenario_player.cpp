@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/core/log.h"
 #include "platform/core/script.h"
 #include "platform/input/pointer_router.h"
@@ -104,9 +104,9 @@ std::optional<std::string> shownText(const Object& o) {
 
 class Player {
 public:
-    Player(HeadlessApp& app, const Scenario& scenario, const ScenarioSetup& setup)
+    Player(HeadlessGame& app, const Scenario& scenario, const ScenarioSetup& setup)
         : app_(app),
-          engine_(app.engine()),
+          engine_(app.game().engine()),
           scenario_(scenario),
           setup_(setup),
           file_(setup.scenarioFile.string()),
@@ -136,7 +136,7 @@ private:
     const Step& step() const { return scenario_.steps[index_]; }
 
     void frame() {
-        app_.frame(dt_);
+        app_.game().frame(dt_);
         ++frames_;
     }
     void frames(std::int64_t n) {
@@ -165,7 +165,7 @@ private:
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec))
                 throw RunError{file_ + ": " + where + ": there is no level file " + file.string()};
-            app_.levels().overrideLevel(scenario_.levelIndex, file);
+            app_.game().levels().overrideLevel(scenario_.levelIndex, file);
             index = scenario_.levelIndex;
         }
         std::string error;
@@ -465,7 +465,7 @@ private:
         return close(cameraObject->camera()->fov, want, tolerance);
     }
 
-    HeadlessApp& app_;
+    HeadlessGame& app_;
     Engine& engine_;
     PointerRouter router_{engine_};
     UiLayout layout_;
@@ -488,7 +488,7 @@ ScenarioRun runScenario(const Scenario& scenario, const ScenarioSetup& setup) {
         options.saveDir = setup.saveDir;
         options.assetsDir = setup.assetsDir;
         options.seed = setup.seed.value_or(scenario.seed.value_or(1));
-        HeadlessApp app(options);
+        HeadlessGame app(options);
         Player(app, scenario, setup).play(result);
     } catch (const RunError& e) {
         return {std::nullopt, e.message};

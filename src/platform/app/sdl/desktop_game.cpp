@@ -1,33 +1,26 @@
 #include "platform/app/sdl/desktop_game.h"
 
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
 #include "platform/audio/openal/openal_backend.h"
-#include "platform/prefs/prefs.h"
+#include "platform/prefs/sqlite_prefs_store.h"
+#include "platform/services/curl_downloader.h"
+#include "platform/services/device.h"
+#include "platform/services/web_browser.h"
 
 namespace platform::sdl {
 
-DesktopGame::DesktopGame(const headless::HeadlessOptions& options) {
-    const auto assets = options.assetsDir.empty() ? headless::findAssetsDir() : options.assetsDir;
-    audio_ =
-        std::make_unique<Audio>(std::make_unique<OpenAlBackend>(), headless::audioFolders(assets));
-    app_ = std::make_unique<headless::HeadlessApp>(options);
-    Services& services = app_->engine().services();
-    services.audio = audio_.get();
-    services.browser = &browser_;
-    app_->device().setSystemLanguage(languageFromEnvironment());
-}
-
-DesktopGame::~DesktopGame() {
-    app_.reset();
-}
-
-void DesktopGame::frame(double realDt) {
-    app_->frame(realDt);
-    audio_->update(realDt);
-}
-
-void DesktopGame::setSilenced(bool silenced) {
-    audio_->backend().setMasterVolume(silenced ? 0 : audio_->masterVolume());
+DesktopGame::DesktopGame(const std::filesystem::path& saveDir, std::uint64_t seed) {
+    const auto assets = game::findAssetsDir();
+    game::Backends b;
+    b.audio = std::make_unique<OpenAlBackend>();
+    b.browser = std::make_unique<SystemBrowser>();
+    b.settings = game::Game::loadSettings(assets, saveDir);
+    b.device = std::make_unique<SystemDevice>(b.settings.get());
+    b.store = std::make_unique<SqlitePrefsStore>(saveDir);
+    b.downloader = std::make_unique<CurlDownloader>();
+    ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
+    game_ = std::make_unique<game::Game>(game::GameSetup{assets, game::audioFolders(assets), seed},
+                                         std::move(b));
 }
 
 }  // namespace platform::sdl

@@ -1,32 +1,27 @@
 #pragma once
-// The game as the window plays it: the headless game (engine, store, levels, simulated videos)
-// with the desktop's sound (OpenAL), web browser and locale.
+// The game as the window plays it: sound through OpenAL, web addresses opened in the desktop's
+// browser, the language of the process's locale, the SQLite save store, curl downloads and the
+// simulated rewarded videos (the window draws their overlay).
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
-#include "platform/app/headless/headless_app.h"
-#include "platform/audio/audio.h"
-#include "platform/services/web_browser.h"
+#include "platform/app/game/game.h"
+#include "platform/services/simulated_rewarded_video.h"
 
 namespace platform::sdl {
 
 class DesktopGame {
 public:
-    explicit DesktopGame(const headless::HeadlessOptions& options);
-    ~DesktopGame();
-    DesktopGame(const DesktopGame&) = delete;
-    DesktopGame& operator=(const DesktopGame&) = delete;
+    // `saveDir` must exist; `seed` picks the game's random numbers.
+    DesktopGame(const std::filesystem::path& saveDir, std::uint64_t seed);
 
-    void frame(double realDt);
-    // Quiet while the window is away; the game's own master volume is kept.
-    void setSilenced(bool silenced);
-    Engine& engine() { return app_->engine(); }
-    headless::HeadlessApp& app() { return *app_; }
+    game::Game& game() { return *game_; }
+    SimulatedRewardedVideo& ads() { return *ads_; }
 
 private:
-    // The sound outlives the engine: its audio sources let go of it as the level goes.
-    SystemBrowser browser_;
-    std::unique_ptr<Audio> audio_;
-    std::unique_ptr<headless::HeadlessApp> app_;
+    SimulatedRewardedVideo* ads_ = nullptr;  // owned by the game
+    std::unique_ptr<game::Game> game_;
 };
 
 }  // namespace platform::sdl

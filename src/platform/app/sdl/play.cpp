@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/app/headless/paths.h"
-#include "platform/app/headless/scenario.h"
+#include "platform/app/game/paths.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/sdl_window.h"
@@ -37,8 +36,12 @@ std::uint64_t clockSeed() {
 // The window's events as the game takes them.
 class WindowInput {
 public:
-    WindowInput(SdlWindow& window, DesktopGame& game, render::Renderer& renderer)
-        : window_(window), game_(game), renderer_(renderer), router_(game.engine()) {}
+    WindowInput(SdlWindow& window, DesktopGame& desktop, render::Renderer& renderer)
+        : window_(window),
+          engine_(desktop.game().engine()),
+          ads_(desktop.ads()),
+          renderer_(renderer),
+          router_(engine_) {}
 
     bool quit() const { return quit_; }
     bool paused() const { return minimised_ || !focused_; }
@@ -83,7 +86,7 @@ public:
         router_.beforeFrame();
     }
 
-    std::optional<ShowingVideo> video() const { return game_.app().ads().showing(); }
+    std::optional<ShowingVideo> video() const { return ads_.showing(); }
 
 private:
     enum class Phase { Down, Move, Up };
@@ -103,7 +106,7 @@ private:
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
                 letGo();
-                game_.engine().prefs().flush();  // the player may not come back
+                engine_.prefs().flush();  // the player may not come back
                 break;
             case SDL_WINDOWEVENT_LEAVE:
                 router_.leave();
@@ -116,7 +119,7 @@ private:
     void letGo() {
         router_.cancel();
         left_ = right_ = false;
-        if (backHeld_) game_.engine().queueBack(false);
+        if (backHeld_) engine_.queueBack(false);
         backHeld_ = false;
     }
 
@@ -125,7 +128,7 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
-                if (down != backHeld_) game_.engine().queueBack(down);
+                if (down != backHeld_) engine_.queueBack(down);
                 backHeld_ = down;
                 break;
             case SDLK_LEFT:
@@ -160,7 +163,7 @@ private:
     void pointer(Phase phase, Vec2 p, bool touch) {
         if (const auto showing = video()) {  // a video covers the game and takes the pointer
             const VideoOverlay overlay(*showing, window_.drawableSize());
-            if (phase == Phase::Up && overlay.hitsClose(p)) game_.app().ads().closeEarly();
+            if (phase == Phase::Up && overlay.hitsClose(p)) ads_.closeEarly();
             return;
         }
         const UiLayout& layout = renderer_.layout();
@@ -178,7 +181,8 @@ private:
     }
 
     SdlWindow& window_;
-    DesktopGame& game_;
+    Engine& engine_;
+    SimulatedRewardedVideo& ads_;
     render::Renderer& renderer_;
     PointerRouter router_;
     bool quit_ = false, minimised_ = false, focused_ = true;
@@ -217,7 +221,7 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
     o.size = sizeOption(line);
     o.fullscreen = line.has("--fullscreen");
     o.frames = line.integer("--frames", 1, 1 << 30);
-    o.level = line.integer("--level", 0, headless::kMaxLevelIndex).value_or(0);
+    o.level = line.integer("--level", 0, game::kMaxLevelIndex).value_or(0);
     o.shot = line.text("--shot");
     if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
     const auto saveDir = app::saveDirFrom(line);
@@ -232,13 +236,13 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
 // The window's frames until it is closed (or has shown the frames asked for).
 class Session {
 public:
-    Session(const PlayOptions& options, SdlWindow& window, DesktopGame& game,
+    Session(const PlayOptions& options, SdlWindow& window, DesktopGame& desktop,
             render::Renderer& renderer, Clock::time_point started)
         : options_(options),
           window_(window),
-          game_(game),
+          game_(desktop.game()),
           renderer_(renderer),
-          input_(window, game, renderer),
+          input_(window, desktop, renderer),
           started_(started) {}
 
     void run() {
@@ -307,7 +311,7 @@ private:
 
     const PlayOptions& options_;
     SdlWindow& window_;
-    DesktopGame& game_;
+    game::Game& game_;
     render::Renderer& renderer_;
     WindowInput input_;
     Clock::time_point started_;
@@ -328,16 +332,14 @@ int play(const app::Args& args) {
     if (!window) return noDisplay(error);
     Log::setEcho(true);
 
-    headless::HeadlessOptions gameOptions;
-    gameOptions.saveDir = options->saveDir;
-    gameOptions.seed = clockSeed();
-    DesktopGame game(gameOptions);
-    const auto assets = game.app().assetsDir();
+    DesktopGame desktop(options->saveDir, clockSeed());
+    game::Game& game = desktop.game();
+    const auto assets = game.assetsDir();
     render::installTextureFolder(assets / "textures");
     render::Renderer renderer(
-        assets, render::findFonts({headless::executablePath().parent_path() / "assets" / "fonts",
-                                   assets / "fonts"}));
-    Device& device = game.app().device();
+        assets, render::findFonts(
+                    {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"}));
+    Device& device = game.device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
     if (!game.engine().loadLevelNow(options->level, &error)) {
@@ -345,7 +347,7 @@ int play(const app::Args& args) {
                      error.c_str());
         return 2;
     }
-    Session(*options, *window, game, renderer, started).run();
+    Session(*options, *window, desktop, renderer, started).run();
     device.onQualityChanged({});  // the renderer goes first
     return 0;
 }

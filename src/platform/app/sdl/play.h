@@ -1,4 +1,9 @@
 #pragma once
+// The window front end. Targets a desktop (Linux, X11 or Wayland through SDL2) drawing with
+// OpenGL ES 3 (Mesa's software renderer will do). Limits: one pointer (the first finger or the
+// left mouse button), no tilt steering, rewarded videos are simulated and drawn as an overlay,
+// and it needs a display. Depends on SDL2, GLES3/EGL, OpenAL Soft, SQLite, curl and xdg-open.
+//
 // `runner play [--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N]
 // [--shot FILE.png]`: the game in a window, from the menu (or from level N). Mouse and touch are
 // the pointer, Escape is the back key, Left/Right or A/D move the steering slider, F11 switches

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/app/command_line.h"
-#include "platform/app/headless/autopilot.h"
-#include "platform/app/headless/headless_app.h"
+#include "platform/app/game/paths.h"
+#include "platform/app/headless/headless_game.h"
 #include "platform/app/headless/headless_loop.h"
-#include "platform/app/headless/paths.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/core/log.h"
@@ -18,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
 #include "platform/services/quality_levels.h"
+#include "run/autopilot/autopilot.h"
 
 namespace platform::shot {
 namespace {
@@ -58,7 +58,7 @@ int shot(const app::Args& args) {
                0});
     const auto out = line.text("--out");
     if (!out) throw app::UsageError{"--out FILE.png is required"};
-    const auto level = line.integer("--level", 0, headless::kMaxLevelIndex);
+    const auto level = line.integer("--level", 0, game::kMaxLevelIndex);
     if (!level) throw app::UsageError{"--level N is required"};
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
     const sdl::PixelSize size = sdl::sizeOption(line);
@@ -78,29 +78,30 @@ int shot(const app::Args& args) {
     headless::HeadlessOptions options;
     options.saveDir = scratch.path();
     options.seed = line.seed("--seed").value_or(1);
-    headless::HeadlessApp app(options);
+    headless::HeadlessGame headlessGame(options);
+    game::Game& game = headlessGame.game();
     if (const auto file = line.text("--level-file")) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*file, ec))
             return failed("there is no level file " + *file, 2);
-        app.levels().overrideLevel(*level, *file);
+        game.levels().overrideLevel(*level, *file);
     }
-    app.engine().setScreenSize({float(size.width), float(size.height)});
-    if (!app.engine().loadLevelNow(*level, &error))
+    game.engine().setScreenSize({float(size.width), float(size.height)});
+    if (!game.engine().loadLevelNow(*level, &error))
         return failed("level " + std::to_string(*level) + " cannot be opened: " + error, 2);
-    headless::Autopilot pilot;
+    run::autopilot::Autopilot pilot;
     const auto report =
-        headless::runFor(app, seconds, headless::kDefaultDt,
-                         [&pilot](headless::HeadlessApp& a) { pilot.beforeFrame(a.engine()); });
+        headless::runFor(game, seconds, headless::kDefaultDt,
+                         [&pilot](game::Game& g) { pilot.beforeFrame(g.engine()); });
 
-    render::installTextureFolder(app.assetsDir() / "textures");
+    render::installTextureFolder(game.assetsDir() / "textures");
     render::Renderer renderer(
-        app.assetsDir(),
-        render::findFonts({headless::executablePath().parent_path() / "assets" / "fonts",
-                           app.assetsDir() / "fonts"}));
-    renderer.setQualityLevel(quality.value_or(app.device().qualityLevel()));
+        game.assetsDir(),
+        render::findFonts({game::executablePath().parent_path() / "assets" / "fonts",
+                           game.assetsDir() / "fonts"}));
+    renderer.setQualityLevel(quality.value_or(game.device().qualityLevel()));
     render::OffscreenPicture picture(size.width, size.height);
-    renderer.render(app.engine(), size.width, size.height, picture.framebuffer());
+    renderer.render(game.engine(), size.width, size.height, picture.framebuffer());
     if (!render::writePng(*out, size.width, size.height, picture.readRgba()))
         return failed("cannot write " + *out, 1);
     std::printf(

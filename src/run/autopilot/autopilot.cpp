@@ -1,27 +1,35 @@
-#include "platform/app/headless/autopilot.h"
+#include "run/autopilot/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
+#include "menu/restart.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/physics/contacts.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui_element.h"
+#include "run/die.h"
+#include "run/die1.h"
+#include "state/keys.h"
+#include "state/tags.h"
 
-namespace platform::headless {
+namespace run::autopilot {
 namespace {
 
-// What the autopilot reads of the game: the run script marks the runner, the "die" tag marks
+using platform::Button;
+using platform::Collider;
+using platform::kRadToDeg;
+using platform::Object;
+using platform::Quat;
+using platform::Slider;
+using platform::UiEvent;
+using platform::Vec3;
+using platform::WorldVolume;
+
+// What the autopilot reads of the game: a run script marks the runner, the obstacle tag marks
 // what ends a run, and the store holds the score, the run's coins and the money it paid.
-constexpr std::string_view kRunScripts[] = {"die", "die1"};
-constexpr std::string_view kRestartScript = "restart";
-constexpr std::string_view kDangerTag = "die";
-constexpr std::string_view kScoreKey = "floortap";
-constexpr std::string_view kCoinKey = "coin";
-constexpr std::string_view kMoneyKey = "money";
 
 constexpr float kDefaultHalfWidth = 0.3f;
 constexpr float kBlockedCost = 1e6f;
@@ -35,9 +43,7 @@ Slider* sliderOf(Object* o) {
 }
 
 bool carriesRunScript(const Object& o) {
-    for (std::string_view name : kRunScripts)
-        if (o.scriptByClass(name)) return true;
-    return false;
+    return o.script<run::die>() || o.script<run::die1>();
 }
 
 // The sign of the slider value that drifts the runner toward +x.
@@ -109,8 +115,8 @@ bool Autopilot::findRun(Engine& engine) {
 void Autopilot::beginRun(Engine& engine) {
     phase_ = Phase::Running;
     runStart_ = engine.time().time;
-    coinsAtStart_ = engine.prefs().getInt(kCoinKey, 0);
-    moneyAtStart_ = engine.prefs().getInt(kMoneyKey, 0);
+    coinsAtStart_ = engine.prefs().getInt(keys::coin, 0);
+    moneyAtStart_ = engine.prefs().getInt(keys::money, 0);
     heading_ = 0;
     framesToReplan_ = 0;
 }
@@ -118,11 +124,11 @@ void Autopilot::beginRun(Engine& engine) {
 void Autopilot::endRun(Engine& engine, bool crashed) {
     RunRecord run;
     run.number = static_cast<int>(runs_.size()) + 1;
-    run.score = engine.prefs().getFloat(kScoreKey, 0);
-    const int coins = engine.prefs().getInt(kCoinKey, 0);
+    run.score = engine.prefs().getFloat(keys::floortap, 0);
+    const int coins = engine.prefs().getInt(keys::coin, 0);
     run.coins = coins - coinsAtStart_;
     // A run end pays the whole coin count (also coins carried over) plus the payout.
-    if (crashed) run.payout = engine.prefs().getInt(kMoneyKey, 0) - moneyAtStart_ - coins;
+    if (crashed) run.payout = engine.prefs().getInt(keys::money, 0) - moneyAtStart_ - coins;
     run.gameSeconds = engine.time().time - runStart_;
     run.crashed = crashed;
     runs_.push_back(run);
@@ -139,7 +145,7 @@ bool Autopilot::crashed() const {
 void Autopilot::restart(Engine& engine) {
     Object* button = nullptr;
     engine.forEachObject([&](Object& o) {
-        if (!button && o.scriptByClass(kRestartScript) && o.activeInHierarchy()) button = &o;
+        if (!button && o.script<menu::restart>() && o.activeInHierarchy()) button = &o;
     });
     const Button* control = button && button->ui() ? button->ui()->as<Button>() : nullptr;
     if (control && control->clickable()) {
@@ -183,7 +189,7 @@ void Autopilot::collectHazards(Engine& engine) {
         scannedGeneration_ = engine.generation();
         dangers_.clear();
         engine.forEachObject([this](Object& o) {
-            if (o.compareTag(kDangerTag) && o.collider()) dangers_.push_back(o.ref());
+            if (o.compareTag(tags::die) && o.collider()) dangers_.push_back(o.ref());
         });
     }
     hazards_.clear();
@@ -280,20 +286,10 @@ std::string describe(const RunRecord& run) {
     return line;
 }
 
-std::string summary(const Autopilot& pilot, const LoopReport& loop, long peakRssKiB) {
+float bestScore(const Autopilot& pilot) {
     float best = 0;
     for (const RunRecord& r : pilot.runs()) best = std::max(best, r.score);
-    const double rate =
-        loop.wallSeconds > 0 ? static_cast<double>(loop.frames) / loop.wallSeconds : 0;
-    char line[240];
-    std::snprintf(
-        line, sizeof line,
-        "[autoplay] %zu runs, best score %.0f; %llu frames, %.1f game s in %.2f s (%.0f frames/s); "
-        "at most %zu live objects; peak RSS %ld KiB",
-        pilot.runs().size(), static_cast<double>(best),
-        static_cast<unsigned long long>(loop.frames), loop.gameSeconds, loop.wallSeconds, rate,
-        pilot.maxLiveObjects(), peakRssKiB);
-    return line;
+    return best;
 }
 
-}  // namespace platform::headless
+}  // namespace run::autopilot

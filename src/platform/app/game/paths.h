@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::headless {
+namespace platform::game {
 
 // $XDG_DATA_HOME/drift-runner, else ~/.local/share/drift-runner; nothing when neither is known.
 std::optional<std::filesystem::path> defaultSaveDir();
@@ -25,4 +25,4 @@ std::vector<std::filesystem::path> audioFolders(
     const std::filesystem::path& assetsDir,
     const std::filesystem::path& executable = executablePath());
 
-}  // namespace platform::headless
+}  // namespace platform::game

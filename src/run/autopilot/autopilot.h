@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of `runner autoplay` and `runner shot`: it looks at what a player sees
 // (where the obstacles ahead are), steers the slider around them as a person would, and after
-// a crash restarts through the end screen.
+// a crash restarts through the end screen. It knows the game's run scripts, tags and store keys,
+// so it lives with the game; it is its own library and registers no script.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless/headless_loop.h"
 #include "platform/core/object_ref.h"
 
 namespace platform {
@@ -17,7 +17,10 @@ class Engine;
 class Object;
 }  // namespace platform
 
-namespace platform::headless {
+namespace run::autopilot {
+
+using platform::Engine;
+using platform::ObjectRef;
 
 // One run, from its first frame to the crash (or to the end of the autoplay).
 struct RunRecord {
@@ -89,7 +92,7 @@ private:
     RunFinished onRunFinished_;
     Phase phase_ = Phase::Looking;
     ObjectRef runner_, slider_;
-    std::vector<ObjectRef> dangers_;  // objects tagged "die", rescanned when the scene changes
+    std::vector<ObjectRef> dangers_;  // the obstacles (tags::die), rescanned when the scene changes
     std::uint64_t scannedGeneration_ = ~std::uint64_t{0};
     std::vector<Hazard> hazards_;
     std::vector<unsigned char> cells_;  // per row and lane: 0 free, 1 uncomfortable, 2 blocked
@@ -107,7 +110,7 @@ private:
 
 // "[autoplay] run 3: score 4123, coins 35, payout 12, 41.2 game s"
 std::string describe(const RunRecord& run);
-// The runs, the best score, the frame rate, the most live objects and the peak memory.
-std::string summary(const Autopilot& pilot, const LoopReport& loop, long peakRssKiB);
+// The best score of the runs, 0 without any.
+float bestScore(const Autopilot& pilot);
 
-}  // namespace platform::headless
+}  // namespace run::autopilot

@@ -1,9 +1,9 @@
-#include "platform/app/headless/paths.h"
+#include "platform/app/game/paths.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace platform::headless {
+namespace platform::game {
 namespace {
 
 constexpr const char* kGameFolder = "drift-runner";
@@ -71,4 +71,4 @@ std::vector<std::filesystem::path> audioFolders(const std::filesystem::path& ass
     return folders;
 }
 
-}  // namespace platform::headless
+}  // namespace platform::game

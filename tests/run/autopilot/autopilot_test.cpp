@@ -1,5 +1,5 @@
 // The autopilot: steering around what is ahead, and restarting after each crash.
-#include "platform/app/headless/autopilot.h"
+#include "run/autopilot/autopilot.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 
 namespace {
 
-using platform::headless::Autopilot;
-using platform::headless::RunRecord;
+using run::autopilot::Autopilot;
+using run::autopilot::RunRecord;
 
 const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
 
@@ -55,10 +55,12 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
     void open(const std::string& text) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        if (dir.empty()) {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
+            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+            dir = pattern;
+        }
         std::ofstream(dir / "level.json") << text;
         source.overrideLevel(1, dir / "level.json");
         engine.setLevelSource(&source);
@@ -73,6 +75,23 @@ protected:
     }
     platform::Vec3 runnerAt() { return engine.find("/Runner")->transform().position(); }
 };
+
+// The runner is whatever carries one of the two run scripts; without one there is no run.
+TEST_F(AutopilotTest, TheRunnerIsWhatCarriesARunScript) {
+    struct Case {
+        const char* script;
+        std::size_t runs;
+    };
+    for (const Case& c : {Case{"die", 1}, Case{"die1", 1}, Case{"moving", 0}}) {
+        open(R"({"objects": [{"name": "Runner", "collider": {"box": [0.6, 1.2, 0.6]},
+                              "scripts": [{"class": ")" +
+             std::string(c.script) + R"("}]}]})");
+        Autopilot pilot;
+        play(pilot, 10);
+        pilot.finish(engine);
+        EXPECT_EQ(pilot.runs().size(), c.runs) << c.script;
+    }
+}
 
 TEST_F(AutopilotTest, SteersAroundAnObstacleAhead) {
     open(levelWith(R"({"name": "Crate", "tag": "die", "position": [0, 0.5, 6],
@@ -136,7 +155,7 @@ TEST_F(AutopilotTest, ClosesTheRunStillGoingAtTheEnd) {
     EXPECT_FALSE(pilot.runs().front().crashed);
     EXPECT_NEAR(pilot.runs().front().gameSeconds, 1, 0.05);
     EXPECT_EQ(
-        platform::headless::describe(pilot.runs().front()),
+        run::autopilot::describe(pilot.runs().front()),
         "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s (still running at the end)");
 }
 
