@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
-#include "platform/physics/contacts.h"
 #include "platform/prefs/prefs.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "platform/app/game/paths.h"
 #include "platform/app/headless/headless_game.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/render/gl.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"

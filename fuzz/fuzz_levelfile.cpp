@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/script.h"
 #include "platform/levelfile/file_level_source.h"
 

@@ -1,7 +1,7 @@
 #include "levels/openshop.h"
 
+#include "platform/core/input.h"
 #include "platform/core/script_registry.h"
-#include "platform/input/input.h"
 #include "state/level.h"
 
 namespace levels {

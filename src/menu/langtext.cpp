@@ -4,7 +4,7 @@
 #include "menu/textgroup.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace menu {
 

@@ -3,8 +3,8 @@
 // panel. It also applies the sound switch in the run levels every frame. Until the game has
 // passed a restart or the intro once ("destroyermusic"), there is no pause control and the run's
 // home and count buttons do not react.
+#include "platform/core/ui_element.h"
 #include "platform/ui/button_script.h"
-#include "platform/ui/ui_element.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #include "run/Rotate.h"
 
+#include "platform/core/input.h"
 #include "platform/core/script_registry.h"
-#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "run/number_text.h"
 #include "state/keys.h"

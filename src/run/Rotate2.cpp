@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/input.h"
 #include "platform/core/script_registry.h"
-#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 

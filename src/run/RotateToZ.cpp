@@ -1,7 +1,7 @@
 #include "run/RotateToZ.h"
 
+#include "platform/core/input.h"
 #include "platform/core/script_registry.h"
-#include "platform/input/input.h"
 
 namespace run {
 

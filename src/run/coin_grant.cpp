@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
 #include "state/keys.h"

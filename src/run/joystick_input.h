@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen joystick as the steering scripts read it.
 #include "platform/core/object.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace run {
 

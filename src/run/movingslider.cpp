@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "platform/core/script_registry.h"
-#include "platform/input/input.h"
 
 namespace run {
 

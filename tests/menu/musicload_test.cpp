@@ -9,7 +9,7 @@
 
 #include "../platform/services/local_http_server.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/curl_downloader.h"
 #include "script_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "script_fixture.h"
 #include "state/keys.h"
 #include "state/level.h"

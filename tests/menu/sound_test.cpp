@@ -8,7 +8,7 @@
 #include "menu/sounder.h"
 #include "menu/soundinmenu.h"
 #include "menu/soundoff.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "script_fixture.h"
 #include "state/keys.h"
 

@@ -11,7 +11,7 @@
 #include "menu/langtext.h"
 #include "menu/language.h"
 #include "menu/textgroup.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/text/text_table.h"
 #include "script_fixture.h"
 #include "state/keys.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "run/coin1.h"
 #include "run/coinsx4.h"
 #include "run/moneyshow.h"

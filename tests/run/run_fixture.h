@@ -8,8 +8,8 @@
 
 #include "../platform/core/engine_fixture.h"
 #include "platform/core/template.h"
+#include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "platform/ui/ui_element.h"
 
 namespace run_test {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
-#include "platform/ui/ui_element.h"
 #include "run/autopilot/autopilot.h"
 #include "state/level.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "run_fixture.h"
 
 namespace run_test {

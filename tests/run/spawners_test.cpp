@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "run/SelfDestroyScript.h"
 #include "run/Spawner.h"
 #include "run/Spawner2.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/input.h"
+#include "platform/core/ui_element.h"
 #include "run/LookCamera.h"
 #include "run/Rotate.h"
 #include "run/Rotate2.h"

@@ -6,8 +6,8 @@
 
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/asset_name.h"
-#include "platform/core/log.h"
+#include "platform/base/asset_name.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/contacts.h"
 #include "platform/core/script.h"
 #include "platform/core/template.h"
-#include "platform/physics/contacts.h"
+#include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform {
 

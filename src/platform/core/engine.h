@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
+#include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/sequence_scheduler.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace platform {
 

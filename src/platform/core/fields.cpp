@@ -1,8 +1,8 @@
 #include "platform/core/fields.h"
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace platform {
 

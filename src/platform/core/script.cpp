@@ -1,7 +1,7 @@
 #include "platform/core/script.h"
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/services/rewarded_video.h"
 
 namespace platform {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/math.h"
 #include "platform/core/fields.h"
-#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Script classes by name, for level files. Each script registers itself in its .cpp:
-//   DRIFT_SCRIPT(run, die)
+//   DRIFT_SCRIPT(demo, spinner)  // registers demo::spinner as "spinner"
 #include <functional>
 #include <map>
 #include <memory>

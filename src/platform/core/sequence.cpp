@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/script.h"
 
 namespace platform {

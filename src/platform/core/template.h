@@ -2,7 +2,7 @@
 // An object description that scripts copy into the level. The level loader provides them.
 #include <string>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/core/object_ref.h"
 
 namespace platform {

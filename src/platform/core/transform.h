@@ -1,7 +1,7 @@
 #pragma once
 // Where an object is: local position, rotation and scale relative to its parent, world values
 // derived through the parent chain.
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace platform {
 

@@ -193,10 +193,10 @@ public:
                                        const platform::AnyScriptRef& field) override {
         if (value.is_null()) return ScriptTarget{};
         const auto ref = parse(value, pointer, Reference::Kind::Object,
-                               "a script reference like \"@/Runner#die\"");
+                               "a script reference like \"@/Player#Mover\"");
         if (!ref) return std::nullopt;
         if (!ref->method.empty()) {
-            errors()(pointer, "expected a script reference like \"@/Runner#die\", got " +
+            errors()(pointer, "expected a script reference like \"@/Player#Mover\", got " +
                                   describe(value) + " (an operation; drop the \"." + ref->method +
                                   "\")");
             return std::nullopt;
@@ -238,7 +238,7 @@ public:
     // A slider's "onValueChanged" entry: a script's declared operation.
     std::optional<MethodBinding> method(const MethodLink& link, int slider) {
         const Json value(link.reference);
-        const char* expected = "a script operation like \"@/Runner#slider.Slider_Changed2\"";
+        const char* expected = "a script operation like \"@/Player#Mover.OnValueChanged\"";
         const auto ref = parse(value, link.pointer, Reference::Kind::Object, expected);
         if (!ref) return std::nullopt;
         if (ref->method.empty()) {
@@ -333,7 +333,7 @@ private:
     std::optional<ScriptTarget> scriptTarget(const Reference& ref, const Json& value,
                                              const std::string& pointer) {
         if (ref.className.empty()) {
-            errors()(pointer, "expected a script, like \"@/Runner#die\", got " + describe(value) +
+            errors()(pointer, "expected a script, like \"@/Player#Mover\", got " + describe(value) +
                                   " (an object)");
             return std::nullopt;
         }

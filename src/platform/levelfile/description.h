@@ -10,8 +10,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/parts.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/json_text.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::levelfile {
 
@@ -43,7 +43,7 @@ struct AudioDesc {
     bool playOnAwake = true;
 };
 
-// A script operation a slider calls when its value changes: "@/Runner#slider.Slider_Changed2".
+// A script operation a slider calls when its value changes: "@/Player#Mover.OnValueChanged".
 struct MethodLink {
     std::string reference;
     std::string pointer;
@@ -80,7 +80,7 @@ struct ObjectDesc {
 struct ObjectTree {
     std::vector<ObjectDesc> objects;
     std::vector<int> roots;
-    std::string pointer;  // where the tree starts: "/objects", "/templates/coin" or ""
+    std::string pointer;  // where the tree starts: "/objects", "/templates/NAME" or ""
 };
 
 struct EnvironmentDesc {

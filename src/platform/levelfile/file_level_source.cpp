@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/levelfile/description_reader.h"
 #include "platform/levelfile/json_text.h"
 #include "platform/levelfile/level_runtime.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/asset_name.h"
-#include "platform/core/math.h"
+#include "platform/base/asset_name.h"
+#include "platform/base/math.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
 

@@ -3,9 +3,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/script.h"
 #include "platform/core/script_registry.h"
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/field_binder.h"
 #include "platform/levelfile/field_visitors.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::levelfile {
 namespace {

@@ -16,7 +16,7 @@ namespace platform::levelfile {
 
 class LevelRuntime;
 
-// A template as scripts see it ("template:coin"): each copy is made from the checked description.
+// A template as scripts see it ("template:NAME"): each copy is made from the checked description.
 class FileTemplate final : public platform::Template {
 public:
     FileTemplate(LevelRuntime& runtime, int index, std::string name)

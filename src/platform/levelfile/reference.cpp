@@ -77,7 +77,7 @@ std::optional<Reference> parseObjectReference(std::string_view text, std::string
     }
     if (hash != std::string_view::npos && !parseScriptPart(rest.substr(hash + 1), ref)) {
         error =
-            "expected a script after '#', like \"#die\" or \"#die#2\" (and \".method\" for an "
+            "expected a script after '#', like \"#Mover\" or \"#Mover#2\" (and \".method\" for an "
             "operation)";
         return std::nullopt;
     }

@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs_database.h"
 
 namespace platform {

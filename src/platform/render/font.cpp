@@ -10,7 +10,7 @@
 #pragma GCC diagnostic pop
 #include <stb/stb_truetype.h>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform::render {
 
@@ -149,7 +149,7 @@ const Glyph* FontSet::glyph(char32_t codepoint) {
     if (sdf) {
         int x, y;
         if (!pack(w, h, x, y)) {
-            Log::write("render", "the glyph atlas is full; starting it over");
+            Log::write("render", "the glyph atlas is full; emptying it for the glyphs to come");
             clearAtlas();
             pack(w, h, x, y);
         }

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace platform::render {
 

@@ -1,7 +1,7 @@
 #pragma once
 // 4x4 matrices for drawing, column-major as the GPU takes them. The world is left-handed (x right,
 // y up, z forward) and a camera looks along its own +z, so a view space point's depth is its z.
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace platform::render {
 

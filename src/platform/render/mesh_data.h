@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace platform::render {
 

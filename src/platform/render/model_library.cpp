@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/asset_name.h"
-#include "platform/core/log.h"
+#include "platform/base/asset_name.h"
+#include "platform/base/log.h"
 #include "platform/levelfile/description_reader.h"
 #include "platform/render/mesh_data.h"
 

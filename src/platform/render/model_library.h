@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/render/mat4.h"
 
 namespace platform::render {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/core/image_effect.h"
-#include "platform/core/log.h"
 #include "platform/core/script.h"
 #include "platform/render/shader_sources.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
+#include "platform/core/ui_element.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/shader_sources.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::render {
 namespace {

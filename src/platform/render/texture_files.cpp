@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/core/asset_name.h"
-#include "platform/core/log.h"
+#include "platform/base/asset_name.h"
+#include "platform/base/log.h"
 
 namespace platform::render {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/render/mat4.h"
 #include "platform/render/shader_sources.h"

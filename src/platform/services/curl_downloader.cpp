@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/web_url.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/rewarded_video.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/web_url.h"
 
 extern char** environ;

@@ -1,7 +1,7 @@
 #pragma once
 // A script that answers its own button: a click on `yourButton` calls TaskOnClick.
 #include "platform/core/script.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace platform {
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "menu/restart.h"
+#include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
-#include "platform/physics/contacts.h"
+#include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "platform/ui/ui_element.h"
 #include "run/die.h"
 #include "run/die1.h"
 #include "state/keys.h"

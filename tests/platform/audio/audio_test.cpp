@@ -10,7 +10,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine_fixture.h"
 #include "platform/core/template.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace {
 

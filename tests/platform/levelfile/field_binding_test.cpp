@@ -10,7 +10,7 @@
 #include "level_test_support.h"
 #include "platform/app/headless/selector.h"
 #include "platform/core/template.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace levelfile_test {
 namespace {

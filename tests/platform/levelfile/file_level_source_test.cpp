@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level_test_support.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/template.h"
 
 namespace levelfile_test {

@@ -7,9 +7,9 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/template.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace levelfile_test {
 namespace {

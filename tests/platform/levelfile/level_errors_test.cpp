@@ -169,7 +169,7 @@ const BadLevel kBadLevels[] = {
      "test.json: /objects/0/scripts/0/fields/text: expected an object with a ui label, but "
      "\"@/Runner\" has no ui"},
     {"object for a script", kindsWith(R"("peer": "@/Runner")"),
-     "test.json: /objects/0/scripts/0/fields/peer: expected a script, like \"@/Runner#die\", got "
+     "test.json: /objects/0/scripts/0/fields/peer: expected a script, like \"@/Player#Mover\", got "
      "\"@/Runner\" (an object)"},
     {"script not on the object", kindsWith(R"("peer": "@/Hud#lfkinds")"),
      "test.json: /objects/0/scripts/0/fields/peer: \"@/Hud\" has 0 scripts of class \"lfkinds\""},
@@ -215,7 +215,7 @@ const BadLevel kBadLevels[] = {
     {"slider bound to an object",
      R"({"objects": [{"name": "Runner"}, {"name": "Steer", "ui": {"slider": {"onValueChanged": "@/Runner"}}}]})",
      "test.json: /objects/1/ui/slider/onValueChanged: expected a script operation like "
-     "\"@/Runner#slider.Slider_Changed2\", got \"@/Runner\""},
+     "\"@/Player#Mover.OnValueChanged\", got \"@/Runner\""},
     {"sky that is not there", R"({"environment": {"sky": "material:night"}, "objects": []})",
      "test.json: /environment/sky: no material \"night\" among the level's \"materials\""},
     {"fog ending before it starts",

@@ -11,7 +11,7 @@
 #include <optional>
 #include <random>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "prefs_test_support.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "prefs_test_support.h"
 

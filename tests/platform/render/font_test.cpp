@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/settings.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

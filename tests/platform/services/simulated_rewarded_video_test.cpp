@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/services/web_url.h"
 
 namespace platform {

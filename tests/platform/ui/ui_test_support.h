@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 namespace ui_test {
 

@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "platform/app/headless/headless_game.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/script.h"
 #include "platform/input/pointer_router.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
-#include "platform/ui/ui_element.h"
 
 namespace platform::headless {
 namespace {

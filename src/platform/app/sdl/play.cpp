@@ -13,7 +13,7 @@
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/input/pointer_router.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/offscreen_context.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 struct SDL_Window;
 

@@ -11,7 +11,7 @@
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/sdl/size_option.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"

@@ -3,7 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The log: the cap on the lines kept, and its settings changed while other threads write.
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/parts.h"
 

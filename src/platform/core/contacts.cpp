@@ -1,4 +1,4 @@
-#include "platform/physics/contacts.h"
+#include "platform/core/contacts.h"
 
 #include <algorithm>
 #include <cmath>

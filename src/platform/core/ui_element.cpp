@@ -1,4 +1,4 @@
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 #include <algorithm>
 #include <cmath>

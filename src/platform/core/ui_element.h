@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/core/object_ref.h"
 
 namespace platform {

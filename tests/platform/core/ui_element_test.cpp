@@ -1,6 +1,6 @@
 // The UI controls as plain state: slider values and their event, click listeners, anchored
 // rectangles and the joystick's handle.
-#include "platform/ui/ui_element.h"
+#include "platform/core/ui_element.h"
 
 #include <gtest/gtest.h>
 

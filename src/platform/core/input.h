@@ -3,7 +3,7 @@
 // the engine turns them into this state at the start of each frame.
 #include <string_view>
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace platform {
 

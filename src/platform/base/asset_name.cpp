@@ -1,4 +1,4 @@
-#include "platform/core/asset_name.h"
+#include "platform/base/asset_name.h"
 
 namespace platform {
 
