@@ -85,6 +85,7 @@ int runAutoplay(const Args& args) {
     pilot.finish(game.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
     std::printf("%s\n", summary(pilot, report, peakResidentKiB()).c_str());
+    std::printf("%s\n", run::autopilot::describeEvents(pilot).c_str());
     if (report.clockStalled) {
         std::fprintf(
             stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");
