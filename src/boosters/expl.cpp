@@ -33,6 +33,9 @@ void expl::fields(platform::Fields& f) {
     f("level2", level2);
     f("light1", light1);
     f("light2", light2);
+    for (const char* off :
+         {"spawner", "spawner2", "per1", "cam1", "cam2", "level1", "level2", "light1", "light2"})
+        f.switchedOffBySequence(off);
 }
 
 void expl::start() {

@@ -1,7 +1,7 @@
 #include "boosters/leaveintro.h"
 
-#include "platform/core/script_registry.h"
 #include "platform/core/input.h"
+#include "platform/core/script_registry.h"
 
 namespace boosters {
 

@@ -19,6 +19,8 @@ void startenemys::fields(platform::Fields& f) {
     f("spanwer4", spanwer4);
     f("spanwer5", spanwer5);
     f("spanwer6", spanwer6);
+    for (const char* off : {"spanwer3", "spanwer4", "spanwer5", "spanwer6"})
+        f.switchedOffBySequence(off);
 }
 
 void startenemys::start() {

@@ -39,6 +39,9 @@ void timechanger::fields(::platform::Fields& f) {
     f("end", end);
     f("platform", platform);
     f("next", next);
+    for (const char* off : {"turtle", "monster", "cyl", "cyl2", "meteor", "meteor2", "hulk",
+                            "turtle2", "hulk2", "cam2", "plane", "next"})
+        f.switchedOffBySequence(off);
 }
 
 void timechanger::start() {
