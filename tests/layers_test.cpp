@@ -171,6 +171,7 @@ std::map<std::string, std::set<std::string>> mayInclude() {
 
     std::map<std::string, std::set<std::string>> table;
     table["platform/base"] = {};
+    table["platform/anim"] = base;  // poses from motion alone, for the renderer to draw
     table["platform/prefs"] = base;
     table["platform/audio"] = base;
     table["platform/services"] = base;
@@ -179,7 +180,8 @@ std::map<std::string, std::set<std::string>> mayInclude() {
     table["platform/input"] = withUi;
     table["platform/levelfile"] = withUi;
     table["platform/text"] = with(withUi, {"platform/levelfile"});  // reads with its JSON reader
-    table["platform/render"] = with(withUi, {"platform/input", "platform/levelfile"});
+    table["platform/render"] =
+        with(withUi, {"platform/input", "platform/levelfile", "platform/anim"});
     auto game = with(withUi, {"platform/input", "platform/text"});
     game.insert(kGameFolders.begin(), kGameFolders.end());
     for (const auto& folder : kGameFolders) table[folder] = game;

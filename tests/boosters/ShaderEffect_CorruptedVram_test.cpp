@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/core/engine_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct RecordingEffect : platform::ImageEffect {
     }
 };
 
-class CorruptedVramTest : public ::testing::Test, public testing_support::EngineFixture {
+class CorruptedVramTest : public testing_support::Fixture {
 protected:
     ShaderEffect_CorruptedVram& glitch(float startShift) {
         platform::Object& cam = make("Camera");

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "../menu/script_fixture.h"
 #include "levels/menu.h"
 #include "levels/next.h"
 #include "levels/openshop.h"
@@ -20,21 +19,19 @@
 #include "shop/start.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
-using testing_support::ScriptFixture;
+using testing_support::Fixture;
 
-class NavigationTest : public ScriptFixture {
+class NavigationTest : public Fixture {
 protected:
     // A button carrying T, wired as a level would; the click comes a frame after it started.
     template <class T>
-    void clickButtonWith(std::function<void(T&)> wire = [](T&) {}) {
+    void clickButtonWith() {
         auto& button = makeButton("Button");
-        attach<T>(button, [&](T& s) {
-            s.yourButton = buttonRef(button);
-            wire(s);
-        });
+        attach<T>(button, {{"yourButton", button}});
         frames();
         click(button);
     }
@@ -50,9 +47,9 @@ protected:
 TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     prefs().setInt(keys::mult, 1);
     prefs().setInt(keys::emiss, 1);
-    engine().setTimeScale(0);  // paused
+    engine.setTimeScale(0);  // paused
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, [&](auto& s) { s.yourButton = buttonRef(home); });
+    attach<levels::menu>(home, {{"yourButton", home}});
     frames();
     click(home);
     frames();
@@ -60,7 +57,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     EXPECT_EQ(prefs().getInt(keys::mult, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::emiss, -1), 0);
     EXPECT_EQ(prefs().getInt(keys::mus, -1), 1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(prefs().find("destroyermusic"));  // only a restart or the intro sets it
 }
 
@@ -100,14 +97,14 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
-        engine().loadLevelNow(kFrom);  // also clears the objects of the move before
+        engine.loadLevelNow(kFrom);  // also clears the objects of the move before
         levels.loads.clear();
-        engine().setTimeScale(kKept);
+        engine.setTimeScale(kKept);
         move.make();
         frames();  // the load takes effect at the start of the next frame
         EXPECT_EQ(levels.loads, std::vector<int>{move.loads});
-        EXPECT_EQ(engine().levelIndex(), move.loads);
-        EXPECT_FLOAT_EQ(engine().timeScale(), move.timeScale);
+        EXPECT_EQ(engine.levelIndex(), move.loads);
+        EXPECT_FLOAT_EQ(engine.timeScale(), move.timeScale);
     }
 }
 
@@ -129,9 +126,9 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine().loadLevelNow(state::level::kShop);
+        engine.loadLevelNow(state::level::kShop);
         levels.loads.clear();
-        engine().queueBack(true);  // already down before the script's level opened
+        engine.queueBack(true);  // already down before the script's level opened
         frames();
         c.add();
         frames(3);  // held
@@ -146,21 +143,21 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
 }
 
 TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
-    engine().setTimeScale(0.5f);
+    engine.setTimeScale(0.5f);
     auto& skip = makeButton("Skip");
-    attach<levels::next>(skip, [&](auto& s) { s.yourButton = buttonRef(skip); });
+    attach<levels::next>(skip, {{"yourButton", skip}});
     frames();
     click(skip);
     frames();
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_EQ(prefs().getInt(keys::destroyermusic, 0), 1);
     EXPECT_EQ(prefs().getInt(keys::mus, 0), 1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.5f);
 }
 
 TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
     auto& shopButton = makeButton("Shop");
-    attach<levels::shop>(shopButton, [&](auto& s) { s.yourButton = buttonRef(shopButton); });
+    attach<levels::shop>(shopButton, {{"yourButton", shopButton}});
     frames();
     click(shopButton);
     frames();
@@ -171,7 +168,7 @@ TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
 // that is not interactable does nothing.
 TEST_F(NavigationTest, ALockedHomeButtonDoesNotMove) {
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, [&](auto& s) { s.yourButton = buttonRef(home); });
+    attach<levels::menu>(home, {{"yourButton", home}});
     frames();
     buttonOf(home).interactable = false;
     click(home);
@@ -184,7 +181,7 @@ TEST_F(NavigationTest, TwoBackKeyScriptsInOneFrameLoadTheMenuOnce) {
     auto& keysObject = make("Navigation");
     attach<levels::startback>(keysObject);
     auto& shopButton = makeButton("ShopMenu");
-    attach<levels::openshop>(shopButton, [&](auto& s) { s.yourButton = buttonRef(shopButton); });
+    attach<levels::openshop>(shopButton, {{"yourButton", shopButton}});
     frames();
     pressBack();
     frames();
@@ -215,13 +212,11 @@ TEST_F(NavigationTest, TheShopSubMenuOpensWithItsBackButton) {
     auto& but3 = make("Upgrades");
     auto& back = make("Back");
     for (auto* o : {&but1, &but2, &but3, &back}) o->setActive(false);
-    attach<levels::openshop>(shopButton, [&](auto& s) {
-        s.yourButton = buttonRef(shopButton);
-        s.but1 = but1.ref();
-        s.but2 = but2.ref();
-        s.but3 = but3.ref();
-        s.back = back.ref();
-    });
+    attach<levels::openshop>(shopButton, {{"yourButton", shopButton},
+                                          {"but1", but1},
+                                          {"but2", but2},
+                                          {"but3", but3},
+                                          {"back", back}});
     frames();
     click(shopButton);
     for (auto* o : {&but1, &but2, &but3, &back}) EXPECT_TRUE(o->activeSelf()) << o->name();

@@ -4,18 +4,19 @@
 
 #include "menu/language.h"
 #include "platform/core/object.h"
+#include "support/wiring.h"
 
 namespace testing_support {
 
 inline void wireLanguageGroups(menu::language& s, const std::array<platform::Object*, 8>& groups) {
-    s.engl = groups[0]->ref();
-    s.rus = groups[1]->ref();
-    s.germany = groups[2]->ref();
-    s.china = groups[3]->ref();
-    s.french = groups[4]->ref();
-    s.espanol = groups[5]->ref();
-    s.japan = groups[6]->ref();
-    s.italian = groups[7]->ref();
+    wire(s, {{"engl", *groups[0]},
+             {"rus", *groups[1]},
+             {"germany", *groups[2]},
+             {"china", *groups[3]},
+             {"french", *groups[4]},
+             {"espanol", *groups[5]},
+             {"japan", *groups[6]},
+             {"italian", *groups[7]}});
 }
 
 }  // namespace testing_support

@@ -14,8 +14,8 @@
 #include "menu/langon.h"
 #include "menu/langset.h"
 #include "menu/zerolanguage.h"
-#include "script_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ using testing_support::wireLanguageGroups;
 using platform::Object;
 using platform::SystemLanguage;
 
-class LanguageTest : public testing_support::ScriptFixture {
+class LanguageTest : public testing_support::Fixture {
 protected:
     void startZeroLanguage() {
         auto& o = make("Texts");
         attach<menu::zerolanguage>(o);
         frames();
-        engine().destroyImmediate(o);
+        engine.destroyImmediate(o);
     }
 };
 
@@ -114,14 +114,14 @@ TEST_F(LanguageTest, TheFirstStartAsksAnewForEveryRowOfTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(platform::languageName(c.answers.front())));
         ChangingDevice changing(c.answers);
-        engine().services().device = &changing;
+        engine.services().device = &changing;
         prefs().setInt(keys::firstlang, 0);
         prefs().setInt(keys::lang, 42);  // stands for "not written by this start"
         startZeroLanguage();
         EXPECT_EQ(changing.asks(), 7u);
         EXPECT_EQ(prefs().getInt(keys::lang, -1), c.lang.value_or(42));
         EXPECT_EQ(prefs().getInt(keys::firstlang, 0), 1);
-        engine().services().device = &device;
+        engine.services().device = &device;
     }
 }
 
@@ -168,24 +168,16 @@ TEST_F(LanguageGroupsTest, AValueOutsideTheListLeavesTheGroupsAsTheyAre) {
 }
 
 TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
-    engine().loadLevelNow(0);  // a reload needs a level
+    engine.loadLevelNow(0);  // a reload needs a level
     levels.loads.clear();
     auto& list = make("LanguageList");
     auto& ok = make("Ok");
     auto& open = makeButton("Language");
     auto& entry = makeButton("Japanese");
     list.setActive(false);
-    attach<menu::langon>(open, [&](menu::langon& s) {
-        s.yourButton = buttonRef(open);
-        s.langg = list.ref();
-        s.ok = ok.ref();
-    });
-    attach<menu::langset>(entry, [&](menu::langset& s) {
-        s.yourButton = buttonRef(entry);
-        s.langnumber = 6;
-        s.langs = list.ref();
-        s.ok = ok.ref();
-    });
+    attach<menu::langon>(open, {{"yourButton", open}, {"langg", list}, {"ok", ok}});
+    attach<menu::langset>(entry,
+                          {{"yourButton", entry}, {"langnumber", 6}, {"langs", list}, {"ok", ok}});
     frames();
     click(open);
     EXPECT_TRUE(list.activeSelf());
@@ -199,18 +191,14 @@ TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
 }
 
 TEST_F(LanguageTest, AQualityEntrySetsTheLevelAtOnceAndReloads) {
-    engine().loadLevelNow(0);
+    engine.loadLevelNow(0);
     levels.loads.clear();
     auto& list = make("QualityList");
     auto& ok = make("Ok");
     auto& entry = makeButton("High");
     ok.setActive(false);
-    attach<menu::graphics>(entry, [&](menu::graphics& s) {
-        s.yourButton = buttonRef(entry);
-        s.qualitylevel = 2;
-        s.ok = ok.ref();
-        s.grap = list.ref();
-    });
+    attach<menu::graphics>(
+        entry, {{"yourButton", entry}, {"qualitylevel", 2}, {"ok", ok}, {"grap", list}});
     int applied = -1;
     device.onQualityChanged([&](int level) { applied = level; });
     frames();

@@ -11,7 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/services/curl_downloader.h"
-#include "script_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ int linesFrom(const std::string& subsystem) {
     return n;
 }
 
-class MusicLoadTest : public testing_support::ScriptFixture {
+class MusicLoadTest : public testing_support::Fixture {
 protected:
     MusicLoadTest() {
-        engine().services().downloader = &downloader;
+        engine.services().downloader = &downloader;
         platform::Log::clear();
     }
-    ~MusicLoadTest() override { engine().services().downloader = nullptr; }
+    ~MusicLoadTest() override { engine.services().downloader = nullptr; }
 
     platform::Object& musicObject(const std::string& url) {
         auto& o = make("WebMusic");
@@ -82,7 +82,7 @@ TEST_F(MusicLoadTest, PlaysTheDownloadedTrackAndStartsItAgainWhenItEnds) {
     server.serve("/track.wav", wavTrack(0.2));
     server.start();
     auto& o = musicObject(server.url("/track.wav"));
-    engine().setTimeScale(0);  // the wait is for the download, not for game time
+    engine.setTimeScale(0);  // the wait is for the download, not for game time
     runUntil([&] { return o.audio()->isPlaying(); });
     ASSERT_TRUE(o.audio()->clip());
     EXPECT_TRUE(o.audio()->isPlaying());
@@ -108,7 +108,7 @@ TEST_F(MusicLoadTest, AFailedDownloadPlaysNothingAndLogsOneLine) {
         EXPECT_EQ(linesFrom("test"), 1);
         EXPECT_FALSE(o.audio()->isPlaying());
         EXPECT_FALSE(o.audio()->clip());
-        engine().destroyImmediate(o);
+        engine.destroyImmediate(o);
     }
 }
 

@@ -16,8 +16,8 @@
 #include "menu/settings.h"
 #include "menu/starting.h"
 #include "menu/upgrading.h"
-#include "script_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ const std::vector<std::string> kBuyPanel{"but", "b1", "b2", "b3", "b4",
 
 // Every object of the menu by the name of the field it is wired into; the main buttons start shown,
 // everything else hidden.
-class MenuPanelsTest : public testing_support::ScriptFixture {
+class MenuPanelsTest : public testing_support::Fixture {
 protected:
     MenuPanelsTest() {
         for (const auto& name : kMainButtons) make(name);
@@ -45,7 +45,7 @@ protected:
         make("page1");
     }
     Object& make(const std::string& name) {
-        Object& o = ScriptFixture::make(name);
+        Object& o = Fixture::make(name);
         objects_[name] = &o;
         return o;
     }
@@ -54,83 +54,37 @@ protected:
     void expectShown(const std::vector<std::string>& names, bool expected) {
         for (const auto& name : names) EXPECT_EQ(shown(name), expected) << name;
     }
-    // A button carrying a script of type T, wired by `wire`.
-    template <class T, class Wire>
-    Object& buttonWith(Wire wire) {
+    // A button carrying a script of type T, its fields wired to the objects of those names.
+    template <class T>
+    Object& buttonWith(const std::vector<std::string>& fields,
+                       std::vector<testing_support::Wiring> more = {}) {
         Object& b = makeButton("button");
-        attach<T>(b, [&](T& s) {
-            s.yourButton = buttonRef(b);
-            wire(s);
-        });
+        more.push_back({"yourButton", b});
+        attach<T>(b, wiringOf(fields, std::move(more)));
         return b;
     }
+    // Each field wired to the object of its own name, then `more`.
+    std::vector<testing_support::Wiring> wiringOf(const std::vector<std::string>& fields,
+                                                  std::vector<testing_support::Wiring> more = {}) {
+        for (const auto& name : fields) more.push_back({name, ref(name)});
+        return more;
+    }
     Object& settingsButton() {
-        return buttonWith<menu::settings>([&](menu::settings& s) {
-            s.set0 = ref("set0");
-            s.start0 = ref("start0");
-            s.shop0 = ref("shop0");
-            s.miss0 = ref("miss0");
-            s.upg0 = ref("upg0");
-            s.soundoff = ref("soundoff");
-            s.soundon = ref("soundon");
-            s.language = ref("language");
-            s.quality = ref("quality");
-            s.ok = ref("ok");
-        });
+        return buttonWith<menu::settings>({"set0", "start0", "shop0", "miss0", "upg0", "soundoff",
+                                           "soundon", "language", "quality", "ok"});
     }
     Object& missionButton() {
-        return buttonWith<menu::mission>([&](menu::mission& s) {
-            s.missionbut = ref("missionbut");
-            s.start0 = ref("start0");
-            s.shop0 = ref("shop0");
-            s.miss0 = ref("miss0");
-            s.upg0 = ref("upg0");
-            s.set0 = ref("set0");
-            s.ok = ref("ok");
-            s.faq = ref("faq");
-        });
+        return buttonWith<menu::mission>(
+            {"missionbut", "start0", "shop0", "miss0", "upg0", "set0", "ok", "faq"});
     }
     Object& okButton() {
-        return buttonWith<menu::close1>([&](menu::close1& s) {
-            s.start0 = ref("start0");
-            s.shop0 = ref("shop0");
-            s.miss0 = ref("miss0");
-            s.upg0 = ref("upg0");
-            s.set0 = ref("set0");
-            s.faq = ref("faq");
-            s.soundoff = ref("soundoff");
-            s.soundon = ref("soundon");
-            s.language = ref("language");
-            s.quality = ref("quality");
-            s.ok = ref("ok");
-        });
+        return buttonWith<menu::close1>({"start0", "shop0", "miss0", "upg0", "set0", "faq",
+                                         "soundoff", "soundon", "language", "quality", "ok"});
     }
     Object& upgradesButton() {
-        return buttonWith<menu::upgrading>([&](menu::upgrading& s) {
-            s.start0 = ref("start0");
-            s.shop0 = ref("shop0");
-            s.miss0 = ref("miss0");
-            s.upg0 = ref("upg0");
-            s.sets = ref("set0");
-            s.shopupg = ref("shopupg");
-            s.magnupg = ref("magnupg");
-            s.shieldupg = ref("shieldupg");
-            s.scooreupg = ref("scooreupg");
-            s.ads = ref("ads");
-        });
-    }
-    template <class T>
-    void wireBuyPanel(T& s) {
-        s.but = ref("but");
-        s.b1 = ref("b1");
-        s.b2 = ref("b2");
-        s.b3 = ref("b3");
-        s.b4 = ref("b4");
-        s.b5 = ref("b5");
-        s.b6 = ref("b6");
-        s.b7 = ref("b7");
-        s.b8 = ref("b8");
-        s.back = ref("back");
+        return buttonWith<menu::upgrading>({"start0", "shop0", "miss0", "upg0", "shopupg",
+                                            "magnupg", "shieldupg", "scooreupg", "ads"},
+                                           {{"sets", ref("set0")}});
     }
 
 private:
@@ -148,23 +102,12 @@ TEST_F(MenuPanelsTest, StartingPicksTheButtonSetByStartlearning) {
         prefs().setInt(keys::startlearning, c.startlearning);
         for (const auto& name : kMainButtons) ref(name).setActive(true);
         for (const auto& name : kSecondSet) ref(name).setActive(false);
-        auto& holder = ScriptFixture::make("Menu");
-        attach<menu::starting>(holder, [&](menu::starting& s) {
-            s.start0 = ref("start0");
-            s.shop0 = ref("shop0");
-            s.miss0 = ref("miss0");
-            s.upg0 = ref("upg0");
-            s.set0 = ref("set0");
-            s.start1 = ref("start1");
-            s.shop1 = ref("shop1");
-            s.upg1 = ref("upg1");
-            s.miss1 = ref("miss1");
-            s.set1 = ref("set1");
-        });
+        auto& holder = Fixture::make("Menu");
+        attach<menu::starting>(holder, wiringOf(kMainButtons, wiringOf(kSecondSet)));
         frames();
         expectShown(kMainButtons, c.firstShown);
         expectShown(kSecondSet, c.secondShown);
-        engine().destroyImmediate(holder);
+        engine.destroyImmediate(holder);
     }
 }
 
@@ -183,16 +126,13 @@ TEST_F(MenuPanelsTest, SettingsOpensInPlaceOfTheMainButtonsAndOkClosesIt) {
 TEST_F(MenuPanelsTest, OkLeavesTheMissionListToItsOwnCloseButton) {
     auto& open = missionButton();
     auto& ok = okButton();
-    attach<menu::close>(ok, [&](menu::close& s) {
-        s.yourButton = buttonRef(ok);
-        s.closeobject = ref("missionbut");
-    });
+    attach<menu::close>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
     frames();
     click(open);
     expectShown({"missionbut", "ok", "faq"}, true);
     expectShown(kMainButtons, false);
     // close1 alone keeps the list; the level's ok button also carries a `close` for it.
-    engine().destroyImmediate(ok);
+    engine.destroyImmediate(ok);
     auto& okWithoutClose = okButton();
     frames();
     click(okWithoutClose);
@@ -204,10 +144,7 @@ TEST_F(MenuPanelsTest, OkLeavesTheMissionListToItsOwnCloseButton) {
 TEST_F(MenuPanelsTest, TheOkButtonWithCloseHidesTheMissionListToo) {
     auto& open = missionButton();
     auto& ok = okButton();
-    attach<menu::close>(ok, [&](menu::close& s) {
-        s.yourButton = buttonRef(ok);
-        s.closeobject = ref("missionbut");
-    });
+    attach<menu::close>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
     frames();
     click(open);
     click(ok);
@@ -228,9 +165,9 @@ TEST_F(MenuPanelsTest, OkNeverTouchesTheUpgradesPanelOrTheSecondSet) {
 }
 
 TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
-    auto& open = buttonWith<menu::buy>([&](menu::buy& s) { wireBuyPanel(s); });
-    auto& keysObject = ScriptFixture::make("Keys");
-    attach<menu::closebuy>(keysObject, [&](menu::closebuy& s) { wireBuyPanel(s); });
+    auto& open = buttonWith<menu::buy>(kBuyPanel);
+    auto& keysObject = Fixture::make("Keys");
+    attach<menu::closebuy>(keysObject, wiringOf(kBuyPanel));
     frames();
     click(open);
     expectShown(kBuyPanel, true);
@@ -243,30 +180,24 @@ TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
 
 TEST_F(MenuPanelsTest, CloseBuyAlsoSeesABackPressInTheFrameItStarts) {
     for (const auto& name : kBuyPanel) ref(name).setActive(true);
-    auto& keysObject = ScriptFixture::make("Keys");
-    attach<menu::closebuy>(keysObject, [&](menu::closebuy& s) { wireBuyPanel(s); });
+    auto& keysObject = Fixture::make("Keys");
+    attach<menu::closebuy>(keysObject, wiringOf(kBuyPanel));
     pressBack();  // the script's first frame
     expectShown(kBuyPanel, false);
 }
 
 TEST_F(MenuPanelsTest, BackshopClosesTheShopSubMenu) {
     for (const char* name : {"sb1", "sb2", "sb3", "sback"}) ref(name).setActive(true);
-    auto& back = buttonWith<menu::backshop>([&](menu::backshop& s) {
-        s.b1 = ref("sb1");
-        s.b2 = ref("sb2");
-        s.b3 = ref("sb3");
-        s.back = ref("sback");
-    });
+    auto& back = buttonWith<menu::backshop>(
+        {}, {{"b1", ref("sb1")}, {"b2", ref("sb2")}, {"b3", ref("sb3")}, {"back", ref("sback")}});
     frames();
     click(back);
     expectShown({"sb1", "sb2", "sb3", "sback"}, false);
 }
 
 TEST_F(MenuPanelsTest, NextPageTurnsOnceAndHasNoWayBack) {
-    auto& next = buttonWith<menu::nextpage>([&](menu::nextpage& s) {
-        s.firstpage = ref("page1");
-        s.secondpage = ref("page2");
-    });
+    auto& next =
+        buttonWith<menu::nextpage>({}, {{"firstpage", ref("page1")}, {"secondpage", ref("page2")}});
     frames();
     click(next);
     EXPECT_FALSE(shown("page1"));
@@ -286,7 +217,7 @@ TEST_F(MenuPanelsTest, OpensiteHandsOnlyWebAddressesToTheBrowser) {
                          Case{"", false}, Case{"https://exa mple.com", false}}) {
         SCOPED_TRACE(c.link);
         const auto before = browser.opened().size();
-        auto& site = buttonWith<menu::opensite>([&](menu::opensite& s) { s.link = c.link; });
+        auto& site = buttonWith<menu::opensite>({}, {{"link", c.link}});
         frames();
         click(site);
         EXPECT_EQ(browser.opened().size(), before + (c.opened ? 1 : 0));

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "menu/play.h"
-#include "script_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
 using platform::Object;
 
-class PauseTest : public testing_support::ScriptFixture {
+class PauseTest : public testing_support::Fixture {
 protected:
     Object& pauzer = inactive("PausePanel");
     Object& track = make("Music");
@@ -35,34 +35,30 @@ protected:
         return o;
     }
     menu::pause& addPause() {
-        return attach<menu::pause>(pauseButton, [&](menu::pause& s) {
-            s.yourButton = buttonRef(pauseButton);
-            s.pauzer = pauzer.ref();
-            s.track = track.ref();
-            s.s1 = s1.ref();
-            s.s2 = s2.ref();
-            s.s3 = s3.ref();
-            s.inter = inter.ref();
-            s.indicators = indicators.ref();
-            s.levels = levelsBar.ref();
-            s.magn = magn.ref();
-            s.shit = shield.ref();
-            s.home = buttonRef(home);
-            s.count = buttonRef(count);
-            s.slider = slider.ref();
-        });
+        return attach<menu::pause>(pauseButton, {{"yourButton", pauseButton},
+                                                 {"pauzer", pauzer},
+                                                 {"track", track},
+                                                 {"s1", s1},
+                                                 {"s2", s2},
+                                                 {"s3", s3},
+                                                 {"inter", inter},
+                                                 {"indicators", indicators},
+                                                 {"levels", levelsBar},
+                                                 {"magn", magn},
+                                                 {"shit", shield},
+                                                 {"home", home},
+                                                 {"count", count},
+                                                 {"slider", slider}});
     }
     void addResume() {
-        attach<menu::play>(resumeButton, [&](menu::play& s) {
-            s.yourButton = buttonRef(resumeButton);
-            s.pauzer = pauzer.ref();
-            s.inter = inter.ref();
-            s.indicator = indicators.ref();
-            s.levels = levelsBar.ref();
-            s.magn = magn.ref();
-            s.shield = shield.ref();
-            s.slider = slider.ref();
-        });
+        attach<menu::play>(resumeButton, {{"yourButton", resumeButton},
+                                          {"pauzer", pauzer},
+                                          {"inter", inter},
+                                          {"indicator", indicators},
+                                          {"levels", levelsBar},
+                                          {"magn", magn},
+                                          {"shield", shield},
+                                          {"slider", slider}});
     }
     void expectControlsShown(bool shown) {
         for (Object* o : {&inter, &indicators, &levelsBar, &magn, &shield, &slider})
@@ -93,13 +89,13 @@ TEST_F(PauseTest, PauseFreezesTimeAndSwapsTheControlsForThePanel) {
     EXPECT_TRUE(pauseButton.activeSelf());
     EXPECT_TRUE(buttonOf(home).interactable);
     click(pauseButton);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0);
     expectControlsShown(false);
-    const double frozen = engine().time().time;
+    const double frozen = engine.time().time;
     frames(30);
-    EXPECT_DOUBLE_EQ(engine().time().time, frozen);
+    EXPECT_DOUBLE_EQ(engine.time().time, frozen);
     click(resumeButton);  // the panel's buttons still react
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     expectControlsShown(true);
 }
 
@@ -107,11 +103,11 @@ TEST_F(PauseTest, ResumeSetsExactlyNormalSpeedAfterAFastPhase) {
     prefs().setInt(keys::destroyermusic, 1);
     addPause();
     addResume();
-    engine().setTimeScale(1.15f);
+    engine.setTimeScale(1.15f);
     frames();
     click(pauseButton);
     click(resumeButton);
-    EXPECT_EQ(engine().timeScale(), 1.0f);
+    EXPECT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(PauseTest, TheRunSoundRuleFollowsSoundenableEveryFrame) {

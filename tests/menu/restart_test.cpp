@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "script_fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
 using platform::Object;
 
-class RestartTest : public testing_support::ScriptFixture {
+class RestartTest : public testing_support::Fixture {
 protected:
     static constexpr const char* kGameId = "1234567";
 
@@ -21,14 +21,14 @@ protected:
         settings.setGameId(kGameId);
         ads.setAllReady(true);
         std::string error;
-        engine().loadLevelNow(state::level::kRun, &error);
+        engine.loadLevelNow(state::level::kRun, &error);
         levels.loads.clear();
     }
     // The level is rebuilt empty by each reload, so the button is made anew each time, as the
     // reloaded level would make it.
     void restartOnce() {
         Object& b = makeButton("Restart");
-        attach<menu::restart>(b, [&](menu::restart& s) { s.yourButton = buttonRef(b); });
+        attach<menu::restart>(b, {{"yourButton", b}});
         frames();
         click(b);
         frames();
@@ -43,10 +43,10 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
     prefs().setInt(keys::shaker, 1);
     prefs().setFloat(keys::floortap, 1234.5f);
     prefs().setInt(keys::money, 300);
-    engine().setTimeScale(0);
+    engine.setTimeScale(0);
     restartOnce();
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     for (const auto* key : {&keys::mult, &keys::turbospawner, &keys::magnitspawner, &keys::fly,
                             &keys::emiss, &keys::adsnumber, &keys::coin})
         EXPECT_EQ(prefs().getInt(*key, -1), 0) << key->name();
@@ -63,7 +63,7 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
 
 TEST_F(RestartTest, InitialisesTheVideoServiceWithTheGameIdAndTestModeOff) {
     Object& b = makeButton("Restart");
-    attach<menu::restart>(b, [&](menu::restart& s) { s.yourButton = buttonRef(b); });
+    attach<menu::restart>(b, {{"yourButton", b}});
     frames();
     EXPECT_TRUE(ads.isInitialized());
     EXPECT_EQ(ads.gameId(), kGameId);

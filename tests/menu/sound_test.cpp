@@ -9,23 +9,20 @@
 #include "menu/soundinmenu.h"
 #include "menu/soundoff.h"
 #include "platform/base/log.h"
-#include "script_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
 using platform::Object;
 
-class SoundTest : public testing_support::ScriptFixture {};
+class SoundTest : public testing_support::Fixture {};
 
 TEST_F(SoundTest, TheTwoSoundButtonsWriteTheirOwnValue) {
     auto& off = makeButton("SoundOff");
     auto& on = makeButton("SoundOn");
-    attach<menu::soundoff>(off, [&](auto& s) {
-        s.yourButton = buttonRef(off);
-        s.soundenable = 1;
-    });
-    attach<menu::sounder>(on, [&](auto& s) { s.yourButton = buttonRef(on); });
+    attach<menu::soundoff>(off, {{"yourButton", off}, {"soundenable", 1}});
+    attach<menu::sounder>(on, {{"yourButton", on}});
     frames();
     click(off);
     EXPECT_EQ(prefs().getInt(keys::soundenable, -1), 1);
@@ -37,7 +34,7 @@ TEST_F(SoundTest, TheMenuSilencesTheMasterVolumeButKeepsItsMusicActive) {
     auto& track = make("MenuMusic");
     track.setActive(false);
     auto& holder = make("Sound");
-    attach<menu::soundinmenu>(holder, [&](auto& s) { s.track = track.ref(); });
+    attach<menu::soundinmenu>(holder, {{"track", track}});
     frames();
     EXPECT_TRUE(track.activeSelf());  // sound on from a fresh install
     prefs().setInt(keys::soundenable, 1);
@@ -58,7 +55,7 @@ TEST_F(SoundTest, AMenuThatOpensWithSoundOffIsSilentFromItsFirstFrame) {
     prefs().setInt(keys::soundenable, 1);
     auto& track = make("MenuMusic");
     auto& holder = make("Sound");
-    attach<menu::soundinmenu>(holder, [&](auto& s) { s.track = track.ref(); });
+    attach<menu::soundinmenu>(holder, {{"track", track}});
     frames();
     EXPECT_FLOAT_EQ(audio.masterVolume(), 0);
     EXPECT_TRUE(track.activeSelf());
@@ -71,15 +68,12 @@ protected:
         std::array<Object*, 3> tracks{&make("first"), &make("second"), &make("three")};
         for (Object* t : tracks) t->setActive(false);
         auto& holder = make("Music");
-        attach<menu::randomsound>(holder, [&](auto& s) {
-            s.first = tracks[0]->ref();
-            s.second = tracks[1]->ref();
-            s.three = tracks[2]->ref();
-        });
+        attach<menu::randomsound>(
+            holder, {{"first", *tracks[0]}, {"second", *tracks[1]}, {"three", *tracks[2]}});
         frames();
         std::array<int, 3> shown{};
         for (int i = 0; i < 3; ++i) shown[i] = tracks[i]->activeSelf() ? 1 : 0;
-        for (Object* o : {tracks[0], tracks[1], tracks[2], &holder}) engine().destroyImmediate(*o);
+        for (Object* o : {tracks[0], tracks[1], tracks[2], &holder}) engine.destroyImmediate(*o);
         return shown;
     }
 };
@@ -93,7 +87,7 @@ TEST_F(RandomSoundTest, PlaysNothingUnlessMusIsExactlyOne) {
 
 TEST_F(RandomSoundTest, ShowsExactlyOneTrackEachWithTheSameChance) {
     prefs().setInt(keys::mus, 1);
-    engine().random().seed(7);
+    engine.random().seed(7);
     std::array<int, 3> total{};
     constexpr int kDraws = 900;
     for (int i = 0; i < kDraws; ++i) {
@@ -109,7 +103,7 @@ TEST_F(RandomSoundTest, ShowsExactlyOneTrackEachWithTheSameChance) {
 
 TEST_F(SoundTest, CarriedMusicLogsEveryFrameAndGoesOnceDestroyermusicIsOne) {
     auto& music = make("TutorialMusic");
-    attach<menu::destroyermus>(music, [&](auto& s) { s.music = music.ref(); });
+    attach<menu::destroyermus>(music, {{"music", music}});
     platform::Log::clear();
     frames(3);
     EXPECT_EQ(platform::Log::lines().size(), 3u);

@@ -13,8 +13,8 @@
 #include "menu/textgroup.h"
 #include "platform/base/log.h"
 #include "platform/text/text_table.h"
-#include "script_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
 }
 
 // A level's texts: the eight groups under a language script, and labels that show them.
-class LangTextTest : public testing_support::ScriptFixture {
+class LangTextTest : public testing_support::Fixture {
 protected:
     std::array<platform::Object*, 8> groups{};
 
     LangTextTest() {
-        engine().services().assets = kAssets;
+        engine.services().assets = kAssets;
         auto& texts = make("Texts");
         for (int i = 0; i < 8; ++i) {
             groups[i] = &make(kLanguages[i], &texts);
@@ -144,7 +144,7 @@ TEST_F(LangTextTest, AnUnknownKeyKeepsTheLevelsTextAndSaysSo) {
 }
 
 TEST_F(LangTextTest, WithoutALanguageScriptTheLabelStaysAsItIs) {
-    engine().destroyImmediate(*engine().find("/Texts"));
+    engine.destroyImmediate(*engine.find("/Texts"));
     auto& label = textLabel("menu.play", "Play");
     prefs().setInt(keys::lang, 1);
     frames(2);

@@ -7,18 +7,18 @@
 #include "menu/restartlearn.h"
 #include "menu/startfirst.h"
 #include "menu/startgame.h"
-#include "script_fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
 using platform::Object;
 
-class TutorialTest : public testing_support::ScriptFixture {
+class TutorialTest : public testing_support::Fixture {
 protected:
     TutorialTest() {
-        engine().loadLevelNow(state::level::kTutorial);  // reloads need a level
+        engine.loadLevelNow(state::level::kTutorial);  // reloads need a level
         levels.loads.clear();
     }
     Object& hidden(const char* name) {
@@ -31,7 +31,7 @@ protected:
 TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Tutorial");
-    attach<menu::startgame>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::startgame>(button, {{"yourButton", button}});
     frames();
     click(button);
     EXPECT_EQ(prefs().getInt(keys::startlearning, 0), 1);  // at the click, before the load
@@ -44,7 +44,7 @@ TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
 TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Intro");
-    attach<menu::startfirst>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::startfirst>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();
@@ -58,13 +58,9 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     Object& expl2 = hidden("Avoid");
     Object& but2 = hidden("Ready");
     Object& music = make("TutorialMusic");
-    attach<menu::learning1>(make("Tutorial"), [&](menu::learning1& s) {
-        s.but = but.ref();
-        s.exp1 = exp1.ref();
-        s.expl2 = expl2.ref();
-        s.but2 = but2.ref();
-        s.music = music.ref();
-    });
+    attach<menu::learning1>(
+        make("Tutorial"),
+        {{"but", but}, {"exp1", exp1}, {"expl2", expl2}, {"but2", but2}, {"music", music}});
     struct Moment {
         double at;  // game seconds after the level started
         bool but, exp1, loaded;
@@ -74,10 +70,10 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
                               {7.9, false, false, false},  {8.0, false, true, false},
                               {8.5, false, true, false},   {8.6, false, true, true}};
     frames();  // starts the timeline
-    const double started = engine().time().time;
-    engine().setTimeScale(2);  // game time, not real time, decides
+    const double started = engine.time().time;
+    engine.setTimeScale(2);  // game time, not real time, decides
     for (const Moment& m : moments) {
-        gameSeconds(started + m.at - engine().time().time);
+        gameSeconds(started + m.at - engine.time().time);
         SCOPED_TRACE(m.at);
         if (!m.loaded) {
             EXPECT_EQ(but.activeSelf(), m.but);
@@ -88,22 +84,20 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kRun});
     EXPECT_TRUE(music.survivesLoads());
     EXPECT_FALSE(music.destroyed());
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
 }
 
 // After a restart has ended the tutorial's music, a replayed tutorial has no music of its own to
 // carry over; its hand-over must not reach for the removed object.
 TEST_F(TutorialTest, AReplayWhoseMusicIsAlreadyGoneHandsOverWithoutReachingForIt) {
     Object& music = make("TutorialMusic");
-    attach<menu::learning1>(make("Tutorial"), [&](menu::learning1& s) {
-        s.but = hidden("Steer").ref();
-        s.exp1 = hidden("Coins").ref();
-        s.expl2 = hidden("Avoid").ref();
-        s.but2 = hidden("Ready").ref();
-        s.music = music.ref();
-    });
+    attach<menu::learning1>(make("Tutorial"), {{"but", hidden("Steer")},
+                                               {"exp1", hidden("Coins")},
+                                               {"expl2", hidden("Avoid")},
+                                               {"but2", hidden("Ready")},
+                                               {"music", music}});
     frames();
-    engine().destroy(music.ref());
+    engine.destroy(music.ref());
     frames();
     platform::Log::clear();
     gameSeconds(9);
@@ -115,38 +109,38 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
     Object& hint = hidden("Hint");
     auto addHint = [&] {
         Object& holder = make("Hint holder");
-        attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+        attach<menu::learning>(holder, {{"studing", hint}});
         return &holder;
     };
     Object* holder = addHint();
     frames();
     gameSeconds(0.45);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(hint.activeSelf());
-    while (engine().timeScale() == 1) frames();
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    while (engine.timeScale() == 1) frames();
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.1f);
     EXPECT_TRUE(hint.activeSelf());
-    const double slowFrom = engine().time().unscaledTime;
-    while (engine().timeScale() != 1) frames();
-    EXPECT_NEAR(engine().time().unscaledTime - slowFrom, 5, 0.05);  // half a game second
+    const double slowFrom = engine.time().unscaledTime;
+    while (engine.timeScale() != 1) frames();
+    EXPECT_NEAR(engine.time().unscaledTime - slowFrom, 5, 0.05);  // half a game second
     EXPECT_TRUE(hint.activeSelf());
     EXPECT_FALSE(prefs().find("lean"));
     gameSeconds(1.02);
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(prefs().getInt(keys::lean, 0), 1);
 
-    engine().destroyImmediate(*holder);
+    engine.destroyImmediate(*holder);
     addHint();
     frames();
     gameSeconds(1);
-    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(hint.activeSelf());
 }
 
 TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
     Object& hint = hidden("Hint");
     Object& holder = make("Hint holder");
-    attach<menu::learning>(holder, [&](auto& s) { s.studing = hint.ref(); });
+    attach<menu::learning>(holder, {{"studing", hint}});
     frames();
     gameSeconds(0.7);
     holder.setActive(false);  // the level is left in the middle of the hint
@@ -155,14 +149,14 @@ TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
 }
 
 TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
-    engine().setTimeScale(0.1f);
+    engine.setTimeScale(0.1f);
     auto& button = makeButton("Restart");
-    attach<menu::restartlearn>(button, [&](auto& s) { s.yourButton = buttonRef(button); });
+    attach<menu::restartlearn>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();
     EXPECT_EQ(levels.loads, std::vector<int>{state::level::kTutorial});
-    EXPECT_FLOAT_EQ(engine().timeScale(), 0.1f);
+    EXPECT_FLOAT_EQ(engine.timeScale(), 0.1f);
     EXPECT_TRUE(prefs().all().empty());
 }
 

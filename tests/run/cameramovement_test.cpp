@@ -7,8 +7,8 @@
 
 #include "platform/core/engine.h"
 #include "run/shake.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -17,7 +17,7 @@ using platform::Object;
 
 // The runner, the two views the script switches, and the main camera whose field of view it
 // changes.
-class CameraTest : public RunFixture {
+class CameraTest : public testing_support::Fixture {
 protected:
     Object& runner = make("Runner");
     Object& main = make("MainCamera");
@@ -29,9 +29,7 @@ protected:
         platform::Camera c;
         c.main = true;
         main.addCamera(c);
-        script.player = runner.ref();
-        script.cam1 = edge.ref();
-        script.cam2 = course.ref();
+        wire(script, {{"player", runner}, {"cam1", edge}, {"cam2", course}});
     }
     void setFov(float value) { main.camera()->fov = value; }
     float fov() { return engine.mainCamera()->camera()->fov; }
@@ -103,7 +101,7 @@ TEST_F(CameraTest, WhenTheViewsAreMainCamerasTheShownOneIsTheOneThatChanges) {
     EXPECT_FLOAT_EQ(edge.camera()->fov, 80);
 }
 
-class ShakeTest : public RunFixture {
+class ShakeTest : public testing_support::Fixture {
 protected:
     Object& camera = make("Camera");
     run::shake& script = attach<run::shake>(camera);

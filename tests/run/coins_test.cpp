@@ -12,8 +12,8 @@
 #include "run/coinsx4.h"
 #include "run/moneyshow.h"
 #include "run/randomcoin.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -30,7 +30,7 @@ struct CoinCase {
     int grants;   // how often the effect is switched on and the count logged
 };
 
-class CoinTest : public RunFixture, public ::testing::WithParamInterface<CoinCase> {
+class CoinTest : public testing_support::Fixture, public ::testing::WithParamInterface<CoinCase> {
 protected:
     Object& effect = make("Sparkle");
     Object& coin = make("Coin");
@@ -104,10 +104,10 @@ TEST_F(CoinCollectorTest, TwoCoinsInOneFrameBothCount) {
     EXPECT_EQ(count("Coin"), 0u);
 }
 
-class CoinLabelTest : public RunFixture {};
+class CoinLabelTest : public testing_support::Fixture {};
 
 TEST_F(CoinLabelTest, LabelsShowTheKeysEveryFrame) {
-    Object &coins = label("Coins"), &money = label("Money");
+    Object &coins = makeLabel("Coins"), &money = makeLabel("Money");
     attach<run::coin1>(coins).coins = labelRef(coins);
     attach<run::moneyshow>(money).mon = labelRef(money);
     prefs().setInt(keys::coin, 3);
@@ -127,9 +127,7 @@ TEST_F(CoinLabelTest, RandomCoinShowsExactlyOneOfTwoThreeTimesInFour) {
         Object& b = make("B");
         a.setActive(false);
         b.setActive(false);
-        auto& pick = attach<run::randomcoin>(make("Pick"));
-        pick.coin1 = a.ref();
-        pick.coin2 = b.ref();
+        auto& pick = attach<run::randomcoin>(make("Pick"), {{"coin1", a}, {"coin2", b}});
         frames(1);
         ASSERT_NE(a.activeSelf(), b.activeSelf());
         first += a.activeSelf();

@@ -12,8 +12,8 @@
 #include "run/moving.h"
 #include "run/movingcamera.h"
 #include "run/records.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -22,15 +22,15 @@ using platform::Object;
 
 // A runner with its forward mover and run script, and the HUD and end screen the script
 // switches. Frames of 0.25 s keep the game clock exact in binary.
-class DieTest : public RunFixture {
+class DieTest : public testing_support::Fixture {
 protected:
     static constexpr double kStep = 0.25;
 
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
     run::movingcamera& mover = attach<run::movingcamera>(runner);
-    Object& timer = label("Timer");
-    Object& finalScore = label("FinalScore");
+    Object& timer = makeLabel("Timer");
+    Object& finalScore = makeLabel("FinalScore");
     Object &endScreen = make("EndScreen"), &restart = make("Restart"), &cont = make("Continue");
     Object &score = make("Score"), &hint = make("Hint"), &pause = make("Pause");
     Object &badge = make("Badge"), &glow = make("Glow"), &home = make("Home");
@@ -39,22 +39,22 @@ protected:
 
     void SetUp() override {
         for (Object* o : {&endScreen, &restart, &cont, &home}) o->setActive(false);
-        script.diebutton = endScreen.ref();
-        script.diebutton2 = restart.ref();
-        script.ad = cont.ref();
-        script.cyl = body.ref();
-        script.PCScript.bind(runner.ref(), &mover);
-        script.diescoretext = labelRef(finalScore);
-        script.score = score.ref();
-        script.numscore1 = hint.ref();
-        script.pause = pause.ref();
-        script.levels = badge.ref();
-        script.timerText = labelRef(timer);
-        script.light = glow.ref();
-        script.home = home.ref();
-        script.x2 = doubler.ref();
-        script.turbo = rocket.ref();
-        script.slider = steer.ref();
+        wire(script, {{"diebutton", endScreen},
+                      {"diebutton2", restart},
+                      {"ad", cont},
+                      {"cyl", body},
+                      {"PCScript", mover},
+                      {"diescoretext", finalScore},
+                      {"score", score},
+                      {"numscore1", hint},
+                      {"pause", pause},
+                      {"levels", badge},
+                      {"timerText", timer},
+                      {"light", glow},
+                      {"home", home},
+                      {"x2", doubler},
+                      {"turbo", rocket},
+                      {"slider", steer}});
     }
     void run(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kStep);
@@ -263,24 +263,25 @@ TEST_F(DieTest, OtherTagsChangeNothing) {
     EXPECT_NE(coin.collider(), nullptr);
 }
 
-class Die1Test : public RunFixture {
+class Die1Test : public testing_support::Fixture {
 protected:
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
     run::moving& mover = attach<run::moving>(runner);
-    Object &scoreText = label("Score"), &numscore = label("Num"), &finalScore = label("Final");
+    Object &scoreText = makeLabel("Score"), &numscore = makeLabel("Num"),
+           &finalScore = makeLabel("Final");
     Object &endScreen = make("EndScreen"), &cont = make("Continue");
     run::die1& script = attach<run::die1>(runner);
 
     void SetUp() override {
         endScreen.setActive(false);
-        script.diebutton = endScreen.ref();
-        script.ad = cont.ref();
-        script.cyl = body.ref();
-        script.PCScript.bind(runner.ref(), &mover);
-        script.scoretext = labelRef(scoreText);
-        script.numscore = labelRef(numscore);
-        script.diescoretext = labelRef(finalScore);
+        wire(script, {{"diebutton", endScreen},
+                      {"ad", cont},
+                      {"cyl", body},
+                      {"PCScript", mover},
+                      {"scoretext", scoreText},
+                      {"numscore", numscore},
+                      {"diescoretext", finalScore}});
     }
 };
 
@@ -316,13 +317,11 @@ TEST_F(Die1Test, ARunWithNoCoinsOnAFreshStoreWritesTheRecordOfNoCoins) {
     EXPECT_EQ(prefs().getInt(keys::money, -1), 0);
 }
 
-class RecordsTest : public RunFixture {
+class RecordsTest : public testing_support::Fixture {
 protected:
-    Object &block = label("Block"), &coin = label("Coin");
+    Object &block = makeLabel("Block"), &coin = makeLabel("Coin");
     void showRecords() {
-        auto& records = attach<run::records>(make("Menu"));
-        records.block = labelRef(block);
-        records.coin = labelRef(coin);
+        attach<run::records>(make("Menu"), {{"block", block}, {"coin", coin}});
         frames(1);
     }
 };

@@ -14,8 +14,8 @@
 #include "run/movingcamera.h"
 #include "run/movinglight.h"
 #include "run/spawnmoving.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using platform::Object;
 using platform::Vec3;
 
-class MoverTest : public RunFixture {
+class MoverTest : public testing_support::Fixture {
 protected:
     // Frames of 0.25 s: distances come out exact.
     void run(int n) {

@@ -14,8 +14,8 @@
 #include "run/person.h"
 #include "run/rotation1.h"
 #include "run/rotation2.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using platform::Object;
 using platform::Vec3;
 
-class SceneryTest : public RunFixture {
+class SceneryTest : public testing_support::Fixture {
 protected:
     // Frames of 0.25 s after a first frame that starts the scripts.
     void run(int n, float timeScale = 1) {
@@ -95,9 +95,7 @@ TEST_F(SceneryTest, PersonFollowsTheEffectFlagAndIgnoresOtherValues) {
     Object& figure = make("Figure");
     Object& calm = make("Calm", &figure);
     Object& cheer = make("Cheer", &figure);
-    auto& p = attach<run::person>(figure);
-    p.per1 = calm.ref();
-    p.per2 = cheer.ref();
+    attach<run::person>(figure, {{"per1", calm}, {"per2", cheer}});
     struct Case {
         int emiss;
         bool calm, cheer;
@@ -128,11 +126,10 @@ TEST_F(SceneryTest, ChaserTurnsTowardItsTargetAndMovesTheWayItFaces) {
     Object& target = make("Target");
     target.transform().setPosition({10, 0, 0});
     Object& chaser = make("Chaser");
-    auto& e = attach<run::Enemy>(chaser);
-    e.player = target.ref();
-    e.enemy = chaser.ref();
-    e.move_speed = 2;
-    e.rotation_speed = 4;  // a full turn within a frame of 0.25 s
+    // A rotation speed of 4 turns fully within a frame of 0.25 s.
+    auto& e = attach<run::Enemy>(
+        chaser,
+        {{"player", target}, {"enemy", chaser}, {"move_speed", 2.0f}, {"rotation_speed", 4.0f}});
     run(1);
     // Turned to face +x at once, then 0.5 along it.
     EXPECT_NEAR(chaser.transform().position().x, 0.5f, 1e-4f);

@@ -5,12 +5,13 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run_fixture.h"
+#include "platform/base/log.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
 
-class ScoretimerTest : public RunFixture {
+class ScoretimerTest : public testing_support::Fixture {
 protected:
     run::scoretimer& script = attach<run::scoretimer>(make("Clock"));
 };

@@ -15,8 +15,8 @@
 #include "run/spanwerchanging.h"
 #include "run/spawnmoving.h"
 #include "run/spawnspawning.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -24,9 +24,9 @@ namespace {
 using platform::Object;
 using platform::TemplateRef;
 
-class SpawnerTest : public RunFixture {
+class SpawnerTest : public testing_support::Fixture {
 protected:
-    std::shared_ptr<TestTemplate> crate = templ("Crate");
+    std::shared_ptr<testing_support::TestTemplate> crate = templ("Crate");
     std::vector<TemplateRef> fiveCrates() { return {crate, crate, crate, crate, crate}; }
     Object& line() {
         Object& o = make("Line");
@@ -46,15 +46,11 @@ class SpawnRangeTest : public SpawnerTest, public ::testing::WithParamInterface<
 
 TEST_P(SpawnRangeTest, CopiesOnTheSpawnersLineAtAWorldXInItsRange) {
     Object& o = line();
-    if (GetParam().centred) {
-        auto& s = attach<run::Spawner2>(o);
-        s.cars = fiveCrates();
-        s.delayTimer = 0;
-    } else {
-        auto& s = attach<run::Spawner>(o);
-        s.cars = fiveCrates();
-        s.delayTimer = 0;
-    }
+    const std::vector<testing_support::Wiring> wiring{{"cars", fiveCrates()}, {"delayTimer", 0}};
+    if (GetParam().centred)
+        attach<run::Spawner2>(o, wiring);
+    else
+        attach<run::Spawner>(o, wiring);
     frames(400);  // a delay of 0 spawns in every frame
     ASSERT_EQ(crate->placed.size(), 400u);
     float lo = 1e9f, hi = -1e9f;
@@ -77,17 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Spawners, SpawnRangeTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
-    auto& s = attach<run::Spawner>(line());
-    s.cars = fiveCrates();
-    s.delayTimer = 0.5f;
+    attach<run::Spawner>(line(), {{"cars", fiveCrates()}, {"delayTimer", 0.5f}});
     for (int i = 0; i < 7; ++i) engine.frame(0.25);  // 1.75 s
     EXPECT_EQ(crate->placed.size(), 3u);             // at 0.5, 1.0 and 1.5 s after the start
 }
 
 TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
-    auto& s = attach<run::Spawner2>(line());
-    s.cars = {crate, nullptr};  // slots 1 to 4 are empty
-    s.delayTimer = 100;
+    // Slots 1 to 4 are empty.
+    attach<run::Spawner2>(line(), {{"cars", {crate, nullptr}}, {"delayTimer", 100}});
     engine.frame(0.25);
     engine.setTimeScale(400);  // past the first delay in one frame
     engine.frame(0.25);
@@ -206,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
                                                       "aaaaaaaaaaaaaa0.85"}),
                          [](const auto& info) { return std::string(info.param.when); });
 
-class CleanUpTest : public RunFixture {};
+class CleanUpTest : public testing_support::Fixture {};
 
 TEST_F(CleanUpTest, ObstacleSweeperTakesOnlyObstacles) {
     auto& sweeper = attach<run::destroyer>(make("Sweeper"));

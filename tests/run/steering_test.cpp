@@ -17,8 +17,8 @@
 #include "run/movingcamera.h"
 #include "run/movingslider.h"
 #include "run/slider.h"
-#include "run_fixture.h"
 #include "state/keys.h"
+#include "support/fixture.h"
 
 namespace run_test {
 namespace {
@@ -32,7 +32,7 @@ float heading(const Object& o) {
     return y > 180 ? y - 360 : y;
 }
 
-class SteeringTest : public RunFixture {
+class SteeringTest : public testing_support::Fixture {
 protected:
     Object& steerSlider(float min, float max) {
         Object& o = make("Steer");
@@ -49,8 +49,7 @@ TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
     Object& runner = make("Runner");
     runner.transform().setLocalEulerAngles({10, 0, 5});
     attach<run::movingcamera>(runner).speed = 1;
-    auto& steering = attach<run::slider>(runner);
-    steering.cul = runner.ref();
+    auto& steering = attach<run::slider>(runner, {{"cul", runner}});
     Object& steer = steerSlider(-40, 40);
     sliderOf(steer).onValueChanged.push_back(
         {runner.ref(), [&](float v) { steering.Slider_Changed2(v); }});
@@ -67,9 +66,7 @@ TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
 TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
     Object& runner = make("Runner");
     Object& flyer = make("Flyer");
-    auto& steering = attach<run::Rotate>(make("Steering"));
-    steering.cul = runner.ref();
-    steering.flytt = flyer.ref();
+    auto& steering = attach<run::Rotate>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
     steering.Slider_Changed2(-25);
     EXPECT_NEAR(heading(runner), -25, 1e-3f);
     EXPECT_NEAR(heading(flyer), -25, 1e-3f);
@@ -92,9 +89,7 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
     Object& self = make("Steering");
     Object& runner = make("Runner");
     Object& cube = make("Cube");
-    auto& steering = attach<run::Rotate>(self);
-    steering.cul = runner.ref();
-    steering.cube = cube.ref();
+    auto& steering = attach<run::Rotate>(self, {{"cul", runner}, {"cube", cube}});
     engine.input().setAcceleration({0.5f, 0, 0});
     frames(2);
     EXPECT_FLOAT_EQ(self.transform().position().x, 0);
@@ -182,9 +177,7 @@ protected:
 TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
     Object& o = make("Camera");
     o.transform().setPosition({5, 6, 100});
-    auto& look = attach<run::LookCamera>(o);
-    look.speed = 2000;
-    look.joystick = stick.ref();
+    attach<run::LookCamera>(o, {{"speed", 2000.0f}, {"joystick", stick}});
     push(0, 0.5f);
     frames(2);  // moveZ 2000: z = 2000 / 4000 + 4
     const Vec3 at = o.transform().position();
@@ -195,9 +188,7 @@ TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
 
 TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
     Object& o = make("Camera");
-    auto& look = attach<run::lookcamera1>(o);
-    look.speed = 40;
-    look.joystick = stick.ref();
+    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", stick}});
     push(-0.5f, 0);
     frames(1);
     EXPECT_NEAR(heading(o), -20, 1e-3f);
@@ -208,9 +199,7 @@ TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
 
 TEST_F(JoystickTest, AMissingJoystickReadsAsCentred) {
     Object& o = make("Camera");
-    auto& look = attach<run::lookcamera1>(o);
-    look.speed = 40;
-    look.joystick = make("NotAStick").ref();
+    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", make("NotAStick")}});
     frames(1);
     EXPECT_NEAR(heading(o), 0, 1e-3f);
 }

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../menu/script_fixture.h"
 #include "state/keys.h"
 #include "state/level.h"
+#include "support/fixture.h"
 
 namespace {
 
-class StartButtonTest : public testing_support::ScriptFixture {
+class StartButtonTest : public testing_support::Fixture {
 protected:
     platform::Object& startButton() {
         auto& b = makeButton("Play");
-        attach<shop::start>(b, [&](auto& s) { s.yourButton = buttonRef(b); });
+        attach<shop::start>(b, {{"yourButton", b}});
         frames();
         return b;
     }

@@ -75,7 +75,7 @@ VoiceId Audio::attach(AudioSource* source) {
 }
 
 void Audio::detach(AudioSource* source) {
-    backend_->stop(source->voice_);
+    if (!source->oneShot_) backend_->stop(source->voice_);
     sources_.erase(source);
 }
 

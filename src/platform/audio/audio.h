@@ -36,6 +36,7 @@ private:
     friend class AudioSource;
     VoiceId attach(AudioSource* source);
     void detach(AudioSource* source);
+    VoiceId freshVoice() { return nextVoice_++; }
     std::shared_ptr<AudioClip> loadClip(const std::string& name) const;
 
     std::unique_ptr<AudioBackend> backend_;

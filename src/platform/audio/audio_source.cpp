@@ -17,7 +17,8 @@ AudioSource::AudioSource(const AudioSource& other)
       clip_(other.clip_),
       loop_(other.loop_),
       volume_(other.volume_),
-      playOnAwake_(other.playOnAwake_) {
+      playOnAwake_(other.playOnAwake_),
+      oneShot_(other.oneShot_) {
     attach(other.audio_);
 }
 
@@ -58,11 +59,13 @@ void AudioSource::play() {
     }
     if (!clip_ && !clipName_.empty()) clip_ = audio_->clip(clipName_);
     if (!clip_) return;
-    audio_->backend().start(voice_, clip_, loop_, volume_);
+    // A fresh voice, so the last one-shot is not cut short; the backend lets it go when it ends.
+    if (oneShot_) voice_ = audio_->freshVoice();
+    audio_->backend().start(voice_, clip_, loop_ && !oneShot_, volume_);
 }
 
 void AudioSource::stop() {
-    if (audio_) audio_->backend().stop(voice_);
+    if (audio_ && !oneShot_) audio_->backend().stop(voice_);
 }
 
 bool AudioSource::isPlaying() const {

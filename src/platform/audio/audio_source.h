@@ -33,6 +33,10 @@ public:
     void setVolume(float volume);  // 0..1, heard at once
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
+    // A one-shot effect (a coin's chime): every play is a sound of its own that runs to its end,
+    // whatever happens to the object meanwhile (switched off, destroyed, played again).
+    bool oneShot() const { return oneShot_; }
+    void setOneShot(bool on) { oneShot_ = on; }
 
     // From the start; without a playable clip nothing plays.
     void play();
@@ -49,6 +53,7 @@ private:
     bool loop_ = false;
     float volume_ = 1;
     bool playOnAwake_ = true;
+    bool oneShot_ = false;
     bool warnedDetached_ = false;
 };
 

@@ -42,6 +42,14 @@ std::vector<std::string> Log::lines() {
     return s.lines;
 }
 
+std::vector<std::string> Log::take() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::vector<std::string> taken;
+    taken.swap(s.lines);
+    return taken;
+}
+
 bool Log::contains(std::string_view fragment) {
     auto& s = state();
     std::lock_guard lock(s.mutex);

@@ -16,6 +16,9 @@ public:
     // A copy of the lines written since the last clear, oldest first (capped; the oldest are
     // dropped first). A copy, because the store's writer and downloads log from other threads.
     static std::vector<std::string> lines();
+    // The lines written since the last clear or take, which are then gone from memory: a front
+    // end that keeps the log in a file moves them there.
+    static std::vector<std::string> take();
     static bool contains(std::string_view fragment);
     static void clear();
     // Both may be called from any thread, also while others write.

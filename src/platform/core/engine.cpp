@@ -11,6 +11,13 @@
 #include "platform/prefs/prefs.h"
 
 namespace platform {
+namespace {
+
+// How long a one-shot effect stays on before it switches itself off, so that the next switch-on
+// plays it again (its sound runs on to its end): long enough for its burst to be seen.
+constexpr double kOneShotShown = 0.1;
+
+}  // namespace
 
 Engine::Engine() : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique<ContactSystem>()) {
     void_ = std::make_unique<Object>(*this, ObjectRef{}, "(missing)");
@@ -279,6 +286,8 @@ void Engine::onActivationChanged(Object& object, bool nowActive) {
     if (object.audio_) {
         if (nowActive && object.audio_->playOnAwake()) object.audio_->play();
         if (!nowActive) object.audio_->stop();
+        if (nowActive && object.audio_->oneShot())
+            oneShotsShown_.push_back({time_.time + kOneShotShown, object.ref()});
     }
 }
 
@@ -393,7 +402,16 @@ void Engine::deliverContacts() {
     }
 }
 
+void Engine::switchOffPlayedOneShots() {
+    std::erase_if(oneShotsShown_, [this](const DelayedDestroy& shown) {
+        if (shown.due > time_.time) return false;
+        if (Object* o = shown.target.get(); o && o->activeSelf()) o->setActive(false);
+        return true;
+    });
+}
+
 void Engine::endOfFrame() {
+    switchOffPlayedOneShots();
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
         if (it->due <= time_.time) {
             destroyQueue_.push_back(it->target);

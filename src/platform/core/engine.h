@@ -171,6 +171,7 @@ private:
     void startScripts();
     void updateScripts();
     void deliverContacts();
+    void switchOffPlayedOneShots();
     void endOfFrame();
     void destroyNow(Object& object);
     void onActivationChanged(Object& object, bool nowActive);
@@ -195,6 +196,8 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectRef> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // One-shot effects switched on, and when they switch themselves off again.
+    std::vector<DelayedDestroy> oneShotsShown_;
     std::unique_ptr<Object> void_;
 
     int levelIndex_ = -1;

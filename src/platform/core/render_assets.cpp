@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/core/track_textures.h"
 
 namespace platform {
 
@@ -29,6 +30,8 @@ bool ShaderRegistry::has(std::string_view name) const {
 
 TextureRegistry::TextureRegistry() {
     addGenerator("Checkerboard-big", [] { return makeCheckerboard("Checkerboard-big", 256, 8); });
+    addGenerator("Track-tiles", [] { return makeTrackTiles("Track-tiles"); });
+    addGenerator("Track-glow", [] { return makeTrackGlow("Track-glow"); });
 }
 
 TextureRegistry& TextureRegistry::instance() {

@@ -41,6 +41,7 @@ struct AudioDesc {
     bool loop = false;
     float volume = 1;
     bool playOnAwake = true;
+    bool oneShot = false;
 };
 
 // A script operation a slider calls when its value changes: "@/Player#Mover.OnValueChanged".

@@ -75,6 +75,7 @@ void addParts(Object& o, const ObjectDesc& desc, const LevelDesc& level, platfor
         audio.setLoop(desc.audio->loop);
         audio.setVolume(desc.audio->volume);
         audio.setPlayOnAwake(desc.audio->playOnAwake);
+        audio.setOneShot(desc.audio->oneShot);
     }
 }
 

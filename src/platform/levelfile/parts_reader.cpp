@@ -283,12 +283,13 @@ std::optional<platform::Light> readLight(const Json& value, const std::string& p
 std::optional<AudioDesc> readAudio(const Json& value, const std::string& pointer,
                                    const FileErrors& errors) {
     const std::size_t before = errors.diagnostics().count();
-    ObjectReader r(value, pointer, errors, {"clip", "loop", "volume", "playOnAwake"});
+    ObjectReader r(value, pointer, errors, {"clip", "loop", "volume", "playOnAwake", "oneShot"});
     AudioDesc audio;
     r.readAssetName("clip", audio.clip);
     r.read("loop", audio.loop);
     r.read("volume", audio.volume, kUnit);
     r.read("playOnAwake", audio.playOnAwake);
+    r.read("oneShot", audio.oneShot);
     if (errors.diagnostics().count() != before) return std::nullopt;
     return audio;
 }

@@ -13,15 +13,20 @@ namespace {
 
 constexpr std::size_t kMaxModelNameLength = 64;
 
+// The height of a primitive's top in its own space: where a limb made of it hangs from.
+float topOf(const std::string& mesh) {
+    return mesh == "cylinder" || mesh == "capsule" ? 1.0f : 0.5f;
+}
+
 }  // namespace
 
-const std::vector<ModelPart>* ModelLibrary::find(const std::string& name) {
+const Model* ModelLibrary::find(const std::string& name) {
     auto it = models_.find(name);
     if (it == models_.end()) it = models_.emplace(name, load(name)).first;
     return it->second ? &*it->second : nullptr;
 }
 
-std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name) const {
+std::optional<Model> ModelLibrary::load(const std::string& name) const {
     auto fail = [&](const std::string& why) {
         Log::write("render", "model \"" + name + "\" is drawn as a box: " + why);
         return std::nullopt;
@@ -38,7 +43,8 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
     const platform::levelfile::ObjectTree* tree = parsed ? parsed->templateTree() : nullptr;
     if (!tree || tree->objects.empty()) return fail(diagnostics.text());
 
-    std::vector<ModelPart> parts;
+    Model model;
+    std::vector<ModelPart>& parts = model.parts;
     std::vector<Mat4> placed(tree->objects.size());
     std::vector<bool> shown(tree->objects.size(), false);
     for (std::size_t i = 0; i < tree->objects.size(); ++i) {
@@ -54,7 +60,9 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
                                      "\" is not a primitive and is left out");
             continue;
         }
-        ModelPart part{o.renderer->mesh, placed[i], {}, {0, 0, 0, 0}};
+        ModelPart part{o.renderer->mesh, placed[i], {}, {0, 0, 0, 0}, anim::limbNamed(o.name), {}};
+        part.pivot = placed[i].transformPoint({0, topOf(part.mesh), 0});
+        model.rigged = model.rigged || part.limb != anim::Limb::None;
         if (o.renderer->material && o.renderer->material->own) {
             const auto& m = *o.renderer->material->own;
             part.color = m.color();
@@ -63,7 +71,7 @@ std::optional<std::vector<ModelPart>> ModelLibrary::load(const std::string& name
         parts.push_back(std::move(part));
     }
     if (parts.empty()) return fail("it has no parts with meshes");
-    return parts;
+    return model;
 }
 
 }  // namespace platform::render

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/run_animator.h"
 #include "platform/base/math.h"
 #include "platform/render/mat4.h"
 
@@ -20,20 +21,27 @@ struct ModelPart {
     Mat4 local;        // in the model's space
     Color color;
     Color emission{0, 0, 0, 0};
+    anim::Limb limb = anim::Limb::None;  // a part of the run cycle's rig, by the part's name
+    Vec3 pivot;  // the shoulder or hip it swings about, in the model's space
+};
+
+struct Model {
+    std::vector<ModelPart> parts;
+    bool rigged = false;  // it has limbs, so it runs
 };
 
 class ModelLibrary {
 public:
     explicit ModelLibrary(std::filesystem::path templatesFolder)
         : folder_(std::move(templatesFolder)) {}
-    // The parts of a model; nullptr (logged once) when there is no usable model of that name.
-    const std::vector<ModelPart>* find(const std::string& name);
+    // A model by name; nullptr (logged once) when there is no usable model of that name.
+    const Model* find(const std::string& name);
 
 private:
-    std::optional<std::vector<ModelPart>> load(const std::string& name) const;
+    std::optional<Model> load(const std::string& name) const;
 
     std::filesystem::path folder_;
-    std::map<std::string, std::optional<std::vector<ModelPart>>> models_;
+    std::map<std::string, std::optional<Model>> models_;
 };
 
 }  // namespace platform::render

@@ -12,6 +12,8 @@ struct QualityProfile {
     float vignette = 0;             // darkening towards the corners
     float meshDetail = 1;           // segments of round shapes
     bool twinkle = true;            // stars of starfield skies twinkle
+    int shadowMapSize = 0;          // texels a side of the sun's shadow map; 0: round blob shadows
+    bool softShadows = false;       // four taps of the shadow map instead of one
 };
 
 // Levels outside the known ones are clamped to the nearest.

@@ -148,10 +148,8 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLint depthBits = 0;
-    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    const bool direct = depthBits >= 16 && quality_.resolutionScale == 1 && quality_.samples <= 1 &&
-                        quality_.vignette <= 0;
+    const bool direct = depthBitsOf(framebuffer) >= 16 && quality_.resolutionScale == 1 &&
+                        quality_.samples <= 1 && quality_.vignette <= 0;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
@@ -177,6 +175,16 @@ void Renderer::renderOverlay(const std::vector<UiDrawItem>& items, int width, in
     glViewport(0, 0, width, height);
     ui_.draw(items, width, height);
     stats_.drawCalls = counter_.drawCalls;
+}
+
+// A query of GL state waits for the GPU to finish its queue (in a browser, a round trip to the
+// GPU process), so the window's depth, which never changes, is asked for once.
+GLint Renderer::depthBitsOf(GLuint framebuffer) {
+    if (framebuffer == 0 && windowDepthBits_ >= 0) return windowDepthBits_;
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    if (framebuffer == 0) windowDepthBits_ = bits;
+    return bits;
 }
 
 void Renderer::drawCameras(Engine& engine, const Surface& surface, float time) {

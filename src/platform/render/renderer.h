@@ -68,6 +68,7 @@ private:
         RenderTarget* target;  // nullptr: the output itself
     };
 
+    GLint depthBitsOf(GLuint framebuffer);  // of the bound framebuffer
     void drawCameras(Engine& engine, const Surface& surface, float time);
     void runEffects(CameraView& view, const Surface& surface, float time);
     GLuint snapshot(const Surface& surface);
@@ -87,6 +88,7 @@ private:
     RenderTarget picture_, snapshot_, effectTargets_[2];
     FrameStats stats_;
     std::set<std::string> warned_;
+    GLint windowDepthBits_ = -1;  // not asked yet
 };
 
 }  // namespace platform::render

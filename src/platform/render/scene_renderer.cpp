@@ -1,6 +1,7 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -12,6 +13,14 @@ namespace platform::render {
 namespace {
 
 constexpr const char* kFallbackProgram = "(fallback)";
+constexpr float kDegrees = 57.2957795f;
+constexpr const char* kShadowProgram = "(shadow)";
+constexpr const char* kBlobProgram = "(blob)";
+// The square of course the sun's shadow covers: ahead of the camera, where the course is seen.
+constexpr float kShadowAhead = 13, kShadowHalfExtent = 17, kShadowDepth = 80;
+// Floors are the big flat boxes; small things standing on them get blob shadows.
+constexpr float kBlobbedRadius = 1.5f;
+constexpr float kBlobFadeHeight = 3;
 
 Texture missingPattern() {
     Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
@@ -111,23 +120,31 @@ const GpuMesh& SceneRenderer::mesh(const std::string& name, bool& found) {
     return *it->second;
 }
 
-GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured) {
+GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured,
+                                  bool shadows) {
     std::string name(base);
     if (perPixel) name += "/pixel";
     if (textured) name += "+tex";
+    if (shadows) name += quality_.softShadows ? "+softshadow" : "+shadow";
     if (const auto it = programs_.find(name); it != programs_.end()) return it->second.get();
     const bool sky = base.rfind("Sky/", 0) == 0;
     const std::string_view fragment = base == "Standard"       ? shaders::kStandardFragment
                                       : base == "Unlit"        ? shaders::kUnlitFragment
                                       : base == "Sky/Gradient" ? shaders::kSkyGradientFragment
                                       : base == "Sky/Stars"    ? shaders::kSkyStarsFragment
+                                      : base == kShadowProgram ? shaders::kShadowFragment
+                                      : base == kBlobProgram   ? shaders::kBlobFragment
                                                                : shaders::kFallbackFragment;
+    const std::string_view vertex = sky                      ? shaders::kFullscreenVertex
+                                    : base == kShadowProgram ? shaders::kShadowVertex
+                                                             : shaders::kMeshVertex;
     std::vector<std::string> defines;
     if (perPixel) defines.emplace_back("PER_PIXEL");
     if (textured) defines.emplace_back("TEXTURED");
+    if (shadows) defines.emplace_back("SHADOWS");
+    if (shadows && quality_.softShadows) defines.emplace_back("SHADOW_SOFT");
     auto built = std::make_unique<GlProgram>();
-    if (!built->build(name, sky ? shaders::kFullscreenVertex : shaders::kMeshVertex, fragment,
-                      defines))
+    if (!built->build(name, vertex, fragment, defines))
         built.reset();  // logged; the fallback stands in
     return programs_.emplace(name, std::move(built)).first->second.get();
 }
@@ -135,7 +152,8 @@ GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool tex
 GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
     GlProgram* chosen = nullptr;
     if (shader == "Standard")
-        chosen = program("Standard", quality_.perPixelLighting, textured);
+        chosen =
+            program("Standard", quality_.perPixelLighting, textured, quality_.shadowMapSize > 0);
     else if (shader == "Unlit" ||
              shader.rfind("Sky/", 0) == 0)  // a sky shader on a mesh: its colour
         chosen = program("Unlit", false, textured);
@@ -146,6 +164,12 @@ GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
 }
 
 void SceneRenderer::collect(Engine& engine) {
+    time_ = engine.time().time;
+    animator_.prune(time_);
+    shadowDrawn_ = false;
+    floors_.clear();
+    characters_.clear();
+    blobs_.clear();
     items_.clear();
     cameras_.clear();
     pointLights_.clear();
@@ -171,28 +195,128 @@ void SceneRenderer::collect(Engine& engine) {
         cameras_.begin(), cameras_.end(),
         [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });
     for (Object* root : engine.roots()) visit(*root, Mat4::identity());
+    addBlobs();
+}
+
+void SceneRenderer::addBlobs() {
+    for (const BlobCaster& c : characters_) addBlob(c.centre, c.radius, c.strength);
+    if (quality_.shadowMapSize > 0) return;
+    for (const Item& item : items_)
+        if (item.casts && !item.transparent && item.radius < kBlobbedRadius)
+            addBlob(item.centre, item.radius, 0.5f);
+}
+
+void SceneRenderer::addBlob(Vec3 centre, float radius, float strength) {
+    const Floor* below = nullptr;
+    for (const Floor& f : floors_)
+        if (centre.x >= f.minX && centre.x <= f.maxX && centre.z >= f.minZ && centre.z <= f.maxZ &&
+            f.top <= centre.y + 0.05f && (!below || f.top > below->top))
+            below = &f;
+    if (!below) return;
+    const float height = std::max(0.0f, centre.y - radius * 0.5f - below->top);
+    const float fade = strength * (1 - height / kBlobFadeHeight);
+    if (fade <= 0.02f) return;
+    const float size = 2 * radius * (1.1f + 0.25f * height);
+    const Mat4 world = Mat4::translation({centre.x, below->top + 0.01f, centre.z}) *
+                       Mat4::rotation(Quat::angleAxis(90, {1, 0, 0})) *
+                       Mat4::scaling({size, size, 1});
+    InstanceData blob{};
+    std::copy(std::begin(world.m), std::end(world.m), blob.model);
+    const float color[4] = {1, 1, 1, fade};
+    std::copy(color, color + 4, blob.color);
+    blobs_.push_back(blob);
 }
 
 void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
-    if (!object.activeSelf()) return;
     const Transform& t = object.transform();
+    MeshRenderer* r = object.ui() ? nullptr : object.renderer();
+    const Model* model = r && !isPrimitive(r->mesh) ? models_.find(r->mesh) : nullptr;
     const Mat4 world =
         parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    if (MeshRenderer* r = object.renderer(); r && r->visible && !object.ui()) {
-        const Material* material = r->material.get();
-        const auto* parts = isPrimitive(r->mesh) ? nullptr : models_.find(r->mesh);
-        if (parts) {
-            for (const ModelPart& part : *parts)
-                addItem(part.mesh, world * part.local, material, part.color, part.emission);
-        } else {
-            addItem(r->mesh, world, material, {}, {0, 0, 0, 0});  // a primitive, or the box instead
-        }
+    if (!object.activeSelf()) {
+        // A running character hidden by its own flag has crashed: its double tumbles a moment.
+        if (model && model->rigged && r->visible)
+            addCrash(object, world, *model, r->material.get());
+        return;
+    }
+    if (r && r->visible) {
+        if (model)
+            addModel(object, world, *model, r->material.get());
+        else
+            addItem(r->mesh, world, r->material.get(), {}, {0, 0, 0, 0},
+                    r->castShadows);  // a primitive, or the box instead
     }
     for (Object* child : object.children()) visit(*child, world);
 }
 
+namespace {
+
+std::uint64_t animationKey(const Object& object) {
+    const ObjectRef ref = object.ref();
+    return (std::uint64_t{ref.slot()} << 32) | ref.generation();
+}
+
+Mat4 aboutPivot(Vec3 pivot, float radiansAboutX) {
+    return Mat4::translation(pivot) *
+           Mat4::rotation(Quat::angleAxis(radiansAboutX * kDegrees, {1, 0, 0})) *
+           Mat4::translation(Vec3{} - pivot);
+}
+
+}  // namespace
+
+void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& model,
+                             const Material* material) {
+    Mat4 body = world;
+    anim::RunPose pose;
+    if (model.rigged) {
+        const Transform& t = object.transform();
+        pose =
+            animator_.advance(animationKey(object), {t.position(), t.forward(), time_, true}).run;
+        // Lean about the feet (the model's origin), top towards +x for a bank to the right.
+        body = world * Mat4::translation({0, pose.bob, 0}) *
+               Mat4::rotation(Quat::angleAxis(-pose.bank * kDegrees, {0, 0, 1}));
+        // A contact shadow at its feet, lighter where the sun's shadow is drawn as well.
+        characters_.push_back({world.transformPoint({0, 0.25f, 0}), 0.4f,
+                               quality_.shadowMapSize > 0 ? 0.35f : 0.55f});
+    }
+    for (const ModelPart& part : model.parts) {
+        const float angle = anim::limbAngle(pose, part.limb);
+        const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
+        addItem(part.mesh, body * local, material, part.color, part.emission);
+    }
+}
+
+void SceneRenderer::addCrash(Object& object, const Mat4& world, const Model& model,
+                             const Material* material) {
+    const Transform& t = object.transform();
+    const anim::CrashPose crash =
+        animator_.advance(animationKey(object), {t.position(), t.forward(), time_, false}).crash;
+    if (!crash.active) return;
+    // Knocked backwards over its feet, limbs flung out, flattening as it lands.
+    const Mat4 body = world * Mat4::rotation(Quat::angleAxis(-crash.tumble * kDegrees, {1, 0, 0})) *
+                      Mat4::scaling({1, crash.squash, 1});
+    const anim::RunPose flung{0, 0, 0.5f, 0, 0};
+    for (const ModelPart& part : model.parts) {
+        const float angle = 2 * anim::limbAngle(flung, part.limb);
+        const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
+        addItem(part.mesh, body * local, material, part.color, part.emission);
+    }
+    // The burst: sparks flying out from the chest.
+    const Vec3 centre = world.transformPoint({0, 0.7f, 0});
+    constexpr int kSparks = 12;
+    for (int i = 0; i < kSparks; ++i) {
+        const float a = float(i) * 6.2831853f / kSparks;
+        const Vec3 direction{std::cos(a), 0.35f + 0.45f * std::sin(3 * a + 1), std::sin(a)};
+        const Mat4 spark = Mat4::translation(centre + direction * crash.burst) *
+                           Mat4::scaling(Vec3{1, 1, 1} * crash.burstSize);
+        addItem("sphere", spark, nullptr,
+                i % 2 ? Color{1, 0.85f, 0.4f, 1} : Color{1, 0.45f, 0.15f, 1},
+                {0.9f, 0.5f, 0.15f, 1}, false);
+    }
+}
+
 void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
-                            const Material* material, Color tint, Color extraEmission) {
+                            const Material* material, Color tint, Color extraEmission, bool casts) {
     bool known = false;
     const GpuMesh& gpuMesh = mesh(meshName, known);
     GLuint texture = 0;
@@ -211,7 +335,7 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
         const Color e = material->getColor(kEmissionProperty);
         emission = {emission.r + e.r, emission.g + e.g, emission.b + e.b, 1};
     }
-    Item item{&gpuMesh, drawing, texture, color.a < 0.999f, {}, {}, 0};
+    Item item{&gpuMesh, drawing, texture, color.a < 0.999f, casts, {}, {}, 0};
     std::copy(std::begin(world.m), std::end(world.m), item.data.model);
     const float c[4] = {color.r, color.g, color.b, color.a};
     const float e[4] = {emission.r, emission.g, emission.b, 1};
@@ -222,6 +346,14 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
     const float sy = std::hypot(world.at(0, 1), world.at(1, 1), world.at(2, 1));
     const float sz = std::hypot(world.at(0, 2), world.at(1, 2), world.at(2, 2));
     item.radius = gpuMesh.radius() * std::max({sx, sy, sz});
+    if (meshName == "box" && sy < 1.2f && sx >= 4 && sz >= 2) {
+        // A floor: the sizes are the box's own, so a turned block counts as its bounds.
+        const float hx = 0.5f * (std::abs(world.at(0, 0)) + std::abs(world.at(0, 2)));
+        const float hz = 0.5f * (std::abs(world.at(2, 0)) + std::abs(world.at(2, 2)));
+        floors_.push_back({item.centre.x - hx, item.centre.x + hx, item.centre.z - hz,
+                           item.centre.z + hz, item.centre.y + 0.5f * sy});
+        item.casts = false;  // nothing lies below it to take its shadow
+    }
     items_.push_back(item);
 }
 
@@ -236,6 +368,12 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     const Camera& cam = *view.camera;
     const Transform& t = view.object->transform();
     view.position = t.position();
+    if (const float kick = animator_.cameraKick(); kick > 0) {
+        // A crash jolts the camera up and back, shaking, for a third of a second.
+        const float jolt = std::sin(static_cast<float>(time_) * 90.0f);
+        view.position =
+            view.position + t.rotation() * Vec3{0.2f * kick * jolt, 0.3f * kick, -0.3f * kick};
+    }
     view.view = Mat4::view(view.position, t.rotation());
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     view.projection =
@@ -243,6 +381,17 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
                           std::max(cam.farClip, cam.nearClip + 1e-2f));
     view.viewProjection = view.projection * view.view;
 
+    if (quality_.shadowMapSize > 0 && !shadowDrawn_) {
+        drawShadowMap(view);
+        shadowDrawn_ = true;
+    }
+    if (quality_.shadowMapSize > 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    if (!blobs_.empty()) program(kBlobProgram, false, false);  // built before its uniforms are set
     const auto& env = engine.environment();
     for (auto& [name, program] : programs_) {
         if (!program || name.rfind("Sky/", 0) == 0) continue;
@@ -254,6 +403,10 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
         glUniform4f(p.uniform("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b,
                     env.fog ? 1.0f : 0.0f);
         glUniform2f(p.uniform("uFogRange"), env.fogStart, env.fogEnd);
+        glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, shadow_.lookup.m);
+        glUniform1i(p.uniform("uShadowMap"), 1);
+        glUniform1f(p.uniform("uShadowTexel"),
+                    1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
         // The nearest point lights light the scene; the rest are left out.
         std::vector<PointLight> lights = pointLights_;
         std::sort(lights.begin(), lights.end(), [&](const PointLight& a, const PointLight& b) {
@@ -293,6 +446,8 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     instances_.clear();
     for (const Item* i : opaque_) instances_.push_back(i->data);
     for (const Item* i : transparent_) instances_.push_back(i->data);
+    const std::size_t firstBlob = instances_.size();
+    instances_.insert(instances_.end(), blobs_.begin(), blobs_.end());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(InstanceData)),
                  instances_.data(), GL_STREAM_DRAW);
@@ -305,6 +460,7 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     drawItems(opaque_, 0);
+    drawBlobs(firstBlob);
     drawSky(engine, view, time);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -313,6 +469,91 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void SceneRenderer::drawShadowMap(const CameraView& view) {
+    GLint previousFramebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    shadowMap_.ensure(quality_.shadowMapSize);
+    const Vec3 forward = view.object->transform().forward();
+    const float flat = std::hypot(forward.x, forward.z);
+    const Vec3 ahead = flat > 1e-3f ? Vec3{forward.x / flat, 0, forward.z / flat} : Vec3{0, 0, 1};
+    Vec3 focus = view.position + ahead * kShadowAhead;
+    focus.y = 0;
+    shadow_ = shadowFrame(sunDirection_, focus, kShadowHalfExtent, kShadowDepth, shadowMap_.size());
+
+    const auto planes = frustumPlanes(shadow_.lightViewProj);
+    casters_.clear();
+    for (const Item& item : items_)
+        if (item.casts && !item.transparent && sphereVisible(planes, item.centre, item.radius))
+            casters_.push_back(&item);
+    std::sort(casters_.begin(), casters_.end(),
+              [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
+    instances_.clear();
+    for (const Item* i : casters_) instances_.push_back(i->data);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+    glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Back faces into the map, pushed a little further: lit faces never shadow themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    if (GlProgram* p = program(kShadowProgram, false, false)) {
+        p->use();
+        glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, shadow_.lightViewProj.m);
+        for (std::size_t begin = 0; begin < casters_.size();) {
+            std::size_t end = begin + 1;
+            while (end < casters_.size() && casters_[end]->mesh == casters_[begin]->mesh) ++end;
+            const GpuMesh& m = *casters_[begin]->mesh;
+            m.bind(instanceBuffer_, begin);
+            const auto count = static_cast<GLsizei>(end - begin);
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_SHORT, nullptr,
+                                    count);
+            ++counter_.drawCalls;
+            counter_.triangles += long(m.indexCount() / 3) * count;
+            begin = end;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFramebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void SceneRenderer::drawBlobs(std::size_t firstInstance) {
+    if (blobs_.empty()) return;
+    GlProgram* p = program(kBlobProgram, false, false);
+    if (!p) return;
+    bool found = false;
+    const GpuMesh& quad = mesh("quad", found);
+    p->use();
+    // Multiplied onto the floor, over it but never hiding anything standing on it.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    quad.bind(instanceBuffer_, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount(), GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(blobs_.size()));
+    ++counter_.drawCalls;
+    counter_.triangles += long(quad.indexCount() / 3) * long(blobs_.size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void SceneRenderer::drawItems(const std::vector<const Item*>& items, std::size_t firstInstance) {

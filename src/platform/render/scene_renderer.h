@@ -9,12 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/anim/run_animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/mat4.h"
 #include "platform/render/model_library.h"
 #include "platform/render/quality.h"
+#include "platform/render/shadow_map.h"
 
 namespace platform::render {
 
@@ -56,6 +58,7 @@ private:
         GlProgram* program;
         GLuint texture;
         bool transparent;
+        bool casts;  // into the shadow map
         InstanceData data;
         Vec3 centre;
         float radius;
@@ -71,11 +74,19 @@ private:
     };
 
     void visit(Object& object, const Mat4& parentWorld);
+    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material);
+    void addCrash(Object& object, const Mat4& world, const Model& model, const Material* material);
     void addItem(const std::string& mesh, const Mat4& world, const Material* material, Color tint,
-                 Color extraEmission);
+                 Color extraEmission, bool casts = true);
+    // Soft round shadows on the floor below: under characters always, under every small thing
+    // at qualities without a shadow map.
+    void addBlobs();
+    void addBlob(Vec3 centre, float radius, float strength);
+    void drawShadowMap(const CameraView& view);
+    void drawBlobs(std::size_t firstInstance);
     const GpuMesh& mesh(const std::string& name, bool& found);
     // A program by its shader and variant, compiled on first use; nullptr when it does not build.
-    GlProgram* program(std::string_view base, bool perPixel, bool textured);
+    GlProgram* program(std::string_view base, bool perPixel, bool textured, bool shadows = false);
     // The program that draws a material's shader, or the loud fallback.
     GlProgram* programFor(const std::string& shader, bool textured);
     void setFrameUniforms(GlProgram& p, const CameraView& view);
@@ -91,6 +102,23 @@ private:
     std::set<std::string, std::less<>> warned_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
 
+    struct Floor {
+        float minX, maxX, minZ, maxZ, top;
+    };
+    struct BlobCaster {
+        Vec3 centre;
+        float radius, strength;
+    };
+
+    anim::RunAnimator animator_;
+    ShadowMap shadowMap_;
+    ShadowFrame shadow_;
+    bool shadowDrawn_ = false;
+    std::vector<Floor> floors_;
+    std::vector<BlobCaster> characters_;
+    std::vector<InstanceData> blobs_;
+    std::vector<const Item*> casters_;
+    double time_ = 0;
     std::vector<Item> items_;
     std::vector<CameraView> cameras_;
     Vec3 sunDirection_{0.3f, -0.85f, 0.45f};

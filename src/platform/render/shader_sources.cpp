@@ -14,9 +14,9 @@ namespace platform::render::shaders {
     "uniform vec3 uPointColor[4];\n"                                                          \
     "uniform vec4 uFogColor;\n" /* alpha: 1 with fog, 0 without */                            \
     "uniform vec2 uFogRange;\n"                                                               \
-    "vec3 lightAt(vec3 p, vec3 n) {\n"                                                        \
-    "    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, -uLightDir), "  \
-    "0.0);\n"                                                                                 \
+    "vec3 sunAt(vec3 n) { return uLightColor * max(dot(n, -uLightDir), 0.0); }\n"             \
+    "vec3 fillAt(vec3 p, vec3 n) {\n" /* everything but the sun, which shadows may hide */    \
+    "    vec3 light = uAmbient * (0.8 + 0.2 * n.y);\n"                                        \
     "    for (int i = 0; i < 4; ++i) {\n"                                                     \
     "        if (i >= uPointCount) break;\n"                                                  \
     "        vec3 d = uPointPos[i].xyz - p;\n"                                                \
@@ -42,12 +42,15 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec3 vLight;
+out vec3 vSun;
+out vec3 vShadow;
 out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -63,8 +66,15 @@ void main() {
     vEmission = iEmission.rgb;
 #ifdef PER_PIXEL
     vLight = vec3(0.0);
+    vSun = vec3(0.0);
 #else
-    vLight = lightAt(world.xyz, n);
+    vLight = fillAt(world.xyz, n);
+    vSun = sunAt(n);
+#endif
+#ifdef SHADOWS
+    vShadow = (uShadowMatrix * world).xyz;
+#else
+    vShadow = vec3(0.0);
 #endif
     vFog = fogAt(world.xyz);
     gl_Position = uViewProj * world;
@@ -78,29 +88,63 @@ void main() {
     "in vec4 vColor;\n"             \
     "in vec3 vEmission;\n"          \
     "in vec3 vLight;\n"             \
+    "in vec3 vSun;\n"               \
+    "in vec3 vShadow;\n"            \
     "in float vFog;\n"              \
     "uniform sampler2D uMainTex;\n" \
     "out vec4 fragColor;\n"
 
+// How much of the sun reaches a point: 1 outside the shadow map's square, fading to it at the
+// square's edge so that its end is not seen. The sampler compares and filters 2 x 2 texels; with
+// SHADOW_SOFT four such taps half a texel apart widen the penumbra.
+#define DRIFT_SHADOW_CODE                                                     \
+    "uniform highp sampler2DShadow uShadowMap;\n"                             \
+    "uniform float uShadowTexel;\n"                                           \
+    "float sunShare(vec3 s) {\n"                                              \
+    "    vec2 edge = abs(s.xy * 2.0 - 1.0);\n"                                \
+    "    float fade = smoothstep(0.8, 1.0, max(max(edge.x, edge.y), s.z));\n" \
+    "    vec3 c = vec3(s.xy, s.z - 0.0015);\n"                                \
+    "#ifdef SHADOW_SOFT\n"                                                    \
+    "    float t = uShadowTexel * 0.75;\n"                                    \
+    "    float lit = 0.25 * (texture(uShadowMap, c + vec3(-t, -t, 0.0)) +\n"  \
+    "                        texture(uShadowMap, c + vec3(t, -t, 0.0)) +\n"   \
+    "                        texture(uShadowMap, c + vec3(-t, t, 0.0)) +\n"   \
+    "                        texture(uShadowMap, c + vec3(t, t, 0.0)));\n"    \
+    "#else\n"                                                                 \
+    "    float lit = texture(uShadowMap, c);\n"                               \
+    "#endif\n"                                                                \
+    "    return mix(lit, 1.0, fade);\n"                                       \
+    "}\n"
+
 const std::string_view kStandardFragment =
     "#version 300 es\n"
     "precision highp float;\n"
-    "precision highp int;\n" DRIFT_MESH_INPUTS DRIFT_LIGHT_CODE R"(
+    "precision highp int;\n" DRIFT_MESH_INPUTS DRIFT_LIGHT_CODE "#ifdef SHADOWS\n" DRIFT_SHADOW_CODE
+    "#endif\n"
+    R"(
 void main() {
     vec4 albedo = vColor;
+    vec3 emission = vEmission;
 #ifdef TEXTURED
-    albedo *= texture(uMainTex, vUv);
+    vec4 texel = texture(uMainTex, vUv);
+    albedo *= texel;
+    emission *= texel.rgb * texel.rgb;  // the bright lines of a texture glow, its dim faces little
+#endif
+#ifdef SHADOWS
+    float sun = sunShare(vShadow);
+#else
+    float sun = 1.0;
 #endif
 #ifdef PER_PIXEL
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 color = albedo.rgb * lightAt(vWorld, n);
+    vec3 color = albedo.rgb * (fillAt(vWorld, n) + sunAt(n) * sun);
     vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
-    color += uLightColor * pow(max(dot(n, h), 0.0), 40.0) * 0.3;
+    color += uLightColor * pow(max(dot(n, h), 0.0), 40.0) * 0.3 * sun;
 #else
-    vec3 color = albedo.rgb * vLight;
+    vec3 color = albedo.rgb * (vLight + vSun * sun);
 #endif
-    fragColor = vec4(mix(color + vEmission, uFogColor.rgb, vFog), albedo.a);
+    fragColor = vec4(mix(color + emission, uFogColor.rgb, vFog), albedo.a);
 }
 )";
 
@@ -114,6 +158,34 @@ void main() {
     albedo *= texture(uMainTex, vUv);
 #endif
     fragColor = vec4(mix(albedo.rgb + vEmission, uFogColor.rgb, vFog), albedo.a);
+}
+)";
+
+const std::string_view kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const std::string_view kBlobFragment =
+    "#version 300 es\n"
+    "precision mediump float;\n" DRIFT_MESH_INPUTS R"(
+void main() {
+    // A soft dark disc, multiplied onto what is below: strength in the colour's alpha.
+    float d = length(vUv * 2.0 - 1.0);
+    float dark = vColor.a * (1.0 - smoothstep(0.35, 1.0, d)) * (1.0 - vFog);
+    fragColor = vec4(vec3(1.0 - dark), 1.0);
 }
 )";
 

@@ -8,11 +8,16 @@ namespace platform::render::shaders {
 // columns), the colour and the emission. Variants are chosen when compiling, by defining
 // TEXTURED (the material has a texture) and PER_PIXEL (light per pixel, with highlights): a
 // software renderer runs both sides of a branch, so a switch at run time would cost as much as
-// the dearer side.
+// the dearer side. SHADOWS (the sun's shadow map) and SHADOW_SOFT (four taps of it) likewise.
 extern const std::string_view kMeshVertex;
 extern const std::string_view kStandardFragment;  // lit: sun, point lights, ambient, fog
 extern const std::string_view kUnlitFragment;
 extern const std::string_view kFallbackFragment;  // what a material with a missing shader shows
+// The sun's depth picture (SHADOWS in the standard shader reads it), and the soft round shadows
+// drawn under things at qualities without one.
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
+extern const std::string_view kBlobFragment;
 
 // Full-screen passes: a triangle covering the screen, drawn from gl_VertexID.
 extern const std::string_view kFullscreenVertex;

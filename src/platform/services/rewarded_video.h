@@ -36,6 +36,8 @@ public:
     virtual void addListener(RewardedVideoListener* listener) = 0;
     virtual void removeListener(RewardedVideoListener* listener) = 0;  // safe during a callback
     virtual void update(double realDt) = 0;  // once per frame, between frames
+    // A video covers the whole screen while it shows: the level stands still under it.
+    virtual bool isShowing() const = 0;
 };
 
 }  // namespace platform

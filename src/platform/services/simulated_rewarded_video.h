@@ -59,6 +59,7 @@ public:
     // Ends the video now showing with `result`; without one it logs a line and does nothing.
     void finishShowing(AdResult result);
     std::optional<ShowingVideo> showing() const { return showing_; }
+    bool isShowing() const override { return showing_.has_value(); }
 
     const std::string& gameId() const { return gameId_; }
     bool testMode() const { return testMode_; }

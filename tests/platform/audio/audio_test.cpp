@@ -220,3 +220,39 @@ TEST(AudioClipTest, RejectsImpossibleShapes) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A one-shot effect (a coin's chime) is heard every time: each play is a sound of its own that
+// runs to its end, even when the next coin plays it again or its object goes away; an ordinary
+// source starts over and stops with its object.
+TEST_F(AudioTest, OneShotsOverlapAndPlayToTheirEnd) {
+    writeWav(root / "first" / "coin.wav", 300);
+    {
+        AudioSource chime(audio.get());
+        chime.setClipName("coin");
+        chime.setOneShot(true);
+        chime.play();
+        audio->update(0.1);
+        chime.play();
+        chime.stop();
+        EXPECT_EQ(backend->playingCount(), 2u);
+    }
+    EXPECT_EQ(backend->playingCount(), 2u) << "a one-shot outlives its object";
+    audio->update(0.25);
+    EXPECT_EQ(backend->playingCount(), 1u) << "the first ended on its own";
+    audio->update(0.1);
+    EXPECT_EQ(backend->playingCount(), 0u);
+
+    AudioSource plain(audio.get());
+    plain.setClipName("coin");
+    plain.play();
+    plain.play();
+    EXPECT_EQ(backend->playingCount(), 1u) << "an ordinary source starts over";
+    plain.stop();
+    EXPECT_EQ(backend->playingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "../core/engine_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using platform::Collider;
 using platform::Object;
 using platform::Vec3;
 
-class ContactsTest : public ::testing::Test, public testing_support::EngineFixture {
+class ContactsTest : public testing_support::Fixture {
 protected:
     Object& volume(Vec3 at, Collider c = {}, Vec3 eulerDeg = {}) {
         Object& o = make("v");

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/template.h"
 #include "platform/core/ui_element.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
     void onContact(Object& other) override { journal.push_back(id + ".contact:" + other.name()); }
 };
 
-class EngineTest : public ::testing::Test, public testing_support::EngineFixture {
+class EngineTest : public testing_support::Fixture {
 protected:
     void SetUp() override { journal.clear(); }
     Journaled& journaled(Object& o, std::string id) {
@@ -178,6 +179,24 @@ TEST_F(EngineTest, DelayedDestroyCountsGameTime) {
     EXPECT_TRUE(o);
     frames(1);
     EXPECT_FALSE(o);
+}
+
+// A one-shot effect switched on stays on a tenth of a game second and then switches itself off,
+// so the next coin that switches it on starts it again.
+TEST_F(EngineTest, AOneShotEffectSwitchesItselfOffSoTheNextSwitchOnStartsItAgain) {
+    Object& burst = make("Burst");
+    burst.setActive(false);
+    burst.setAudio(std::make_unique<platform::AudioSource>(&audio)).setOneShot(true);
+    frames();
+    burst.setActive(true);
+    frames(5);  // 1/12 s
+    EXPECT_TRUE(burst.activeSelf());
+    frames(2);
+    EXPECT_FALSE(burst.activeSelf());
+    burst.setActive(true);
+    engine.setTimeScale(0);  // game time, not real time: a paused burst stays
+    frames(20);
+    EXPECT_TRUE(burst.activeSelf());
 }
 
 TEST_F(EngineTest, EmptyHandlesDoNothingAndSlotsAreNotConfused) {

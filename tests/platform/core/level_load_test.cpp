@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "platform/services/rewarded_video.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ using platform::Sequence;
 // Counts the listeners registered with it; shows nothing.
 class ListenerCount final : public platform::RewardedVideo {
 public:
+    bool isShowing() const override { return false; }
     std::vector<platform::RewardedVideoListener*> listeners;
     void initialize(const std::string&, bool) override {}
     bool isInitialized() const override { return true; }
@@ -68,7 +69,7 @@ public:
     }
 };
 
-class LevelLoadTest : public ::testing::Test, public testing_support::EngineFixture {
+class LevelLoadTest : public testing_support::Fixture {
 protected:
     void SetUp() override {
         engine.services().ads = &ads;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ public:
     }
 };
 
-class SequenceTest : public ::testing::Test, public testing_support::EngineFixture {};
+class SequenceTest : public testing_support::Fixture {};
 
 TEST_F(SequenceTest, FirstStepRunsInsideTheCallThenWaitsGameSeconds) {
     Object& o = make("o");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(MathTest, LookRotationAndSlerp) {
     EXPECT_NEAR(platform::angleBetween(Quat::slerp(a, b, 2.0f), b), 0, 0.01f);  // clamped
 }
 
-class TransformTest : public ::testing::Test, public testing_support::EngineFixture {};
+class TransformTest : public testing_support::Fixture {};
 
 TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
     auto& parent = make("p");

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../core/engine_fixture.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using platform::RectLayout;
 using platform::Slider;
 using platform::Vec2;
 
-class UiTest : public ::testing::Test, public testing_support::EngineFixture {};
+class UiTest : public testing_support::Fixture {};
 
 struct SliderCase {
     const char* what;

@@ -1,14 +1,13 @@
 // The game killed at random moments while it writes: the store must always reopen, hold values
-// written together, and lose no more than the last moments before the kill.
+// written together, keep every save asked for, and lose no more than the last frames before the
+// kill.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
-#include <optional>
+#include <limits>
 #include <random>
 
 #include "platform/base/log.h"
@@ -19,17 +18,22 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using testing_support::openPrefs;
 using testing_support::SaveFolder;
 
-// Every change is in the file within 0.25 s; the rest is slack for a loaded machine.
-constexpr auto kLostWindowBound = std::chrono::milliseconds(600);
+// The kill moments are drawn from this seed, so a failure repeats; the failure message names it.
+constexpr std::mt19937::result_type kSeed = 20240611;
+// The store commits what it was handed within a fraction of a second; each frame of the child
+// takes at least a millisecond, so this many frames are far more than that, with slack for a
+// loaded machine. The long rounds outlast it past the last save asked for (frame 200), so a store
+// that saved only when asked would fail.
+constexpr int32_t kMostFramesLost = 1000;
 
-// What the child reports after handing a value to the store: the value and when.
+// What the child reports after each frame: the counter it handed to the store, and whether the
+// frame also asked the store to save at once (flush or backup).
 struct Record {
     int32_t counter;
-    int64_t handedAt;  // steady clock, nanoseconds; the same clock in both processes
+    int32_t saved;
 };
 
 float checkOf(int32_t counter) {
@@ -46,29 +50,24 @@ float checkOf(int32_t counter) {
         prefs->setInt("counter", counter);
         prefs->setFloat("check", checkOf(counter));
         prefs->tick();
-        const Record record{counter, Clock::now().time_since_epoch().count()};
-        if (write(recordFd, &record, sizeof record) != sizeof record) _exit(3);
         if (frame == 100) prefs->flush();
         if (frame == 200) prefs->backup();
+        const Record record{counter, frame == 100 || frame == 200};
+        if (write(recordFd, &record, sizeof record) != sizeof record) _exit(3);
         usleep(1000);
     }
 }
 
-// Collects the child's records until the deadline (or, with no deadline, until it is gone).
-void readRecords(int fd, std::optional<Clock::time_point> until, std::vector<Record>& records,
-                 std::string& partial) {
-    for (;;) {
-        int timeoutMs = -1;
-        if (until) {
-            const auto left = *until - Clock::now();
-            if (left <= Clock::duration::zero()) return;
-            timeoutMs =
-                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-        }
-        pollfd watch{fd, POLLIN, 0};
-        if (poll(&watch, 1, timeoutMs) <= 0) continue;
-        char buffer[4096];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+// Collects the child's records until it has `wanted` of them, or until it is gone.
+void readRecords(int fd, std::size_t wanted, std::vector<Record>& records, std::string& partial) {
+    while (records.size() < wanted) {
+        char buffer[sizeof(Record) * 64];
+        // Never more than the records still wanted, so the kill comes right after the last one.
+        const std::size_t left = wanted - records.size();
+        const std::size_t room = left >= sizeof buffer / sizeof(Record)
+                                     ? sizeof buffer - partial.size()
+                                     : left * sizeof(Record) - partial.size();
+        const ssize_t got = read(fd, buffer, room);
         if (got <= 0) return;
         partial.append(buffer, static_cast<std::size_t>(got));
         while (partial.size() >= sizeof(Record)) {
@@ -80,12 +79,9 @@ void readRecords(int fd, std::optional<Clock::time_point> until, std::vector<Rec
     }
 }
 
-struct Round {
-    std::vector<Record> records;
-    Clock::time_point killedAt;
-};
-
-Round runAndKill(const std::filesystem::path& dir, Clock::duration lifetime) {
+// Runs the child until it has reported `frames` frames, then kills it; returns every record it
+// wrote, those after the kill moment too.
+std::vector<Record> runAndKill(const std::filesystem::path& dir, std::size_t frames) {
     int fds[2];
     if (pipe(fds) != 0) ADD_FAILURE() << "pipe failed";
     const pid_t child = fork();
@@ -94,29 +90,29 @@ Round runAndKill(const std::filesystem::path& dir, Clock::duration lifetime) {
         writeForever(dir, fds[1]);
     }
     close(fds[1]);
-    Round round;
+    std::vector<Record> records;
     std::string partial;
-    readRecords(fds[0], Clock::now() + lifetime, round.records, partial);
+    readRecords(fds[0], frames, records, partial);
     kill(child, SIGKILL);
-    round.killedAt = Clock::now();
     int status = 0;
     waitpid(child, &status, 0);
-    readRecords(fds[0], std::nullopt, round.records, partial);
+    readRecords(fds[0], std::numeric_limits<std::size_t>::max(), records, partial);
     close(fds[0]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died on its own";
-    return round;
+    return records;
 }
 
 TEST(SqlitePrefsStoreKill, KilledWriterLeavesAConsistentRecentStore) {
+    SCOPED_TRACE("kill moments drawn from seed " + std::to_string(kSeed));
     SaveFolder save;
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> longLife(900, 1200), shortLife(0, 150);
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> longLife(1300, 1700), shortLife(0, 150);
     int32_t previous = 0;
     for (int round = 0; round < 6; ++round) {
-        const int lifetimeMs = round % 2 == 0 ? longLife(random) : shortLife(random);
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed after " +
-                     std::to_string(lifetimeMs) + " ms");
-        const Round run = runAndKill(save.path(), std::chrono::milliseconds(lifetimeMs));
+        const std::size_t frames = round % 2 == 0 ? longLife(random) : shortLife(random);
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(frames) +
+                     " frames");
+        const std::vector<Record> records = runAndKill(save.path(), frames);
         Log::clear();
 
         const auto prefs = openPrefs(save.path());
@@ -127,16 +123,15 @@ TEST(SqlitePrefsStoreKill, KilledWriterLeavesAConsistentRecentStore) {
                 << "values written in one frame are saved together";
         }
         EXPECT_GE(counter, previous) << "a later run lost what an earlier one saved";
-        const int32_t lastHanded = run.records.empty() ? previous : run.records.back().counter;
+        const int32_t lastHanded = records.empty() ? previous : records.back().counter;
         EXPECT_LE(counter, lastHanded + 1) << "the store holds a value never written";
-        for (const Record& record : run.records) {
-            if (record.counter != counter + 1) continue;
-            const auto lostFor = run.killedAt - Clock::time_point(Clock::duration(record.handedAt));
-            EXPECT_LE(lostFor, kLostWindowBound)
-                << "value " << record.counter << " was handed over "
-                << std::chrono::duration_cast<std::chrono::milliseconds>(lostFor).count()
-                << " ms before the kill and is lost";
+        for (const Record& record : records) {
+            if (record.saved) {
+                EXPECT_GE(counter, record.counter) << "a save the game asked for is lost";
+            }
         }
+        EXPECT_LE(lastHanded - counter, kMostFramesLost)
+            << "the store lost the last " << lastHanded - counter << " frames before the kill";
         previous = counter;
     }
     EXPECT_GT(previous, 0) << "no round saved anything";

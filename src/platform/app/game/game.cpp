@@ -61,7 +61,9 @@ std::unique_ptr<Settings> Game::loadSettings(const std::filesystem::path& assets
 void Game::frame(double realDt) {
     backends_.ads->update(realDt);
     audio_->update(realDt);
-    engine_->frame(realDt);
+    // A full-screen video pauses the game as a phone does: no frame, no input, no clock, and the
+    // time scale stays what the scripts set. Callbacks arrive between frames as ever.
+    if (!backends_.ads->isShowing()) engine_->frame(realDt);
     engine_->prefs().tick();
 }
 

@@ -66,7 +66,7 @@ public:
                                                   const std::filesystem::path& saveDir);
 
     // One frame of `realDt` seconds: the services' callbacks first (between frames), then the
-    // engine's frame, then the store's persistence tick.
+    // engine's frame (none while a video covers the screen), then the store's persistence tick.
     void frame(double realDt);
     // Quiet while the front end is away (minimised, hidden tab); the game's own master volume
     // is kept.

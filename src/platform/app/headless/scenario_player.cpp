@@ -49,6 +49,9 @@ Label* labelOf(const Object& o) {
 }
 
 // Why a person's pointer would do nothing on this object, if it would.
+// A full-screen video pauses the level: nothing reaches it until the video closes.
+constexpr const char* kUnderVideo = "a video covers the screen and the level stands still";
+
 std::optional<std::string> whyUntouchable(const Object& o) {
     if (!o.activeInHierarchy()) return "the object is inactive";
     if (const Button* b = buttonOf(o)) {
@@ -234,7 +237,8 @@ private:
 
     // Whether a person could act on the object at all; if not, the log says why.
     bool touchable(Object& o, const std::string& what) const {
-        if (auto why = whyUntouchable(o)) {
+        if (const auto why =
+                videoCovers() ? std::optional<std::string>(kUnderVideo) : whyUntouchable(o)) {
             nothingDone(what, *why);
             return false;
         }
@@ -283,7 +287,13 @@ private:
         frame();
     }
 
+    bool videoCovers() const { return app_.ads().isShowing(); }
+
     void back() {
+        if (videoCovers()) {
+            note("back did nothing: " + std::string(kUnderVideo));
+            return frames(2);
+        }
         engine_.queueBack(true);
         frame();
         engine_.queueBack(false);
@@ -323,7 +333,8 @@ private:
     void contact(const Step& s) {
         Object& target = resolve(*s.target);
         Object* other = s.other ? &resolve(*s.other) : nullptr;
-        std::optional<std::string> why = whyNoContact(target);
+        std::optional<std::string> why =
+            videoCovers() ? std::optional<std::string>(kUnderVideo) : whyNoContact(target);
         if (!why && other) why = whyNoContact(*other);
         if (why)
             note("contact with " + quoted(s.target->text) + " did nothing: " + *why);

@@ -10,6 +10,7 @@
 #include "platform/app/game/paths.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
+#include "platform/app/sdl/log_file.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
@@ -29,8 +30,9 @@ double secondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
+// Every game a new course: the wall clock, not the time since the machine started.
 std::uint64_t clockSeed() {
-    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // The window's events as the game takes them.
@@ -81,6 +83,10 @@ public:
 
     // Once per frame, before it: the held steering keys and the drag of a held press.
     void beforeFrame(double realDt) {
+        if (video()) {  // the level stands still under a video: nothing of the player reaches it
+            router_.cancel();
+            return;
+        }
         const float direction = float(right_) - float(left_);
         router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
         router_.beforeFrame();
@@ -128,6 +134,7 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
+                if (down && video()) break;  // a press under a video never reaches the level
                 if (down != backHeld_) engine_.queueBack(down);
                 backHeld_ = down;
                 break;
@@ -197,6 +204,8 @@ struct PlayOptions {
     std::optional<int> frames;
     std::optional<std::string> shot;
     std::filesystem::path saveDir;
+    std::optional<std::uint64_t> seed;  // the same seed plays the same course again
+    bool echoLog = false;
 };
 
 struct Totals {
@@ -216,13 +225,17 @@ int noDisplay(const std::string& why) {
 // Throws app::UsageError for a bad command line; nullopt (said on stderr) without a save folder.
 std::optional<PlayOptions> readOptions(const app::Args& args) {
     const app::CommandLine line(
-        args, {{"--save-dir", "--size", "--frames", "--level", "--shot"}, {"--fullscreen"}, 0});
+        args, {{"--save-dir", "--size", "--frames", "--level", "--shot", "--seed"},
+               {"--fullscreen", "--log"},
+               0});
     PlayOptions o;
     o.size = sizeOption(line);
     o.fullscreen = line.has("--fullscreen");
     o.frames = line.integer("--frames", 1, 1 << 30);
     o.level = line.integer("--level", 0, game::kMaxLevelIndex).value_or(0);
     o.shot = line.text("--shot");
+    o.seed = line.seed("--seed");
+    o.echoLog = line.has("--log");
     if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
@@ -237,9 +250,10 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
 class Session {
 public:
     Session(const PlayOptions& options, SdlWindow& window, DesktopGame& desktop,
-            render::Renderer& renderer, Clock::time_point started)
+            render::Renderer& renderer, LogFile& log, Clock::time_point started)
         : options_(options),
           window_(window),
+          log_(log),
           game_(desktop.game()),
           renderer_(renderer),
           input_(window, desktop, renderer),
@@ -254,6 +268,7 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e)) input_.handle(e);
             if (!input_.paused()) frame();
+            log_.drain();
         }
         if (options_.frames && totals_.frames > 0) report();
     }
@@ -311,6 +326,7 @@ private:
 
     const PlayOptions& options_;
     SdlWindow& window_;
+    LogFile& log_;
     game::Game& game_;
     render::Renderer& renderer_;
     WindowInput input_;
@@ -330,9 +346,14 @@ int play(const app::Args& args) {
     auto window =
         SdlWindow::open({options->size.width, options->size.height, options->fullscreen}, error);
     if (!window) return noDisplay(error);
-    Log::setEcho(true);
+    LogFile log(options->saveDir / "drift-runner.log", options->echoLog);
+    Log::write("window",
+               "the diagnostic log is in " + log.path().string() + " (--log prints it here too)");
+    const std::uint64_t seed = options->seed.value_or(clockSeed());
+    Log::write("window", "seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                             " plays this course again)");
 
-    DesktopGame desktop(options->saveDir, clockSeed());
+    DesktopGame desktop(options->saveDir, seed);
     game::Game& game = desktop.game();
     const auto assets = game.assetsDir();
     render::installTextureFolder(assets / "textures");
@@ -347,7 +368,7 @@ int play(const app::Args& args) {
                      error.c_str());
         return 2;
     }
-    Session(*options, *window, desktop, renderer, started).run();
+    Session(*options, *window, desktop, renderer, log, started).run();
     device.onQualityChanged({});  // the renderer goes first
     return 0;
 }

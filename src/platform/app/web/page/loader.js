@@ -1,0 +1,92 @@
+// Loads the game into the page: the progress of the download, the browser's back as the game's
+// back key, the storage asked to be kept, and window.drift for the console and the tests.
+"use strict";
+(function () {
+  const statusBox = document.getElementById("status");
+  const message = document.getElementById("message");
+  const fill = document.getElementById("fill");
+  const canvas = document.getElementById("canvas");
+
+  function fail(text) {
+    statusBox.className = "failed";
+    statusBox.style.display = "";
+    message.textContent = text;
+    fill.parentNode.style.display = "none";
+  }
+
+  // A trial context would cost the first frame a good part of a second in software WebGL; the
+  // game itself says so when it cannot have one.
+  if (typeof WebAssembly !== "object" || typeof WebGL2RenderingContext !== "function") {
+    fail("This browser cannot run the game: it needs WebAssembly and WebGL 2.");
+    return;
+  }
+
+  // The game's store is in this site's storage; ask the browser not to clear it under pressure.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().then(function (kept) {
+      console.log("[web] storage kept under pressure: " + kept);
+    }, function () {});
+  }
+
+  window.driftPageReady = function () {
+    statusBox.style.display = "none";
+    window.drift.firstFrameMs = performance.now();
+    window.drift.ready = true;
+  };
+  window.driftPageFailed = fail;
+
+  window.drift = {
+    ready: false,
+    firstFrameMs: null,  // since the page began loading
+    // The game's state as JSON (see web_probe.h), parsed.
+    probe: function () {
+      return JSON.parse(Module.UTF8ToString(Module._drift_probe()));
+    },
+    // "running" once the browser lets the game's sound play ("suspended" before the first tap).
+    audioState: function () { return window.driftAudioState ? window.driftAudioState() : "none"; },
+    // The game's log lines so far (the newest last).
+    log: function () { return Module.UTF8ToString(Module._drift_log()); },
+    resetTimings: function () { Module._drift_reset_timings(); },
+    // The game's own downloader: an id, then its state as the game polls it.
+    download: function (url) {
+      const text = Module._malloc(url.length * 4 + 1);
+      Module.stringToUTF8(url, text, url.length * 4 + 1);
+      const id = Module._drift_download_start(text);
+      Module._free(text);
+      return id;
+    },
+    downloadState: function (id) {
+      return JSON.parse(Module.UTF8ToString(Module._drift_download_poll(id)));
+    },
+  };
+
+  // The browser's back (and a phone's back gesture) steps back through history: the page keeps
+  // one entry of its own pushed, and each step back onto the one below is the game's back key.
+  function keepBackEntry() { history.pushState({ drift: true }, ""); }
+  window.addEventListener("popstate", function () {
+    if (Module._drift_back) Module._drift_back();
+    keepBackEntry();
+  });
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      // emscripten reports "Downloading data... (loaded/total)".
+      const m = text.match(/\((\d+(\.\d+)?)\/(\d+)\)/);
+      if (m) fill.style.width = Math.round(100 * Number(m[1]) / Number(m[3])) + "%";
+    },
+    onRuntimeInitialized: function () { keepBackEntry(); },
+    onAbort: function (what) { fail("The game stopped: " + what); },
+  };
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();
+    fail("The graphics were lost; reload the page to go on.");
+  });
+
+  const script = document.createElement("script");
+  script.src = "runner.js";
+  script.onerror = function () { fail("The game could not be downloaded."); };
+  document.body.appendChild(script);
+})();
