@@ -1,5 +1,7 @@
 // Loading a 1,000-object level: read, parse, check and build (cold), a reload of the same file
-// (warm: the checked level is reused), and the memory the built level takes in the engine.
+// (warm: the checked level is reused), and the memory the built level takes in the engine; and
+// the time of levels of 20,000 to 100,000 objects, which must grow in step with the objects
+// (goal: 100,000 in under 1 s).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -48,12 +50,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kObjects = 1000;  // 250 blocks, each with three children
+constexpr int kObjects = 1000;                          // 250 blocks, each with three children
+constexpr int kLargeLevels[] = {20000, 50000, 100000};  // level 1, 2 and 3
 
-std::string levelText() {
+std::string levelText(int objects) {
     std::string text = R"({"name": "bench", "materials": {"stone": {"color": [0.5, 0.5, 0.5, 1]}},
         "objects": [)";
-    for (int i = 0; i < kObjects / 4; ++i) {
+    for (int i = 0; i < objects / 4; ++i) {
         const std::string n = std::to_string(i);
         if (i) text += ",\n";
         text += R"({"name": "Block)" + n + R"(", "tag": "floor", "position": [0, 0, )" + n +
@@ -69,6 +72,22 @@ std::string levelText() {
     return text + "]}";
 }
 
+// Plainer objects, so 100,000 of them fit in a level file: blocks with a script and three
+// children.
+std::string largeLevelText(int objects) {
+    std::string text = R"({"name": "large", "objects": [)";
+    for (int i = 0; i < objects / 4; ++i) {
+        const std::string n = std::to_string(i);
+        if (i) text += ",\n";
+        text +=
+            R"({"name": "B)" + n + R"(", "position": [0, 0, )" + n +
+            R"(], "collider": {"box": [4, 1, 8]}, "scripts": [{"class": "benchcounter", "fields": {"count": )" +
+            n +
+            R"(}}], "children": [{"name": "L"}, {"name": "R", "position": [1, 1, 0]}, {"name": "S"}]})";
+    }
+    return text + "]}";
+}
+
 // The asset folder holding the bench level, made once per run and removed at exit.
 class BenchAssets {
 public:
@@ -78,7 +97,10 @@ public:
         root_ = root;
         fs::create_directories(dir() / "levels");
         fs::create_directories(dir() / "templates");
-        std::ofstream(dir() / "levels" / "00-bench.json") << levelText();
+        std::ofstream(dir() / "levels" / "00-bench.json") << levelText(kObjects);
+        for (int i = 0; i < 3; ++i)
+            std::ofstream(dir() / "levels" / ("0" + std::to_string(i + 1) + "-large.json"))
+                << largeLevelText(kLargeLevels[i]);
         std::ofstream(dir() / "templates" / "coin.json")
             << R"({"tag": "coin", "collider": {"sphere": 0.4}})";
     }
@@ -97,9 +119,9 @@ fs::path assets() {
     return folder.dir();
 }
 
-void loadOrFail(benchmark::State& state, platform::Engine& engine) {
+void loadOrFail(benchmark::State& state, platform::Engine& engine, int level = 0) {
     std::string error;
-    if (!engine.loadLevelNow(0, &error)) state.SkipWithError(error.c_str());
+    if (!engine.loadLevelNow(level, &error)) state.SkipWithError(error.c_str());
 }
 
 void BM_LoadLevelCold(benchmark::State& state) {
@@ -113,6 +135,26 @@ void BM_LoadLevelCold(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(engine.objectCount());
 }
 BENCHMARK(BM_LoadLevelCold)->Unit(benchmark::kMillisecond);
+
+// Parse, check, build, and clear again, so the destruction of the objects counts too.
+void BM_LoadLargeLevelCold(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        platform::Engine engine;
+        platform::levelfile::FileLevelSource source(assets());
+        engine.setLevelSource(&source);
+        loadOrFail(state, engine, level);
+        objects = engine.objectCount();
+        engine.setLevelSource(nullptr);
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.SetComplexityN(kLargeLevels[level - 1]);
+}
+BENCHMARK(BM_LoadLargeLevelCold)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ReloadLevelWarm(benchmark::State& state) {
     platform::levelfile::FileLevelSource source(assets());

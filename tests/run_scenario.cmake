@@ -10,6 +10,9 @@ file(MAKE_DIRECTORY "${save}")
 if(ASSETS)
   set(ENV{DRIFT_ASSETS} "${ASSETS}")
 endif()
+# The system language comes from the locale unless a scenario names one; the same for every
+# machine.
+set(ENV{LC_ALL} "en_US.UTF-8")
 execute_process(COMMAND "${RUNNER}" sim "${SCENARIO}" --save-dir "${save}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECTED)

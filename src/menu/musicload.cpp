@@ -1,13 +1,20 @@
 #include "menu/musicload.h"
 
+#include <optional>
+
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/background_decode.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
 #include "platform/services/downloader.h"
 
 namespace menu {
 namespace {
+
+// Half an hour at most, and no more memory than a 20-minute stereo track at 44.1 kHz needs (a
+// longer or richer track is refused with a log line).
+constexpr platform::DecodeLimits kMusicLimits{30 * 60, std::size_t{256} << 20, nullptr};
 
 // Forgets the download (and stops it if it still runs) however the sequence ends: done, failed,
 // or cut short because its object went away.
@@ -55,12 +62,18 @@ platform::Sequence musicload::ExampleCoroutine() {
         log("the music download failed: " + status.error);
         co_return;
     }
-    const auto decoded = platform::decodeAudio(*status.bytes, "downloaded-music");
-    if (!decoded) {
-        log("the downloaded music cannot be played: " + decoded.error);
+    // Decoded beside the frames: a long track takes seconds, which no frame may wait for.
+    platform::BackgroundDecode decode(status.bytes, "downloaded-music", kMusicLimits);
+    std::optional<platform::DecodedAudio> decoded = decode.poll();
+    while (!decoded) {
+        co_await wait(0);
+        decoded = decode.poll();
+    }
+    if (!*decoded) {
+        log("the downloaded music cannot be played: " + decoded->error);
         co_return;
     }
-    source->setClip(decoded.clip);
+    source->setClip(decoded->clip);
 }
 
 }  // namespace menu

@@ -1,8 +1,9 @@
 #pragma once
 // Music from the web: downloads the level's address once when it starts, decodes the whole track
-// (OGG or WAV, told by the data) into the clip of the audio source on its own object, and plays it
-// again whenever it has ended. A failed download or a track that cannot be decoded plays nothing
-// and logs one line; nothing is tried again.
+// (OGG or WAV, told by the data) on a thread of its own into the clip of the audio source on its
+// own object, and plays it again whenever it has ended. A failed download, a track that cannot be
+// decoded, or one too long or too large once decoded plays nothing and logs one line; nothing is
+// tried again.
 #include <string>
 
 #include "platform/core/script.h"

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../platform/services/local_http_server.h"
+#include "../support/long_ogg.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/services/curl_downloader.h"
@@ -90,6 +91,33 @@ TEST_F(MusicLoadTest, PlaysTheDownloadedTrackAndStartsItAgainWhenItEnds) {
     frames(20);  // 0.33 s: the track has ended and started over
     EXPECT_TRUE(o.audio()->isPlaying());
     EXPECT_EQ(linesFrom("test"), 0);
+}
+
+std::string longOggTrack(double seconds) {
+    const auto bytes = testing_support::longOgg(
+        std::string(DRIFT_TEST_DIR) + "/platform/audio/data/tone-stereo.ogg",
+        static_cast<int>(seconds / 0.25));
+    return {bytes.begin(), bytes.end()};
+}
+
+// Half an hour of stereo at 44.1 kHz is 317 MB decoded, past the music's 256 MiB: refused from
+// the length its last page states, with one line; a minute of the same plays.
+TEST_F(MusicLoadTest, ATrackTooLargeOnceDecodedIsRefusedWithOneLine) {
+    server.serve("/long.ogg", longOggTrack(30 * 60));
+    server.serve("/minute.ogg", longOggTrack(60));
+    server.start();
+    auto& refused = musicObject(server.url("/long.ogg"));
+    runUntil([&] { return linesFrom("test") > 0; });
+    frames(5);
+    EXPECT_EQ(linesFrom("test"), 1);
+    EXPECT_TRUE(platform::Log::contains("the sound takes more than 256 MiB decoded"));
+    EXPECT_FALSE(refused.audio()->clip());
+
+    auto& played = musicObject(server.url("/minute.ogg"));
+    runUntil([&] { return played.audio()->clip() != nullptr; });
+    ASSERT_TRUE(played.audio()->clip());
+    EXPECT_GT(played.audio()->clip()->duration(), 60);
+    EXPECT_EQ(linesFrom("test"), 1);
 }
 
 TEST_F(MusicLoadTest, AFailedDownloadPlaysNothingAndLogsOneLine) {

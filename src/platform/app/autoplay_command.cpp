@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "platform/app/command_line.h"
@@ -11,7 +12,9 @@
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
 #include "platform/app/save_dir.h"
+#include "platform/base/log.h"
 #include "platform/levelfile/file_level_source.h"
+#include "platform/services/device.h"
 #include "run/autopilot/autopilot.h"
 
 namespace platform::app {
@@ -28,6 +31,23 @@ int cannotRun(const std::string& message) {
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// What the store says (a recovered file, a failing disk) goes to stderr as the window shows it;
+// the rest of the log stays quiet.
+class StoreWords {
+public:
+    void print() {
+        std::size_t seen = 0;
+        for (const auto& line : Log::lines()) {
+            if (line.rfind("[prefs] ", 0) != 0 || seen++ < shown_) continue;
+            std::fprintf(stderr, "%s\n", line.c_str());
+            ++shown_;
+        }
+    }
+
+private:
+    std::size_t shown_ = 0;
+};
 
 long peakResidentKiB() {
     rusage usage{};
@@ -62,10 +82,15 @@ int runAutoplay(const Args& args) {
     options.seed = line.seed("--seed").value_or(clockSeed());
     const auto saveDir = saveDirFrom(line);
     if (!saveDir.dir) return cannotRun(saveDir.error);
+    if (!saveDir.notice.empty())
+        std::fprintf(stderr, "runner autoplay: %s\n", saveDir.notice.c_str());
     options.saveDir = *saveDir.dir;
 
-    headless::HeadlessGame headlessGame(options);
-    game::Game& game = headlessGame.game();
+    StoreWords storeWords;
+    auto headlessGame = std::make_unique<headless::HeadlessGame>(options);
+    headlessGame->device().setSystemLanguage(languageFromEnvironment());  // as the window has it
+    game::Game& game = headlessGame->game();
+    storeWords.print();
     if (levelFile) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*levelFile, ec))
@@ -86,6 +111,14 @@ int runAutoplay(const Args& args) {
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
     std::printf("%s\n", summary(pilot, report, peakResidentKiB()).c_str());
     std::printf("%s\n", run::autopilot::describeEvents(pilot).c_str());
+    const std::string overload = game.engine().overload();
+    headlessGame.reset();  // saves, and says so if it cannot
+    storeWords.print();
+    if (!overload.empty()) {
+        std::fprintf(stderr, "runner autoplay: the game stopped making copies: %s\n",
+                     overload.c_str());
+        return 1;
+    }
     if (report.clockStalled) {
         std::fprintf(
             stderr, "runner autoplay: the game clock stood still (time scale 0?); stopped early\n");

@@ -12,9 +12,11 @@ SaveDir saveDirFrom(const CommandLine& line) {
         dir = game::defaultSaveDir();
     if (!dir)
         return {std::nullopt,
-                "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR"};
-    if (auto problem = game::prepareSaveDir(*dir)) return {std::nullopt, *problem};
-    return {dir, {}};
+                "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save-dir DIR",
+                {}};
+    if (auto problem = game::prepareSaveDir(*dir))
+        return {std::filesystem::path(), {}, *problem + "; playing without saving"};
+    return {dir, {}, {}};
 }
 
 }  // namespace platform::app

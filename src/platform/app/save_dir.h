@@ -1,5 +1,6 @@
 #pragma once
-// The save folder a command uses: --save-dir DIR, else the player's own; created if missing.
+// The save folder a command uses: --save-dir DIR, else the player's own; created if missing. When
+// it cannot be made (a file stands in its place, no permission), the game plays without saving.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 namespace platform::app {
 
 struct SaveDir {
-    std::optional<std::filesystem::path> dir;
-    std::string error;  // when there is no usable folder
+    std::optional<std::filesystem::path> dir;  // empty path: nothing is saved (see notice)
+    std::string error;                         // when no folder is named at all
+    std::string notice;                        // said once when the game plays without saving
 };
 
 SaveDir saveDirFrom(const CommandLine& line);

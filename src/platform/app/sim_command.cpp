@@ -47,6 +47,7 @@ int runSim(const Args& args) {
     if (!parsed.scenario) return cannotRun(parsed.error);
     const auto saveDir = saveDirFrom(line);
     if (!saveDir.dir) return cannotRun("runner sim: " + saveDir.error);
+    if (!saveDir.notice.empty()) std::fprintf(stderr, "runner sim: %s\n", saveDir.notice.c_str());
     setup.saveDir = *saveDir.dir;
     const auto run = headless::runScenario(*parsed.scenario, setup);
     if (!run.result) return cannotRun(run.error);
@@ -62,6 +63,9 @@ int runSim(const Args& args) {
         if (!file.flush()) return cannotRun("runner sim: cannot write " + *out);
     }
     reportFailures(scenarioFile.string(), *run.result);
+    if (!run.result->overload.empty())
+        std::fprintf(stderr, "%s: the game stopped making copies: %s\n", scenarioFile.c_str(),
+                     run.result->overload.c_str());
     return run.result->ok() ? kAllHeld : kSomeFailed;
 }
 

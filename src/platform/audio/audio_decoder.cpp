@@ -15,9 +15,19 @@ bool startsWith(ByteSpan bytes, std::size_t offset, const char* magic) {
 
 }  // namespace
 
-DecodedAudio decodeAudio(ByteSpan bytes, const std::string& name) {
-    if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) return decodeWav(bytes, name);
-    if (startsWith(bytes, 0, "OggS")) return decodeOgg(bytes, name);
+DecodedAudio decodeAudio(ByteSpan bytes, const std::string& name, const DecodeLimits& limits) {
+    if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) {
+        auto decoded = decodeWav(bytes, name);
+        if (!decoded) return decoded;
+        const auto& clip = *decoded.clip;
+        if (clip.duration() > limits.maxSeconds)
+            return {nullptr, "WAV \"" + name + "\": the sound is too long"};
+        if (clip.samples().size() * sizeof(std::int16_t) > limits.maxSampleBytes)
+            return {nullptr, "WAV \"" + name + "\": the sound takes more than " +
+                                 std::to_string(limits.maxSampleBytes >> 20) + " MiB decoded"};
+        return decoded;
+    }
+    if (startsWith(bytes, 0, "OggS")) return decodeOgg(bytes, name, limits);
     return {nullptr, "\"" + name + "\": neither WAV nor Ogg Vorbis data"};
 }
 

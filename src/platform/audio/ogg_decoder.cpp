@@ -106,7 +106,7 @@ DecodedAudio failure(const std::string& name, const std::string& what) {
 
 }  // namespace
 
-DecodedAudio decodeOgg(ByteSpan bytes, const std::string& name) {
+DecodedAudio decodeOgg(ByteSpan bytes, const std::string& name, const DecodeLimits& limits) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
         return failure(name, "the data is too large");
     if (const auto problem = commentHeaderProblem(bytes)) return failure(name, *problem);
@@ -123,16 +123,33 @@ DecodedAudio decodeOgg(ByteSpan bytes, const std::string& name) {
                        "the sample rate " + std::to_string(info.sample_rate) + " is not sane");
     // More than two channels are mixed down to stereo by the decoder.
     const int channels = std::min(info.channels, 2);
-    const auto maxFrames = static_cast<std::size_t>(kMaxClipSeconds * info.sample_rate);
+    const auto bytesPerFrame = sizeof(std::int16_t) * static_cast<std::size_t>(channels);
+    const auto framesInTime =
+        static_cast<std::size_t>(std::min(limits.maxSeconds, kMaxClipSeconds) * info.sample_rate);
+    const auto framesInMemory = limits.maxSampleBytes / bytesPerFrame;
+    const auto maxFrames = std::min(framesInTime, framesInMemory);
+    const auto tooLarge = [&] {
+        return failure(name, framesInMemory < framesInTime
+                                 ? "the sound takes more than " +
+                                       std::to_string(limits.maxSampleBytes >> 20) + " MiB decoded"
+                                 : "the sound is too long");
+    };
+    // The length the last page states, when it can be found: a track too long is refused before
+    // any of it is decoded, and a fitting one is decoded into memory taken once.
+    const std::size_t stated = stb_vorbis_stream_length_in_samples(stream.get());
+    if (stated > maxFrames) return tooLarge();
     std::vector<std::int16_t> samples;
+    samples.reserve(stated * static_cast<std::size_t>(channels));
     std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * channels));
     for (;;) {
         const int frames = stb_vorbis_get_samples_float_interleaved(
             stream.get(), channels, chunk.data(), static_cast<int>(chunk.size()));
         if (frames <= 0) break;
+        if (limits.stop && limits.stop->load(std::memory_order_relaxed))
+            return failure(name, "the decoding was stopped");
         if (samples.size() / static_cast<std::size_t>(channels) + static_cast<std::size_t>(frames) >
             maxFrames)
-            return failure(name, "the sound is too long");
+            return tooLarge();
         const auto end = chunk.begin() + frames * channels;
         std::transform(chunk.begin(), end, std::back_inserter(samples), toSample);
     }

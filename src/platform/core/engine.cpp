@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/core/contacts.h"
 #include "platform/core/script.h"
 #include "platform/core/template.h"
@@ -27,8 +28,8 @@ Engine::Engine() : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique
 
 Engine::~Engine() {
     clearLevel();
-    for (auto& slot : slots_)
-        if (slot.object) destroyNow(*slot.object);
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot)
+        if (slot->object) destroyNow(*slot->object);
     compactScripts();
     sequences_.endAll();
 }
@@ -36,6 +37,7 @@ Engine::~Engine() {
 // --- frame ----------------------------------------------------------------------------------
 
 void Engine::frame(double realDt) {
+    copiesThisFrame_ = 0;
     applyPendingLevel();
     time_.advance(realDt);
     deliverInput();
@@ -93,8 +95,10 @@ bool Engine::replaceLevel(int index, std::string* error) {
 }
 
 void Engine::clearLevel() {
-    for (Object* root : roots())
-        if (!root->surviveLoads_) destroyNow(*root);
+    // Last first: each one then leaves the end of the list, which costs nothing to shorten.
+    const std::vector<Object*> roots = rootObjects_;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        if (!(*root)->surviveLoads_) destroyNow(**root);
     // What was asked of the survivors still holds (a destroy, a click, a contact); what was asked
     // of the rest went with them. Remembered contact pairs of gone objects lapse at the next
     // contact phase, while two survivors that still overlap do not touch anew.
@@ -148,7 +152,28 @@ void Engine::awake(Script& script) {
 }
 
 ObjectRef Engine::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    if (refuseCopy(t)) return {};
+    ++copiesThisFrame_;
     return t.instantiate(*this, position, rotation, parent);
+}
+
+bool Engine::refuseCopy(const Template& t) {
+    const bool tooMany = liveObjects_ >= kMaxLiveObjects;
+    const bool tooFast = copiesThisFrame_ >= kMaxCopiesPerFrame;
+    if (!tooMany && !tooFast) return false;
+    bool& logged = tooMany ? liveCapLogged_ : frameCapLogged_;
+    if (!logged) {
+        logged = true;
+        const std::string cause =
+            tooMany
+                ? "copies of \"" + t.name() + "\" refused: " + std::to_string(liveObjects_) +
+                      " live objects, the most the game holds is " + std::to_string(kMaxLiveObjects)
+                : "copies of \"" + t.name() + "\" refused: " + std::to_string(kMaxCopiesPerFrame) +
+                      " copies made in one frame, the most the game makes";
+        Log::write("engine", cause + " (a template that copies itself?)");
+        if (overload_.empty()) overload_ = cause;
+    }
+    return true;
 }
 
 void Engine::destroy(ObjectRef object, float delaySeconds) {
@@ -172,10 +197,7 @@ void Engine::destroyNow(Object& object) {
         child->active_ = false;  // already told it went inactive along with its parent
         destroyNow(*child);
     }
-    if (object.parent_)
-        std::erase(object.parent_->children_, &object);
-    else
-        std::erase(rootObjects_, &object);
+    detach(object.parent_ ? object.parent_->children_ : rootObjects_, object);
     const uint32_t index = object.self_.slot();
     Slot& slot = slots_[index];
     // Freed once the script list no longer points at its scripts (end of frame).
@@ -184,6 +206,13 @@ void Engine::destroyNow(Object& object) {
     freeSlots_.push_back(index);
     --liveObjects_;
     ++structureGeneration_;
+}
+
+// Searched from the end, where objects made last and destroyed or moved first are, so clearing a
+// level or building one takes time in step with its objects.
+void Engine::detach(std::vector<Object*>& siblings, const Object& object) {
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), &object);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
 }
 
 Object* Engine::resolve(const ObjectRef& ref) const {

@@ -101,8 +101,15 @@ public:
     // Adds a script without waking it; the level builder binds its fields, then wakes it.
     Script& addScript(Object& object, std::string className, std::unique_ptr<Script> script);
     void awake(Script& script);
+    // Far above any real level, so a template that copies itself stops here instead of taking
+    // all the memory. Past either cap a copy is refused: instantiate() returns an empty handle.
+    static constexpr std::size_t kMaxLiveObjects = 200000;
+    static constexpr std::size_t kMaxCopiesPerFrame = 10000;
     ObjectRef instantiate(const Template& t, Vec3 position, Quat rotation,
                           Object* parent = nullptr);
+    // Why copies were refused, the first time they were (logged once per cap); empty while none
+    // was. The headless commands fail on it; the window plays on.
+    const std::string& overload() const { return overload_; }
     // Destroyed at the end of this frame, or after `delaySeconds` of game time.
     void destroy(ObjectRef object, float delaySeconds = 0);
     void destroyImmediate(Object& object);
@@ -174,8 +181,10 @@ private:
     void switchOffPlayedOneShots();
     void endOfFrame();
     void destroyNow(Object& object);
+    static void detach(std::vector<Object*>& siblings, const Object& object);
     void onActivationChanged(Object& object, bool nowActive);
     void compactScripts();
+    bool refuseCopy(const Template& t);
 
     Time time_;
     Random random_;
@@ -210,6 +219,9 @@ private:
     std::vector<bool> backEvents_;
     Vec2 screenSize_{540, 960};
     uint64_t structureGeneration_ = 0;
+    std::size_t copiesThisFrame_ = 0;
+    std::string overload_;
+    bool liveCapLogged_ = false, frameCapLogged_ = false;
 };
 
 }  // namespace platform

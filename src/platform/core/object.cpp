@@ -38,11 +38,7 @@ void Object::setParent(Object* parent) {
     for (const Object* p = parent; p; p = p->parent_)
         if (p == this) return;  // no cycles
     const bool wasActive = activeInHierarchy();
-    if (parent_) {
-        std::erase(parent_->children_, this);
-    } else {
-        std::erase(engine_.rootObjects_, this);
-    }
+    Engine::detach(parent_ ? parent_->children_ : engine_.rootObjects_, *this);
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);

@@ -157,6 +157,20 @@ void readMaterials(const ObjectReader& r, LevelDesc& level) {
     }
 }
 
+// Objects in an "objects" or "children" array and below, counted before any is read, so a huge
+// file is refused at once.
+std::size_t objectsIn(const Json& list) {
+    if (!list.is_array()) return 0;
+    std::size_t count = 0;
+    for (const Json& object : list) {
+        ++count;
+        if (!object.is_object()) continue;
+        if (const auto children = object.find("children"); children != object.end())
+            count += objectsIn(*children);
+    }
+    return count;
+}
+
 LevelDesc readLevel(Json& doc, const FileErrors& errors) {
     LevelDesc level;
     ObjectReader r(doc, "", errors, {"name", "templates", "materials", "environment", "objects"});
@@ -169,6 +183,13 @@ LevelDesc readLevel(Json& doc, const FileErrors& errors) {
     const auto objects = doc.find("objects");
     if (objects == doc.end()) {
         errors("", "the key \"objects\" is missing");
+        return level;
+    }
+    std::size_t count = objectsIn(*objects);
+    for (const auto& [name, tree] : level.templates) count += tree.objects.size();
+    if (count > kMaxLevelObjects) {
+        errors("/objects", "the level has " + std::to_string(count) + " objects, more than the " +
+                               std::to_string(kMaxLevelObjects) + " a level may have");
         return level;
     }
     level.objects.pointer = "/objects";

@@ -16,38 +16,48 @@ struct StructureError : std::runtime_error {
     std::string pointer;
 };
 
-// Follows the parser's events to know where it is (for messages) and how deep, and counts the keys
-// of each open object: an object that ends with fewer members than keys had a key twice.
-class StructureGuard {
+// Builds the document as nlohmann's own parser does, and follows the events to know where it is
+// (for messages) and how deep, and which keys each open object has: a key given twice is an
+// error. nlohmann's callback parser is not used: at the end of every object it scans the whole
+// enclosing array, which makes a long list of objects quadratic.
+class GuardedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
 public:
-    bool onEvent(Json::parse_event_t event, const Json& parsed) {
-        using E = Json::parse_event_t;
-        switch (event) {
-            case E::object_start:
-            case E::array_start:
-                if (frames_.size() >= static_cast<std::size_t>(kMaxDepth))
-                    throw StructureError(pointer(), "nested deeper than " +
-                                                        std::to_string(kMaxDepth) +
-                                                        " levels of objects and arrays");
-                frames_.push_back({event == E::object_start, 0, keys_.size()});
-                break;
-            case E::key:
-                keys_.push_back(parsed.get_ref<const std::string&>());
-                ++frames_.back().count;
-                break;
-            case E::object_end:
-                if (parsed.size() != frames_.back().count) throw duplicateKey();
-                keys_.resize(frames_.back().firstKey);
-                [[fallthrough]];
-            case E::array_end:
-                frames_.pop_back();
-                elementDone();
-                break;
-            case E::value:
-                elementDone();
-                break;
-        }
-        return true;
+    explicit GuardedBuilder(Json& result) : Base(result, true) {}
+
+    bool null() { return done(Base::null()); }
+    bool boolean(bool v) { return done(Base::boolean(v)); }
+    bool number_integer(Json::number_integer_t v) { return done(Base::number_integer(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return done(Base::number_unsigned(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        return done(Base::number_float(v, text));
+    }
+    bool string(Json::string_t& v) { return done(Base::string(v)); }
+    bool binary(Json::binary_t& v) { return done(Base::binary(v)); }
+
+    bool start_object(std::size_t n) {
+        open(true);
+        return Base::start_object(n);
+    }
+    bool start_array(std::size_t n) {
+        open(false);
+        return Base::start_array(n);
+    }
+    bool key(Json::string_t& k) {
+        keys_.push_back(k);
+        ++frames_.back().count;
+        return Base::key(k);
+    }
+    bool end_object() {
+        checkKeys();
+        keys_.resize(frames_.back().firstKey);
+        frames_.pop_back();
+        return done(Base::end_object());
+    }
+    bool end_array() {
+        frames_.pop_back();
+        return done(Base::end_array());
     }
 
 private:
@@ -57,8 +67,15 @@ private:
         std::size_t firstKey;  // this object's first key in keys_
     };
 
-    void elementDone() {
+    void open(bool object) {
+        if (frames_.size() >= static_cast<std::size_t>(kMaxDepth))
+            throw StructureError(pointer(), "nested deeper than " + std::to_string(kMaxDepth) +
+                                                " levels of objects and arrays");
+        frames_.push_back({object, 0, keys_.size()});
+    }
+    bool done(bool ok) {
         if (!frames_.empty() && !frames_.back().object) ++frames_.back().count;
+        return ok;
     }
     std::string pointer() const {
         std::string p;
@@ -71,17 +88,19 @@ private:
         return p;
     }
     // Points at the second appearance of the earliest repeated key of the closing object.
-    StructureError duplicateKey() {
+    void checkKeys() {
         Frame& f = frames_.back();
+        if (f.count < 2) return;
         std::vector<std::pair<std::string_view, std::size_t>> sorted;
         for (std::size_t i = f.firstKey; i < keys_.size(); ++i) sorted.emplace_back(keys_[i], i);
         std::sort(sorted.begin(), sorted.end());
         std::size_t repeat = keys_.size();
         for (std::size_t i = 1; i < sorted.size(); ++i)
             if (sorted[i].first == sorted[i - 1].first) repeat = std::min(repeat, sorted[i].second);
-        if (repeat == keys_.size()) return {pointer(), "a key appears twice in this object"};
+        if (repeat == keys_.size()) return;
         f.count = repeat - f.firstKey + 1;
-        return {pointer(), "the key " + inQuotes(keys_[repeat]) + " appears twice in one object"};
+        throw StructureError(pointer(),
+                             "the key " + inQuotes(keys_[repeat]) + " appears twice in one object");
     }
 
     std::vector<Frame> frames_;
@@ -115,14 +134,12 @@ std::optional<Json> parseJson(std::string_view text, const FileErrors& errors) {
         errors("", "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
         return std::nullopt;
     }
-    StructureGuard guard;
+    Json result;
+    GuardedBuilder builder(result);
     try {
-        return Json::parse(
-            text,
-            [&guard](int, Json::parse_event_t event, Json& parsed) {
-                return guard.onEvent(event, parsed);
-            },
-            true, true);
+        if (Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true))
+            return result;
+        errors("", "not valid JSON");
     } catch (const StructureError& e) {
         errors(e.pointer, e.what());
     } catch (const Json::exception& e) {

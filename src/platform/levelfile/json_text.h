@@ -14,6 +14,7 @@ namespace platform::levelfile {
 using Json = nlohmann::json;
 
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;  // 16 MiB
+inline constexpr std::size_t kMaxLevelObjects = 100000;  // in a level, its templates included
 inline constexpr int kMaxDepth = 64;                     // objects and arrays inside each other
 
 // The parsed document, or nullopt with the reason added to `errors`.

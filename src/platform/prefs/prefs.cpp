@@ -38,6 +38,12 @@ Prefs::Key::Key(std::string_view name) {
     table.ids.emplace(name_, id_);
 }
 
+std::vector<std::string> Prefs::Key::internedNames() {
+    KeyTable& table = keyTable();
+    std::lock_guard lock(table.mutex);
+    return {table.names.begin(), table.names.end()};
+}
+
 Prefs::Prefs() = default;
 
 Prefs::~Prefs() {

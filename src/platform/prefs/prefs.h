@@ -30,6 +30,8 @@ public:
         explicit Key(std::string_view name);
         std::string_view name() const { return name_; }
         uint32_t id() const { return id_; }
+        // Every name interned so far in this process: the game's own keys among them.
+        static std::vector<std::string> internedNames();
         friend bool operator==(const Key& a, const Key& b) { return a.id_ == b.id_; }
 
     private:

@@ -2,15 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/prefs/prefs.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -106,31 +110,6 @@ std::optional<Inspection> checkVersion(sqlite3* db) {
     return std::nullopt;
 }
 
-std::optional<Inspection> checkPrefsTable(sqlite3* db) {
-    std::optional<int64_t> isTable;
-    if (auto problem = queryInteger(
-            db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-            "reading its tables", isTable))
-        return problem;
-    if (isTable.value_or(0) != 1) return Inspection{Health::Unreadable, "it has no prefs table"};
-    Statement statement;
-    const int rc = prepare(db, "SELECT key, type, value FROM prefs LIMIT 0", statement);
-    if (rc != SQLITE_OK) return unusable(db, rc, "reading its prefs table");
-    return std::nullopt;
-}
-
-Inspection inspect(sqlite3* db) {
-    if (auto problem = checkIntegrity(db)) return *problem;
-    std::optional<int64_t> tables;
-    if (auto problem =
-            queryInteger(db, "SELECT count(*) FROM sqlite_master", "reading its tables", tables))
-        return *problem;
-    if (tables.value_or(0) == 0) return {Health::Empty, {}};
-    if (auto problem = checkVersion(db)) return *problem;
-    if (auto problem = checkPrefsTable(db)) return *problem;
-    return {Health::Good, {}};
-}
-
 // Key texts come from a file; keep log lines on one line and readable.
 std::string printable(std::string_view text) {
     std::string out;
@@ -150,6 +129,77 @@ std::string columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
                 : std::string();
+}
+
+constexpr const char* kMetaTableSql =
+    "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+constexpr const char* kPrefsTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value INTEGER NOT NULL)";
+
+// Whitespace runs count as one space, so files written with other line breaks still match.
+std::string collapsedSpace(std::string_view sql) {
+    std::string out;
+    for (char c : sql) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!space)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Only the schema the game makes is accepted: the two tables exactly as written, with the
+// indexes of their primary keys and nothing else. A missing key makes every write add a row that
+// is never read; a trigger or view could act on the game's writes and would be copied into the
+// backup.
+std::optional<Inspection> checkSchema(sqlite3* db) {
+    Statement statement;
+    int rc = prepare(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name", statement);
+    bool meta = false, prefs = false, metaKey = false, prefsKey = false;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_ROW) break;
+        const std::string type = columnText(statement.get(), 0);
+        const std::string name = columnText(statement.get(), 1);
+        const std::string sql = collapsedSpace(columnText(statement.get(), 2));
+        const bool isTable = type == "table", isIndex = type == "index";
+        if (isTable && name == "meta" && sql == kMetaTableSql) {
+            meta = true;
+        } else if (isTable && name == "prefs" && sql == kPrefsTableSql) {
+            prefs = true;
+        } else if (isIndex && name == "sqlite_autoindex_meta_1" && sql.empty()) {
+            metaKey = true;
+        } else if (isIndex && name == "sqlite_autoindex_prefs_1" && sql.empty()) {
+            prefsKey = true;
+        } else if (name == "prefs") {
+            return Inspection{Health::Unreadable, "it has no prefs table as the game makes it (" +
+                                                      type + ": " + printable(sql) + ")"};
+        } else {
+            return Inspection{Health::Unreadable,
+                              "it holds " + std::string(type == "index" ? "an " : "a ") + type +
+                                  " \"" + printable(name) + "\" that the game does not make"};
+        }
+    }
+    if (rc != SQLITE_DONE) return unusable(db, rc, "reading its schema");
+    if (!prefs) return Inspection{Health::Unreadable, "it has no prefs table"};
+    if (!meta) return Inspection{Health::Unreadable, "its meta table is not the game's"};
+    if (!metaKey || !prefsKey)
+        return Inspection{Health::Unreadable, "a primary key index of its tables is missing"};
+    return std::nullopt;
+}
+
+Inspection inspect(sqlite3* db) {
+    if (auto problem = checkIntegrity(db)) return *problem;
+    std::optional<int64_t> tables;
+    if (auto problem =
+            queryInteger(db, "SELECT count(*) FROM sqlite_master", "reading its tables", tables))
+        return *problem;
+    if (tables.value_or(0) == 0) return {Health::Empty, {}};
+    if (auto problem = checkVersion(db)) return *problem;
+    if (auto problem = checkSchema(db)) return *problem;
+    return {Health::Good, {}};
 }
 
 // Why a stored row cannot be used, or empty when it can.
@@ -179,22 +229,61 @@ PrefsEntry entryOf(sqlite3_stmt* row) {
     return {columnText(row, 0), PrefValue::fromBits(type, bits)};
 }
 
-// Reads every usable row, sorted by key; rows that cannot be used are skipped with a log line.
-// Returns SQLITE_DONE when the whole table was read.
+// Adds the row if it can be used, else logs why it is skipped.
+void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    const std::string problem = rowProblem(row);
+    if (problem.empty()) {
+        entries.push_back(entryOf(row));
+    } else {
+        Log::write("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
+                                file.string() + ": " + problem);
+    }
+}
+
+// Past the cap, the game's own keys are read one by one, so junk keys sorting before them cannot
+// push them out.
+int readKnownKeys(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefsEntry& a, const PrefsEntry& b) { return a.first < b.first; });
+    const std::string last = entries.empty() ? std::string() : entries.back().first;
+    Statement statement;
+    int rc = prepare(db, "SELECT key, type, value FROM prefs WHERE key = ?1", statement);
+    if (rc != SQLITE_OK) return rc;
+    for (const auto& name : Prefs::Key::internedNames()) {
+        if (name <= last) continue;  // read already, if the file has it
+        sqlite3_bind_text(statement.get(), 1, name.data(), static_cast<int>(name.size()),
+                          SQLITE_STATIC);
+        rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_ROW) takeRow(statement.get(), file, entries);
+        sqlite3_reset(statement.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefsEntry& a, const PrefsEntry& b) { return a.first < b.first; });
+    return SQLITE_DONE;
+}
+
+// Reads the usable rows, sorted by key, at most kMaxLoadedKeys of them in key order plus the
+// game's own keys; rows that cannot be used are skipped with a log line. Returns SQLITE_DONE when
+// the reading went through.
 int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries) {
     Statement statement;
     int rc = prepare(db, "SELECT key, type, value FROM prefs ORDER BY key", statement);
     if (rc != SQLITE_OK) return rc;
+    std::size_t rows = 0;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const std::string problem = rowProblem(statement.get());
-        if (problem.empty()) {
-            entries.push_back(entryOf(statement.get()));
-        } else {
-            Log::write("prefs", "skipped the stored key \"" +
-                                    printable(columnText(statement.get(), 0)) + "\" in " +
-                                    file.string() + ": " + problem);
-        }
+        if (++rows > PrefsDatabase::kMaxLoadedKeys) break;
+        takeRow(statement.get(), file, entries);
     }
+    if (rc != SQLITE_ROW) return rc;
+    statement.reset();
+    rc = readKnownKeys(db, file, entries);
+    if (rc == SQLITE_DONE)
+        Log::write("prefs", "the save store " + file.string() + " holds more than " +
+                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                                " keys; loaded the first " +
+                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                                " by name and the game's own; the others stay in the file unread");
     return rc;
 }
 
@@ -224,12 +313,12 @@ struct Moved {
     std::string error;  // empty when moved
 };
 
-// Renames a database with its -wal and -shm to <file>.broken-<UTC time>[-N] (with the same
-// suffixes, so the pair still opens together). Never overwrites an earlier broken copy. The -wal
-// goes first: one left beside a new file could be replayed into it.
-Moved moveAside(const fs::path& file) {
-    const std::string base =
-        file.string() + ".broken-" + utcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
+// Renames a database with its -wal and -shm to <file>.<label>-<UTC time>[-N] (with the same
+// suffixes, so the pair still opens together). Never overwrites an earlier copy. The -wal goes
+// first: one left beside a new file could be replayed into it.
+Moved moveAside(const fs::path& file, const char* label = "broken") {
+    const std::string base = file.string() + "." + label + "-" +
+                             utcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
     std::string target = base;
     for (int n = 2; existsAsAnything(target) || existsAsAnything(target + "-wal") ||
                     existsAsAnything(target + "-shm");
@@ -257,12 +346,8 @@ void removeQuietly(const fs::path& file) {
 
 std::string schemaSql() {
     const std::string version = std::to_string(PrefsDatabase::kSchemaVersion);
-    return "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-           "INSERT INTO meta VALUES('schema_version', " +
-           version +
-           ");"
-           "CREATE TABLE prefs(key TEXT PRIMARY KEY,"
-           "                   type INTEGER NOT NULL, value INTEGER NOT NULL);";
+    return std::string(kMetaTableSql) + ";INSERT INTO meta VALUES('schema_version', " + version +
+           ");" + kPrefsTableSql + ";";
 }
 
 int64_t storedValue(const PrefValue& value) {
@@ -299,12 +384,38 @@ PrefsDatabase::Opening PrefsDatabase::open() {
     fs::create_directories(dir_, ec);
     if (ec) return unavailable("cannot create its folder: " + ec.message());
     if (!connect()) return {};
-    const Inspection seen = inspect(db_.get());
+    Inspection seen = inspect(db_.get());
+    // A broken file takes its -wal along whatever it holds; a sound one is reopened without it.
+    if (seen.health != Health::Unreadable && setAsideForeignLog()) {
+        if (!connect()) return {};
+        seen = inspect(db_.get());
+    }
     if (seen.health == Health::Unreadable) return recover(seen.reason);
     if (seen.health == Health::Unavailable) return unavailable(seen.reason);
     configure();
     if (seen.health == Health::Empty) return createFromBackup({});
     return readExisting();
+}
+
+// SQLite silently drops a -wal that is not a write-ahead log and truncates it at the next write;
+// such a file (zeros, another program's data) is kept aside instead, and said so. True when it
+// was: the connection is closed then, as it had the file open.
+bool PrefsDatabase::setAsideForeignLog() {
+    const fs::path log = file_.string() + "-wal";
+    std::error_code ec;
+    const auto size = fs::file_size(log, ec);
+    if (ec || size == 0) return false;
+    std::array<unsigned char, 4> magic{};
+    std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(magic.data()), 4);
+    // The big-endian magic number of a WAL file, with either checksum byte order.
+    if (magic[0] == 0x37 && magic[1] == 0x7f && magic[2] == 0x06 && (magic[3] & 0xfe) == 0x82)
+        return false;
+    close();
+    const std::string event = "the save store's log " + log.string() + " (" + std::to_string(size) +
+                              " bytes) is not a SQLite log";
+    Log::write("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
+                            file_.string() + " alone");
+    return true;
 }
 
 bool PrefsDatabase::connect(const std::string& event) {
@@ -355,6 +466,32 @@ PrefsDatabase::Opening PrefsDatabase::recover(const std::string& reason) {
     if (!connect(event)) return {};
     configure();
     return createFromBackup(std::move(event));
+}
+
+PrefsDatabase::Opening PrefsDatabase::openAfterFallback(const Fallback& startedFrom) {
+    Opening opening = open();
+    if (opening.state != State::Existing || opening.entries == startedFrom.entries) return opening;
+    // The game has played on from older values; writing them here would overwrite newer ones.
+    close();
+    const std::string event = "the save store " + file_.string() +
+                              " opened only after the game had gone on from " +
+                              startedFrom.description;
+    const Moved moved = moveAside(file_, "newer");
+    if (!moved.error.empty()) {
+        trouble(event + "; it holds other values and could not be kept aside (" + moved.error +
+                "); not writing over it, trying again");
+        return {};
+    }
+    if (!connect(event)) return {};
+    configure();
+    if (!writeTransaction({}, true)) {
+        trouble(event + "; cannot create the save store (" + failure_ + "); trying again");
+        close();
+        return {};
+    }
+    Log::write("prefs", event + "; the file holds other values, kept untouched as " +
+                            moved.to.string() + "; this session's values go to a new file");
+    return {State::Created, {}};
 }
 
 PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {

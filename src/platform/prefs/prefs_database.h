@@ -18,6 +18,9 @@ namespace platform {
 class PrefsDatabase {
 public:
     static constexpr int kSchemaVersion = 1;
+    // The game has some sixty keys; a file holding far more is not loaded whole, so it cannot
+    // hold the game up or fill its memory.
+    static constexpr std::size_t kMaxLoadedKeys = 10000;
 
     enum class State {
         Closed,    // the file cannot be opened now (logged); try again later
@@ -44,6 +47,10 @@ public:
     // prefs.sqlite.broken-<UTC time>, with its -wal and -shm, and rebuilt from the backup or empty;
     // one log line says what happened and what is used instead.
     Opening open();
+    // Opens the file after the game went on from `startedFrom` because it could not be opened at
+    // start. A file holding other values than those is newer: it is kept aside untouched as
+    // prefs.sqlite.newer-<UTC time> (logged) and a new, empty file is made (State::Created).
+    Opening openAfterFallback(const Fallback& startedFrom);
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
@@ -68,6 +75,7 @@ private:
     };
     using Db = std::unique_ptr<sqlite3, CloseDb>;
 
+    bool setAsideForeignLog();
     bool connect(const std::string& event = {});
     void configure();
     Opening unavailable(const std::string& reason, const std::string& event = {});

@@ -2,8 +2,10 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,10 +92,11 @@ private:
     }
 
     std::vector<PrefsEntry> fallback() {
-        PrefsDatabase::Fallback fallback = database_.readFallback();
-        Log::write("prefs", "going on from " + fallback.description + " until the save store " +
-                                database_.file().string() + " can be opened");
-        return std::move(fallback.entries);
+        startedFrom_ = database_.readFallback();
+        Log::write("prefs", "going on from " + startedFrom_->description +
+                                " until the save store " + database_.file().string() +
+                                " can be opened");
+        return startedFrom_->entries;
     }
 
     // Commits what is pending, releasing the lock while the disk works. What fails stays pending
@@ -106,14 +109,21 @@ private:
         const bool saved = save(batch, reopen, image);
         lock.lock();
         nextCommit_ = Clock::now() + (saved ? kCommitInterval : kRetryInterval);
-        if (saved) return;
+        if (saved) {
+            savedOnce_ = true;
+            lastSaved_ = std::chrono::system_clock::now();
+            return;
+        }
         for (auto& [name, value] : batch) pending_.try_emplace(name, value);
     }
 
     bool save(Values& batch, bool reopen, const Values& image) {
         if (reopen) {
-            const PrefsDatabase::State state = database_.open().state;
+            const PrefsDatabase::State state =
+                startedFrom_ ? database_.openAfterFallback(*startedFrom_).state
+                             : database_.open().state;
             if (state == PrefsDatabase::State::Closed) return false;
+            startedFrom_.reset();
             // A file made anew holds at most the backup: it needs everything this session knows.
             if (state == PrefsDatabase::State::Created)
                 for (const auto& [name, value] : image) batch.try_emplace(name, value);
@@ -133,17 +143,42 @@ private:
         done_.notify_all();
     }
 
+    // What is committed stays in the file (or its -wal) even when the last changes are lost, so
+    // the final word is about those and not followed by a checkpoint's "works again".
     void finish(std::unique_lock<std::mutex>& lock) {
         if (!pending_.empty()) commit(lock);
-        if (!pending_.empty()) Log::write("prefs", lostChanges());
+        const bool lost = !pending_.empty();
+        if (lost) Log::write("prefs", lostChanges());
         lock.unlock();
-        database_.checkpoint();
+        if (!lost) database_.checkpoint();
         database_.close();
     }
 
     std::string lostChanges() const {
-        return "closing with " + std::to_string(pending_.size()) + " changed keys not saved to " +
-               database_.file().string() + "; they are lost";
+        constexpr std::size_t kNamesShown = 10;
+        std::string names;
+        std::size_t shown = 0;
+        for (const auto& entry : pending_) {
+            if (shown++ == kNamesShown) {
+                names += ", ...";
+                break;
+            }
+            names += (names.empty() ? "" : ", ") + entry.first;
+        }
+        const std::string kept = savedOnce_ ? "the values saved up to " + utcClock(lastSaved_)
+                                            : "what it held when the game started";
+        return "closing with " + std::to_string(pending_.size()) + " changed keys (" + names +
+               ") not saved to " + database_.file().string() + "; these changes are lost; the " +
+               "file keeps " + kept + ", every other key as last saved";
+    }
+
+    static std::string utcClock(std::chrono::system_clock::time_point when) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+        std::tm parts{};
+        gmtime_r(&seconds, &parts);
+        char text[32];
+        std::strftime(text, sizeof text, "%H:%M:%S UTC", &parts);
+        return text;
     }
 
     PrefsDatabase database_;  // touched by the writer thread only
@@ -152,6 +187,10 @@ private:
     std::condition_variable done_;  // callers wait for the start and for requests
     Values pending_;                // handed over, not yet committed
     Values image_;                  // everything the file should hold
+    // What the game went on from while the file could not be opened at start; reset once open.
+    std::optional<PrefsDatabase::Fallback> startedFrom_;
+    bool savedOnce_ = false;  // a commit of this session went through, the last at lastSaved_
+    std::chrono::system_clock::time_point lastSaved_{};
     bool started_ = false;
     bool stopping_ = false;
     unsigned requests_ = 0;

@@ -88,6 +88,12 @@ SystemLanguage languageFromLocale(std::string_view locale) {
     return row->language;
 }
 
+std::optional<SystemLanguage> languageNamed(std::string_view name) {
+    for (const auto& row : kLanguages)
+        if (row.name == name) return row.language;
+    return std::nullopt;
+}
+
 SystemLanguage languageFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

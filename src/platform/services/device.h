@@ -3,6 +3,7 @@
 // The quality level is applied by the renderer (it watches qualityLevel()) and kept in Settings
 // so that it survives level loads and new starts of the game.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -39,6 +40,8 @@ enum class SystemLanguage {
 std::string_view languageName(SystemLanguage language);
 // "ru_RU.UTF-8" -> Russian, "zh_CN" -> ChineseSimplified, "zh" -> Chinese, "C" -> Unknown.
 SystemLanguage languageFromLocale(std::string_view locale);
+// "German" -> German; nullopt for a name that is not one of the languages (Unknown included).
+std::optional<SystemLanguage> languageNamed(std::string_view name);
 // The first of LC_ALL, LC_MESSAGES, LANG that is set and not empty decides.
 SystemLanguage languageFromEnvironment();
 
@@ -75,8 +78,9 @@ public:
     SystemLanguage systemLanguage() const override { return languageFromEnvironment(); }
 };
 
-// Headless runs: the language is whatever the test or scenario sets (English until then), so a
-// run does not depend on the machine's locale.
+// Headless runs: the language is whatever the test or scenario sets (English until then); the
+// headless commands set it from the environment, as the window has it, unless the scenario names
+// one.
 class HeadlessDevice final : public Device {
 public:
     using Device::Device;

@@ -124,6 +124,7 @@ Settings Settings::load(const std::filesystem::path& defaultsFile,
     settings.readFile(defaultsFile, /*isDefaults=*/true);
     if (settings.gameId_.empty())
         logSettings(defaultsFile.string() + ": no valid \"gameId\"; rewarded videos cannot start");
+    if (saveDir.empty()) return settings;  // playing without saving: memory only
     settings.file_ = saveDir / kFileName;
     settings.readFile(settings.file_, /*isDefaults=*/false);
     return settings;

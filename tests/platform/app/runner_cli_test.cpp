@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -166,6 +168,63 @@ TEST(RunnerAutoplay, PlaysTheGivenLevelForTheGivenGameSecondsOrTheDefaults) {
         EXPECT_NE(shown.find(line.output), std::string::npos) << shown;
     }
     ::unsetenv("DRIFT_ASSETS");
+}
+
+TEST(RunnerAutoplay, SaysWhenItRecoversABrokenStore) {
+    TempDir dir;
+    const auto save = dir.path() / "save";
+    std::filesystem::create_directories(save);
+    std::ofstream(save / "prefs.sqlite") << std::string(4096, 'x');
+    const auto r = runProcess(
+        kRunner,
+        {"autoplay", "--level-file", kTestLevel, "--seconds", "0.1", "--save-dir", save.string()},
+        dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("[prefs] the save store " + (save / "prefs.sqlite").string() +
+                         " could not be read"),
+              std::string::npos)
+        << r.err;
+}
+
+// A file where the save folder should be: the game plays on without saving and says so once.
+TEST(RunnerSaveFolder, AFileInItsPlaceMeansPlayingWithoutSaving) {
+    TempDir dir;
+    const auto blocked = dir.path() / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    const auto scenario = dir.path() / "s.json";
+    std::ofstream(scenario) << R"({"level": 0, "prefs": {"money": 5}, "steps": [{"frames": 1},
+        {"expect": {"prefs.money": 5}}]})";
+    ::setenv("DRIFT_ASSETS", (std::string(DRIFT_TEST_DIR) + "/levels/assets").c_str(), 1);
+    const std::vector<std::vector<std::string>> commands = {
+        {"sim", scenario.string(), "--save-dir", blocked.string()},
+        {"autoplay", "--level", "0", "--seconds", "0.1", "--save-dir", blocked.string()},
+    };
+    for (const auto& args : commands) {
+        const auto r = runProcess(kRunner, args, dir.path());
+        EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+        const std::string said =
+            "the save folder " + blocked.string() + " is not a folder; playing without saving";
+        const auto first = r.err.find(said);
+        EXPECT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(said, first + 1), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[prefs]"), std::string::npos) << r.err;
+    }
+    ::unsetenv("DRIFT_ASSETS");
+    EXPECT_EQ(app_test::readFile(blocked), "not a folder");
+}
+
+TEST(RunnerAutoplay, ATemplateThatCopiesItselfEndsTheRunWithItsCause) {
+    TempDir dir;
+    const auto r = runProcess(
+        kRunner,
+        {"autoplay", "--level-file", std::string(DRIFT_TEST_DIR) + "/levels/replicating.json",
+         "--seconds", "0.35", "--save-dir", (dir.path() / "save").string()},
+        dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("runner autoplay: the game stopped making copies: copies of \"cell\" "
+                         "refused"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(RunnerAutoplay, ALevelThatCannotOpenExits2) {

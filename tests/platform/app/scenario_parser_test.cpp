@@ -38,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"[]", "/: expected a scenario (an object), got an array"},
         BadScenario{R"({"lvl": 1})",
                     "/lvl: unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, "
-                    "ads or steps"},
+                    "ads, device or steps"},
+        BadScenario{R"({"device": {"language": "Klingon"}})",
+                    "/device/language: unknown language; expected a name such as English or "
+                    "German"},
+        BadScenario{R"({"device": {"lang": "German"}})",
+                    "/device/lang: unknown key; expected language"},
         BadScenario{R"({"level": -1})", "/level: expected a whole number from 0 to 99, got -1"},
         BadScenario{R"({"level": 1.5})", "/level: expected a whole number from 0 to 99, got 1.5"},
         BadScenario{R"({"level": 0, "levelFile": "a.json"})",

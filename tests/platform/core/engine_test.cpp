@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/core/template.h"
 #include "platform/core/ui_element.h"
 #include "support/fixture.h"
@@ -440,6 +441,41 @@ TEST_F(EngineTest, FindsByPathNameAndTagInLevelOrder) {
     EXPECT_EQ(engine.findWithTag("coin"), &leaf);
     EXPECT_EQ(leaf.path(), "/Top/Mid/Leaf");
     EXPECT_NE(&second, &leaf);
+}
+
+// One object per copy, made in code.
+class OneObjectTemplate final : public platform::Template {
+public:
+    const std::string& name() const override { return name_; }
+    ObjectRef instantiate(Engine& engine, Vec3, platform::Quat, Object* parent) const override {
+        return engine.createObject(name_, parent).ref();
+    }
+
+private:
+    std::string name_ = "Cell";
+};
+
+TEST_F(EngineTest, CopiesPastTheCapsAreRefusedWithOneLogLineAndTheCause) {
+    const OneObjectTemplate cell;
+    platform::Log::clear();
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < Engine::kMaxCopiesPerFrame + 5; ++i)
+        made += static_cast<bool>(engine.instantiate(cell, {}, {}));
+    EXPECT_EQ(made, Engine::kMaxCopiesPerFrame);
+    EXPECT_NE(engine.overload().find("copies made in one frame"), std::string::npos);
+    frames(1);
+    EXPECT_TRUE(engine.instantiate(cell, {}, {}));  // a new frame, a new allowance
+
+    while (engine.objectCount() < Engine::kMaxLiveObjects) make("Filler");
+    EXPECT_FALSE(engine.instantiate(cell, {}, {}));
+    EXPECT_FALSE(engine.instantiate(cell, {}, {}));
+    const auto lines = platform::Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("refused") != l.npos; }),
+              2);  // one for each cap
+    EXPECT_TRUE(platform::Log::contains("live objects, the most the game holds is 200000"));
+    // The first cause is the one reported.
+    EXPECT_NE(engine.overload().find("copies made in one frame"), std::string::npos);
 }
 
 }  // namespace

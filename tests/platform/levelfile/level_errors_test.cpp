@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level_test_support.h"
+#include "platform/levelfile/json_text.h"
 
 namespace levelfile_test {
 namespace {
@@ -35,6 +36,13 @@ std::string kindsWith(const std::string& fields) {
 
 std::string nested(int depth) {
     return R"({"objects": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+// `count` objects, the last one a child, so children count towards the limit too.
+std::string manyObjects(std::size_t count) {
+    std::string text = R"({"objects": [)";
+    for (std::size_t i = 1; i + 1 < count; ++i) text += R"({"name": "O"},)";
+    return text + R"({"name": "Last", "children": [{"name": "Child"}]}]})";
 }
 
 const BadLevel kBadLevels[] = {
@@ -240,6 +248,8 @@ const BadLevel kBadLevels[] = {
      "test.json: /templates/coin/scripts/0/class: no script class is registered as \"lfnothing\""},
     {"key given twice", runnerWith(R"("tag": "a", "tag": "b")"),
      "test.json: /objects/0/tag: the key \"tag\" appears twice in one object"},
+    {"too many objects", manyObjects(platform::levelfile::kMaxLevelObjects + 1),
+     "test.json: /objects: the level has 100001 objects, more than the 100000 a level may have"},
     {"nesting too deep", nested(70),
      "test.json: "
      "/objects/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"

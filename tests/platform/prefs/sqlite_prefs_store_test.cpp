@@ -11,6 +11,7 @@
 
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/prefs/prefs_database.h"
 #include "prefs_test_support.h"
 
 namespace platform {
@@ -171,6 +172,27 @@ const BrokenFile kBrokenFiles[] = {
              "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'k' AS key, 0 AS type, 1 AS value");
      },
      "it has no prefs table"},
+    // Without its primary key every later write adds a row that is never read back.
+    {"prefs without its primary key",
+     [](const fs::path& f) {
+         RawDb(f).exec(
+             "CREATE TABLE copy AS SELECT * FROM prefs; DROP TABLE prefs;"
+             "CREATE TABLE prefs(key TEXT, type INTEGER NOT NULL, value INTEGER NOT NULL);"
+             "INSERT INTO prefs SELECT * FROM copy; DROP TABLE copy");
+     },
+     "it has no prefs table as the game makes it"},
+    {"a trigger",
+     [](const fs::path& f) {
+         RawDb(f).exec(
+             "CREATE TRIGGER keep AFTER UPDATE ON prefs BEGIN "
+             "UPDATE prefs SET value = 4242 WHERE key = 'money'; END");
+     },
+     "it holds a trigger \"keep\" that the game does not make"},
+    {"another table", [](const fs::path& f) { RawDb(f).exec("CREATE TABLE extra(x)"); },
+     "it holds a table \"extra\""},
+    {"another index",
+     [](const fs::path& f) { RawDb(f).exec("CREATE INDEX by_value ON prefs(value)"); },
+     "it holds an index \"by_value\""},
 };
 
 class BrokenStoreTest : public SqlitePrefsStoreTest,
@@ -315,6 +337,137 @@ TEST_F(SqlitePrefsStoreTest, WriteBlockedByAnotherProgramIsLoggedAndRetried) {
     prefs->flush();
     EXPECT_TRUE(Log::contains("works again"));
     EXPECT_EQ(other.text("SELECT value FROM prefs WHERE key = 'money'"), "2");
+}
+
+// Sparse all-zero files of 3 GB: nothing is read whole, and each is kept aside with a log line.
+struct ZeroFile {
+    const char* file;
+    const char* logLine;
+    const char* keptAs;
+    int money;  // what the game goes on with
+};
+
+class ZeroFileTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<ZeroFile> {};
+
+TEST_P(ZeroFileTest, IsKeptAsideWithALogLine) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 10);
+        prefs->backup();
+        prefs->setInt("money", 20);
+    }
+    const fs::path zeros = save.file(GetParam().file);
+    fs::remove(zeros);
+    writeFile(zeros, "");
+    fs::resize_file(zeros, std::uintmax_t{3} << 30);
+    Log::clear();
+
+    EXPECT_EQ(openPrefs(save.path())->getInt("money", 0), GetParam().money);
+    EXPECT_TRUE(Log::contains(GetParam().logLine)) << GetParam().file;
+    const auto kept = save.filesStartingWith(GetParam().keptAs);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(fs::file_size(save.file(kept.front())), std::uintmax_t{3} << 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ZeroFileTest,
+    ::testing::Values(ZeroFile{"prefs.sqlite",
+                               "could not be read (checking it: file is not a database)",
+                               "prefs.sqlite.broken-", 10},
+                      ZeroFile{"prefs.sqlite-wal", "(3221225472 bytes) is not a SQLite log",
+                               "prefs.sqlite-wal.broken-", 20}),
+    [](const auto& info) { return info.index == 0 ? "Store" : "Log"; });
+
+TEST_F(SqlitePrefsStoreTest, StoreWithTooManyKeysLoadsTheCapAndTheGamesOwnKeys) {
+    const Prefs::Key money("money");  // one of the game's own, sorting after every junk key
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt(money, 4242);
+    }
+    const std::size_t junk = PrefsDatabase::kMaxLoadedKeys + 500;
+    ASSERT_TRUE(
+        RawDb(mainFile())
+            .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(junk) +
+                  ") INSERT INTO prefs SELECT printf('junk%06d', i), 0, i FROM n"));
+    Log::clear();
+
+    auto prefs = openPrefs(save.path());
+    EXPECT_EQ(prefs->getInt(money, 0), 4242);
+    const auto all = prefs->all();
+    EXPECT_EQ(all.size(), PrefsDatabase::kMaxLoadedKeys + 1);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_TRUE(Log::contains("holds more than 10000 keys"));
+    prefs->setInt(money, 5000);
+    prefs.reset();
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT count(*) FROM prefs"), std::to_string(junk + 1));
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT value FROM prefs WHERE key = 'money'"), "5000");
+}
+
+TEST_F(SqlitePrefsStoreTest, FileThatOpensLateIsKeptAsideNotOverwrittenWithBackupValues) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 100);
+        prefs->backup();
+        prefs->setInt("money", 900);  // newer than the backup
+    }
+    auto other = std::make_unique<RawDb>(mainFile());
+    ASSERT_TRUE(
+        other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                    "UPDATE meta SET value = value; COMMIT; BEGIN EXCLUSIVE"));
+    auto prefs = openPrefs(save.path());
+    ASSERT_EQ(prefs->getInt("money", 0), 100);  // the game goes on from the backup
+    prefs->setInt("money", prefs->getInt("money", 0) + 5);
+    prefs->flush();
+    other.reset();  // the lock clears
+    prefs->setInt("coin", 1);
+    prefs->flush();
+
+    const auto kept = save.filesStartingWith("prefs.sqlite.newer-");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(RawDb(save.file(kept.front())).text("SELECT value FROM prefs WHERE key = 'money'"),
+              "900");
+    EXPECT_TRUE(Log::contains("kept untouched as " + save.file(kept.front()).string()));
+    prefs.reset();
+    EXPECT_EQ(
+        openPrefs(save.path())->all(),
+        (std::vector<PrefsEntry>{{"coin", PrefValue::ofInt(1)}, {"money", PrefValue::ofInt(105)}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, FileThatOpensLateHoldingTheBackupValuesIsSimplyUsed) {
+    {
+        auto prefs = openPrefs(save.path());
+        prefs->setInt("money", 100);
+        prefs->backup();
+    }
+    auto other = std::make_unique<RawDb>(mainFile());
+    ASSERT_TRUE(
+        other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                    "UPDATE meta SET value = value; COMMIT; BEGIN EXCLUSIVE"));
+    auto prefs = openPrefs(save.path());
+    other.reset();
+    prefs->setInt("money", 105);
+    prefs->flush();
+    EXPECT_TRUE(save.filesStartingWith("prefs.sqlite.newer-").empty());
+    EXPECT_EQ(RawDb(mainFile()).text("SELECT value FROM prefs WHERE key = 'money'"), "105");
+}
+
+TEST_F(SqlitePrefsStoreTest, ChangesLostAtCloseAreNamedWithWhatTheFileKeeps) {
+    auto prefs = openPrefs(save.path());
+    prefs->setInt("coin", 1);
+    prefs->flush();
+    RawDb other(mainFile());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    prefs->setInt("money", 2);
+    prefs->setInt("magn", 3);
+    Log::clear();
+    prefs.reset();
+    EXPECT_TRUE(Log::contains("closing with 2 changed keys (magn, money) not saved to"));
+    EXPECT_TRUE(Log::contains("the file keeps the values saved up to"));
+    EXPECT_FALSE(Log::contains("works again"));
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_EQ(other.text("SELECT group_concat(key) FROM prefs"), "coin");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The shipped settings under the player's own (<saveDir>/settings.json).
+    // The shipped settings under the player's own (<saveDir>/settings.json; an empty saveDir
+    // keeps them in memory).
     static std::unique_ptr<Settings> loadSettings(const std::filesystem::path& assetsDir,
                                                   const std::filesystem::path& saveDir);
 

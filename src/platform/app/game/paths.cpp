@@ -33,6 +33,8 @@ std::optional<std::filesystem::path> defaultSaveDir() {
 
 std::optional<std::string> prepareSaveDir(const std::filesystem::path& dir) {
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !isDirectory(dir))
+        return "the save folder " + dir.string() + " is not a folder";
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create the save folder " + dir.string() + ": " + ec.message();
     if (!isDirectory(dir)) return "the save folder " + dir.string() + " is not a folder";

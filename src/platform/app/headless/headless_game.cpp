@@ -2,6 +2,7 @@
 
 #include "platform/app/game/paths.h"
 #include "platform/audio/null_audio_backend.h"
+#include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/services/curl_downloader.h"
 
@@ -14,7 +15,11 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) {
     browser_ = game::install(b.browser, std::make_unique<RecordingBrowser>());
     b.settings = game::Game::loadSettings(assets, options.saveDir);
     device_ = game::install(b.device, std::make_unique<HeadlessDevice>(b.settings.get()));
-    b.store = std::make_unique<SqlitePrefsStore>(options.saveDir);
+    // No folder: playing without saving, the values in memory.
+    if (options.saveDir.empty())
+        b.store = std::make_unique<MemoryPrefsStore>();
+    else
+        b.store = std::make_unique<SqlitePrefsStore>(options.saveDir);
     b.downloader = std::make_unique<CurlDownloader>();
     ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
     game_ = std::make_unique<game::Game>(

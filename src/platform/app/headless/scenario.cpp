@@ -413,6 +413,19 @@ std::filesystem::path levelFile(const json& j, const std::string& path) {
     return file;
 }
 
+SystemLanguage deviceLanguage(const json& j, const std::string& path) {
+    if (!j.is_object()) expected(j, path, "an object such as {\"language\": \"German\"}");
+    std::optional<SystemLanguage> language;
+    for (const auto& [key, value] : j.items()) {
+        const std::string at = childPointer(path, key);
+        if (key != "language") fail(at, "unknown key; expected language");
+        language = languageNamed(string(value, at, "a language name"));
+        if (!language) fail(at, "unknown language; expected a name such as English or German");
+    }
+    if (!language) fail(path, "the key \"language\" is missing");
+    return *language;
+}
+
 void parseTopKey(Scenario& s, const std::string& key, const json& v) {
     const std::string at = childPointer("", key);
     if (key == "level")
@@ -431,13 +444,16 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
         s.prefs = prefsWrites(v, at);
     else if (key == "ads")
         s.adsReady = adsReady(v, at);
+    else if (key == "device")
+        s.language = deviceLanguage(v, at);
     else if (key == "steps") {
         if (!v.is_array()) expected(v, at, "an array of steps");
         for (std::size_t i = 0; i < v.size(); ++i)
             s.steps.push_back(parseStep(v[i], childPointer(at, i)));
     } else
         fail(at,
-             "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads or steps");
+             "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads, device or "
+             "steps");
 }
 
 Scenario parseRoot(const json& root) {

@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/levelfile/json_text.h"
 #include "platform/prefs/prefs_value.h"
+#include "platform/services/device.h"
 #include "platform/services/rewarded_video.h"
 
 namespace platform::headless {
@@ -88,6 +89,8 @@ struct Scenario {
     std::optional<double> dt;
     std::vector<PrefsEntry> prefs;
     bool adsReady = true;
+    // The device's system language ("device": {"language": "German"}); else the environment's.
+    std::optional<SystemLanguage> language;
     std::vector<Step> steps;
 };
 

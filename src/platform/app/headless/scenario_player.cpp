@@ -117,6 +117,7 @@ public:
     void play(ScenarioResult& result) {
         engine_.setScreenSize(kScreen);
         app_.ads().setAllReady(scenario_.adsReady);
+        app_.device().setSystemLanguage(scenario_.language.value_or(languageFromEnvironment()));
         write(scenario_.prefs);
         openLevel();
         for (index_ = 0; index_ < scenario_.steps.size(); ++index_) run(scenario_.steps[index_]);
@@ -126,6 +127,7 @@ public:
         result.time = engine_.time().time;
         result.timeScale = engine_.timeScale();
         result.prefs = engine_.prefs().all();
+        result.overload = engine_.overload();
     }
 
 private:

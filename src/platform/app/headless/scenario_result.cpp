@@ -26,13 +26,19 @@ nlohmann::ordered_json toJson(const ScenarioResult& result) {
                             {"key", f.key},
                             {"expected", Ordered(f.expected)},
                             {"actual", Ordered(f.actual)}});
+    // The keys come sorted and unique: appended as they are, not looked up one by one, which an
+    // ordered object does by a scan.
     Ordered prefs = Ordered::object();
-    for (const auto& [key, value] : result.prefs) prefs[key] = Ordered(prefJson(value));
-    return Ordered{
+    auto& members = prefs.get_ref<Ordered::object_t&>();
+    members.reserve(result.prefs.size());
+    for (const auto& [key, value] : result.prefs) members.emplace_back(key, prefJson(value));
+    Ordered json{
         {"ok", result.ok()},     {"failures", failures}, {"frames", result.frames},
         {"level", result.level}, {"time", result.time},  {"timeScale", floatJson(result.timeScale)},
         {"prefs", prefs},        {"log", result.log},
     };
+    if (!result.overload.empty()) json["overload"] = result.overload;
+    return json;
 }
 
 }  // namespace platform::headless

@@ -1,7 +1,8 @@
 #pragma once
 // What a scenario run reports, and its JSON form:
 //   {"ok", "failures": [{"step", "key", "expected", "actual"}], "frames", "level", "time",
-//    "timeScale", "prefs": {KEY: VALUE}, "log": [...]}
+//    "timeScale", "prefs": {KEY: VALUE}, "log": [...]}, and "overload" when the engine refused
+//    copies
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -27,8 +28,9 @@ struct ScenarioResult {
     float timeScale = 1;
     std::vector<PrefsEntry> prefs;  // sorted by key
     std::vector<std::string> log;
+    std::string overload;  // why the engine refused copies, when it did (see Engine::overload)
 
-    bool ok() const { return failures.empty(); }
+    bool ok() const { return failures.empty() && overload.empty(); }
 };
 
 // A float as the shortest decimal that reads back as the same float (0.1f gives 0.1, not

@@ -2,6 +2,7 @@
 
 #include "platform/app/game/paths.h"
 #include "platform/audio/openal/openal_backend.h"
+#include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/services/curl_downloader.h"
 #include "platform/services/device.h"
@@ -16,7 +17,11 @@ DesktopGame::DesktopGame(const std::filesystem::path& saveDir, std::uint64_t see
     b.browser = std::make_unique<SystemBrowser>();
     b.settings = game::Game::loadSettings(assets, saveDir);
     b.device = std::make_unique<SystemDevice>(b.settings.get());
-    b.store = std::make_unique<SqlitePrefsStore>(saveDir);
+    // No folder: playing without saving, the values in memory.
+    if (saveDir.empty())
+        b.store = std::make_unique<MemoryPrefsStore>();
+    else
+        b.store = std::make_unique<SqlitePrefsStore>(saveDir);
     b.downloader = std::make_unique<CurlDownloader>();
     ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
     game_ = std::make_unique<game::Game>(game::GameSetup{assets, game::audioFolders(assets), seed},

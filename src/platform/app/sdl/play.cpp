@@ -242,6 +242,7 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
         std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
         return std::nullopt;
     }
+    if (!saveDir.notice.empty()) std::fprintf(stderr, "runner play: %s\n", saveDir.notice.c_str());
     o.saveDir = *saveDir.dir;
     return o;
 }
