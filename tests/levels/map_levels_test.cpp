@@ -1,6 +1,6 @@
-// The lagoon, black-hole and cyber run levels are the default map's run with their own looks:
-// every object, script, field, collider and template is level 1's, so a change to level 1 that
-// is not carried over to the other maps is caught here.
+// The lagoon, black-hole and cyber run levels are the default map's run with their own looks and
+// their timed events: every other object, script, field, collider and template is level 1's, so
+// a change to level 1 that is not carried over to the other maps is caught here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace levels_test {
@@ -35,6 +36,18 @@ const std::regex kMapLooks(
     "|^/objects/Hud/children/LevelBadge/scripts/0/fields/key$"
     "|^/objects/Music/children/(Track[0-9]+|Ambient)/audio/clip$");
 
+// What a map may add for its timed events (docs/timed-events.md): the phases' and the waves'
+// rigs, the phases' parts on the runner, the volumes that knock chasers out, and the homing
+// chaser's template (it names the runner, so it lives in the level). Only at the end of a list,
+// so that everything of level 1 stays where it is.
+const std::regex kEventObjects(
+    "^/objects/(PhaseRig|WaveRig)$"
+    "|^/objects/RunnerRig/children/PhaseParts$"
+    "|^/objects/RunnerRig/children/SafePlatform/children/EnemyBreaker$"
+    "|^/objects/RunnerRig/children/Flyer/children/Ram$"
+    "|^/objects/RocketFlyer/children/Crusher$"
+    "|^/templates/Stalker$");
+
 std::string step(const json& item, std::size_t index) {
     if (item.is_object() && item.contains("name") && item["name"].is_string())
         return item["name"].get<std::string>();
@@ -55,7 +68,9 @@ void collectObjectDifferences(const json& base, const json& map, const std::stri
     }
     for (const auto& [key, value] : map.items()) {
         const std::string at = path + "/" + key;
-        if (!base.contains(key) && !std::regex_match(at, kMapLooks)) out.push_back(at + " added");
+        if (!base.contains(key) && !std::regex_match(at, kMapLooks) &&
+            !std::regex_match(at, kEventObjects))
+            out.push_back(at + " added");
     }
 }
 
@@ -66,11 +81,15 @@ void collectDifferences(const json& base, const json& map, const std::string& pa
     if (sameType && base.is_object()) {
         collectObjectDifferences(base, map, path, out);
     } else if (sameType && base.is_array()) {
-        if (base.size() != map.size())
+        if (base.size() > map.size())
             out.push_back(path + ": " + std::to_string(base.size()) + " items -> " +
                           std::to_string(map.size()));
         for (std::size_t i = 0; i < std::min(base.size(), map.size()); ++i)
             collectDifferences(base[i], map[i], path + "/" + step(base[i], i), out);
+        for (std::size_t i = base.size(); i < map.size(); ++i) {
+            const std::string at = path + "/" + step(map[i], i);
+            if (!std::regex_match(at, kEventObjects)) out.push_back(at + " added");
+        }
     } else if (base != map) {
         out.push_back(path + ": " + base.dump() + " -> " + map.dump());
     }
@@ -91,6 +110,29 @@ TEST_P(MapRunLevel, HasLooksOfItsOwn) {
     const json map = readLevel(GetParam());
     EXPECT_NE(base["environment"], map["environment"]);
     EXPECT_NE(base["objects"], map["objects"]) << "the same ground, light, badge and music";
+}
+
+// Which map carries which events; the default map has none.
+TEST(MapEvents, EachMapPlaysDifferently) {
+    const auto names = [](const json& level) {
+        std::vector<std::string> out;
+        for (const auto& o : level["objects"]) out.push_back(o["name"].get<std::string>());
+        return out;
+    };
+    const auto carries = [&](const char* file, const char* rig) {
+        const auto all = names(readLevel(file));
+        return std::find(all.begin(), all.end(), rig) != all.end();
+    };
+    const std::vector<std::tuple<const char*, bool, bool>> maps = {
+        {"01-run.json", false, false},
+        {"03-lagoon.json", true, false},
+        {"04-black-hole.json", false, true},
+        {"06-cyber.json", true, true},
+    };
+    for (const auto& [file, phases, waves] : maps) {
+        EXPECT_EQ(carries(file, "PhaseRig"), phases) << file;
+        EXPECT_EQ(carries(file, "WaveRig"), waves) << file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapRunLevel,

@@ -7,12 +7,12 @@
 #include <set>
 #include <typeinfo>
 
+#include "platform/core/ui_element.h"
 #include "platform/levelfile/compiled.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/field_binder.h"
 #include "platform/levelfile/field_checker.h"
 #include "platform/levelfile/json_text.h"
-#include "platform/core/ui_element.h"
 
 namespace testing_support {
 namespace {
@@ -59,8 +59,21 @@ private:
 
 class Resolver final : public lf::ReferenceResolver {
 public:
-    Resolver(const std::vector<Wired::Scalar>& targets, const lf::FileErrors& errors)
-        : targets_(targets), errors_(errors) {}
+    // `scriptObject`: the object the wired script lives on (scripts are wired once added).
+    Resolver(const std::vector<Wired::Scalar>& targets, const lf::FileErrors& errors,
+             const platform::Object* scriptObject)
+        : targets_(targets), errors_(errors), scriptObject_(scriptObject) {}
+
+    // As the loader: whether the object wired as `target` is the script's own or a parent.
+    bool isOrHolds(const lf::ObjectTarget& target, int /*owner*/) const override {
+        if (target.index < 0 || !scriptObject_) return false;
+        const auto* ref =
+            std::get_if<platform::ObjectRef>(&targets_[static_cast<std::size_t>(target.index)]);
+        const platform::Object* wired = ref ? ref->get() : nullptr;
+        for (const platform::Object* o = scriptObject_; o; o = o->parent())
+            if (o == wired) return true;
+        return false;
+    }
 
     std::optional<lf::ObjectTarget> object(const Json& value, const std::string& pointer,
                                            lf::ObjectNeed need) override {
@@ -136,6 +149,7 @@ private:
 
     const std::vector<Wired::Scalar>& targets_;
     const lf::FileErrors& errors_;
+    const platform::Object* scriptObject_;
 };
 
 class Bindings final : public lf::BindContext {
@@ -177,8 +191,8 @@ void wire(platform::Script& script, const std::vector<Wiring>& wiring) {
     }
     lf::Diagnostics diagnostics;
     const lf::FileErrors errors(diagnostics, "wire(" + className + ")");
-    Resolver resolver(encoder.targets, errors);
-    lf::FieldChecker checker(fields, "", resolver);
+    Resolver resolver(encoder.targets, errors, &script.object());
+    lf::FieldChecker checker(fields, "", resolver, -1);
     script.fields(checker);
     checker.reportUndeclared(className);
     if (!diagnostics.empty()) throw WiringError(diagnostics.text());

@@ -110,6 +110,7 @@ int runAutoplay(const Args& args) {
     pilot.finish(game.engine());
     std::printf("[autoplay] level %d: %s\n", level, headless::summary(report).c_str());
     std::printf("%s\n", summary(pilot, report, peakResidentKiB()).c_str());
+    std::printf("%s\n", run::autopilot::describeEvents(pilot).c_str());
     const std::string overload = game.engine().overload();
     headlessGame.reset();  // saves, and says so if it cannot
     storeWords.print();

@@ -110,6 +110,10 @@ public:
     // The list field `name`, declared just before, must hold at least one item that is set: a level
     // that leaves it empty is refused when it loads (a spawner with nothing to spawn).
     virtual void requireItems(std::string_view /*name*/) {}
+    // The object field `name`, declared just before, is one the script switches off in a timed
+    // sequence: a level that names the script's own object or one of its parents there is
+    // refused, as switching it off would end the sequence itself, and every step after with it.
+    virtual void switchedOffBySequence(std::string_view /*name*/) {}
 
     template <class T>
     void operator()(std::string_view name, T& member) {

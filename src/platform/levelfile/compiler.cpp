@@ -150,8 +150,8 @@ private:
     }
 
     void compileTree(const TreeContext& ctx, CompiledTree& out);
-    std::vector<BoundField> checkScript(const ScriptDesc& script, ReferenceResolver& resolver,
-                                        const FileErrors& errors);
+    std::vector<BoundField> checkScript(const ScriptDesc& script, int owner,
+                                        ReferenceResolver& resolver, const FileErrors& errors);
 
     const LevelDesc& level_;
     FileErrors levelErrors_;
@@ -169,6 +169,14 @@ public:
     TreeResolver(Compiler& compiler, const TreeContext& ctx) : compiler_(compiler), ctx_(ctx) {}
 
     const FileErrors& errors() const override { return ctx_.errors; }
+
+    bool isOrHolds(const ObjectTarget& target, int owner) const override {
+        const Scope own = ctx_.kind == TreeKind::Level ? Scope::Level : Scope::Copy;
+        if (target.index < 0 || target.scope != own) return false;
+        for (int i = owner; i >= 0; i = ctx_.tree.objects[static_cast<std::size_t>(i)].parent)
+            if (i == target.index) return true;
+        return false;
+    }
 
     std::optional<ObjectTarget> object(const Json& value, const std::string& pointer,
                                        ObjectNeed need) override {
@@ -363,7 +371,7 @@ void Compiler::compileTree(const TreeContext& ctx, CompiledTree& out) {
     for (std::size_t i = 0; i < ctx.tree.objects.size(); ++i) {
         const ObjectDesc& o = ctx.tree.objects[i];
         for (const ScriptDesc& s : o.scripts)
-            out.fields.push_back(checkScript(s, resolver, ctx.errors));
+            out.fields.push_back(checkScript(s, static_cast<int>(i), resolver, ctx.errors));
         if (o.renderer && o.renderer->material && !o.renderer->material->own &&
             !hasMaterial(o.renderer->material->name))
             ctx.errors(o.renderer->material->pointer, noMaterial(o.renderer->material->name));
@@ -374,7 +382,8 @@ void Compiler::compileTree(const TreeContext& ctx, CompiledTree& out) {
     }
 }
 
-std::vector<BoundField> Compiler::checkScript(const ScriptDesc& script, ReferenceResolver& resolver,
+std::vector<BoundField> Compiler::checkScript(const ScriptDesc& script, int owner,
+                                              ReferenceResolver& resolver,
                                               const FileErrors& errors) {
     platform::Script* p = probe(script.className);
     if (!p) {
@@ -382,7 +391,7 @@ std::vector<BoundField> Compiler::checkScript(const ScriptDesc& script, Referenc
                "no script class is registered as " + inQuotes(script.className));
         return {};
     }
-    FieldChecker checker(script.fields, childPointer(script.pointer, "fields"), resolver);
+    FieldChecker checker(script.fields, childPointer(script.pointer, "fields"), resolver, owner);
     p->fields(checker);
     checker.reportUndeclared(script.className);
     return checker.take();

@@ -12,8 +12,9 @@ constexpr bool isList<std::vector<T>> = true;
 
 }  // namespace
 
-FieldChecker::FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver)
-    : fields_(fields), pointer_(std::move(pointer)), resolver_(resolver) {}
+FieldChecker::FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver,
+                           int owner)
+    : fields_(fields), pointer_(std::move(pointer)), resolver_(resolver), owner_(owner) {}
 
 template <class T>
 std::optional<Compiled<T>> FieldChecker::read(const Json& value, const std::string& pointer,
@@ -80,6 +81,18 @@ void FieldChecker::requireItems(std::string_view name) {
         if (!item.is_null()) return;
     resolver_.errors()(childPointer(pointer_, name),
                        "expected at least one item that is set, got " + describe(*it));
+}
+
+void FieldChecker::switchedOffBySequence(std::string_view name) {
+    const auto bound = std::find_if(bound_.begin(), bound_.end(),
+                                    [&](const BoundField& b) { return b.name == name; });
+    if (bound == bound_.end()) return;  // left out, or reported as a bad value already
+    const auto* target = std::get_if<ObjectTarget>(&bound->value);
+    if (!target || !resolver_.isOrHolds(*target, owner_)) return;
+    resolver_.errors()(childPointer(pointer_, name),
+                       "the script switches " + inQuotes(name) +
+                           " off in a timed sequence, which would end the sequence itself: name "
+                           "an object that is neither the script's own nor one of its parents");
 }
 
 void FieldChecker::reportUndeclared(std::string_view className) const {

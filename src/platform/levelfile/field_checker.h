@@ -30,15 +30,19 @@ public:
     virtual std::optional<MaterialTarget> material(const Json& value,
                                                    const std::string& pointer) = 0;
     virtual const FileErrors& errors() const = 0;
+    // Whether `target` is the object `owner` of the tree being checked, or one of its parents.
+    virtual bool isOrHolds(const ObjectTarget& target, int owner) const = 0;
 };
 
 class FieldChecker final : public platform::Fields {
 public:
-    // `fields` is the script's "fields" object, found at `pointer`.
-    FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver);
+    // `fields` is the script's "fields" object, found at `pointer`; `owner` is the index of the
+    // script's object in the tree being checked.
+    FieldChecker(const Json& fields, std::string pointer, ReferenceResolver& resolver, int owner);
 
     void field(std::string_view name, platform::FieldRef member) override;
     void requireItems(std::string_view name) override;
+    void switchedOffBySequence(std::string_view name) override;
 
     // Reports every field in the file that the script does not declare.
     void reportUndeclared(std::string_view className) const;
@@ -55,6 +59,7 @@ private:
     const Json& fields_;
     std::string pointer_;
     ReferenceResolver& resolver_;
+    int owner_;
     std::vector<std::string> declared_;
     std::vector<std::string> taken_;
     std::vector<BoundField> bound_;

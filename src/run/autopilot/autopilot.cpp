@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 #include "menu/restart.h"
 #include "platform/core/contacts.h"
@@ -37,6 +40,47 @@ constexpr float kNearMissCost = 2;
 constexpr float kCentreCost = 0.02f;
 constexpr float kMoveCost = 0.05f;
 constexpr float kSliderDeadBand = 0.05f;
+constexpr float kPickupRadius = 0.5f;
+// A booster that goes while this close to the runner (x and z) was taken; one that goes further
+// away was swept behind the runner with its block.
+constexpr float kTakenReach = 2.5f;
+constexpr float kPickupLead = 4;
+constexpr unsigned char kRewardCell = 3;
+
+// The scripts and fields that switch a level's timed events on: the phase spawners of `expl` and
+// the wave spawners of `startenemys`. They are read through the scripts' own field declarations
+// by name, as the level file names them, so the autopilot needs none of the boosters' headers.
+struct EventFields {
+    std::string_view scriptClass;
+    std::vector<std::string_view> fields;
+    bool wave;
+};
+const EventFields kEventFields[] = {
+    {"expl", {"spawner", "spawner2"}, false},
+    {"startenemys", {"spanwer3", "spanwer4", "spanwer5", "spanwer6"}, true},
+};
+
+std::optional<Autopilot::Booster> boosterOf(const Object& o) {
+    if (o.compareTag(tags::magniter)) return Autopilot::Booster::Magnet;
+    if (o.compareTag(tags::shieldt)) return Autopilot::Booster::Shield;
+    if (o.compareTag(tags::flytt)) return Autopilot::Booster::Turbo;
+    return std::nullopt;
+}
+
+// Collects the object fields of one script by name.
+class ObjectFields final : public platform::Fields {
+public:
+    explicit ObjectFields(const std::vector<std::string_view>& names) : names_(names) {}
+    void field(std::string_view name, platform::FieldRef member) override {
+        auto* const* ref = std::get_if<ObjectRef*>(&member);
+        if (ref && std::find(names_.begin(), names_.end(), name) != names_.end())
+            found.push_back(**ref);
+    }
+    std::vector<ObjectRef> found;
+
+private:
+    const std::vector<std::string_view>& names_;
+};
 
 Slider* sliderOf(Object* o) {
     return o && o->ui() ? o->ui()->as<Slider>() : nullptr;
@@ -65,6 +109,7 @@ void Autopilot::beforeFrame(Engine& engine) {
             if (findRun(engine)) beginRun(engine);
             break;
         case Phase::Running:
+            countEvents();
             if (crashed()) {
                 endRun(engine, true);
                 phase_ = Phase::Restarting;
@@ -109,7 +154,31 @@ bool Autopilot::findRun(Engine& engine) {
             if (const Slider* s = sliderOf(&o); s && !s->onValueChanged.empty()) slider_ = o.ref();
     });
     scannedGeneration_ = ~std::uint64_t{0};
+    pickups_.clear();
+    findEventSwitches(engine);
     return static_cast<bool>(runner_);
+}
+
+void Autopilot::findEventSwitches(Engine& engine) {
+    eventSwitches_.clear();
+    engine.forEachObject([this](Object& o) {
+        for (const auto& script : o.scripts())
+            for (const EventFields& event : kEventFields) {
+                if (script->className() != event.scriptClass) continue;
+                ObjectFields fields(event.fields);
+                script->fields(fields);
+                for (const ObjectRef& ref : fields.found)
+                    if (ref) eventSwitches_.push_back({ref, false, event.wave});
+            }
+    });
+}
+
+void Autopilot::countEvents() {
+    for (EventSwitch& s : eventSwitches_) {
+        const bool active = s.ref.activeSelf();
+        if (active && !s.wasActive) ++(s.wave ? current_.waves : current_.phases);
+        s.wasActive = active;
+    }
 }
 
 void Autopilot::beginRun(Engine& engine) {
@@ -122,10 +191,12 @@ void Autopilot::beginRun(Engine& engine) {
     moneyAtStart_ = engine.prefs().getInt(keys::money, 0);
     heading_ = 0;
     framesToReplan_ = 0;
+    current_ = {};
+    for (EventSwitch& s : eventSwitches_) s.wasActive = s.ref.activeSelf();
 }
 
 void Autopilot::endRun(Engine& engine, bool crashed) {
-    RunRecord run;
+    RunRecord run = current_;
     run.number = static_cast<int>(runs_.size()) + 1;
     run.score = engine.prefs().getFloat(keys::floortap, 0);
     // The run's coins count from 0, and its end pays them with the payout.
@@ -176,7 +247,7 @@ void Autopilot::steer(Engine& engine) {
     }
     if (--framesToReplan_ <= 0) {
         framesToReplan_ = tuning_.replanFrames;
-        collectHazards(engine);
+        collectHazards(engine, at);
         plannedLane_ = planLane(at.x, at.z, halfWidth);
     }
     const float ahead = static_cast<float>(tuning_.steerRows) * tuning_.rowDepth;
@@ -188,12 +259,21 @@ void Autopilot::steer(Engine& engine) {
         engine.queueUiEvent({UiEvent::Kind::SliderValue, sliderObject->ref(), {}, wanted});
 }
 
-void Autopilot::collectHazards(Engine& engine) {
+void Autopilot::collectHazards(Engine& engine, Vec3 runnerAt) {
     if (engine.generation() != scannedGeneration_) {
+        // Objects come and go only between the scans' generations: what went since is counted.
+        countTaken(runnerAt);
         scannedGeneration_ = engine.generation();
         dangers_.clear();
+        pickups_.clear();
         engine.forEachObject([this](Object& o) {
-            if (o.compareTag(tags::die) && o.collider()) dangers_.push_back(o.ref());
+            if (!o.collider()) return;
+            if (o.compareTag(tags::die)) {
+                dangers_.push_back(o.ref());
+                return;
+            }
+            const auto kind = boosterOf(o);
+            if (kind) pickups_.push_back({o.ref(), *kind, o.transform().position()});
         });
     }
     hazards_.clear();
@@ -204,6 +284,43 @@ void Autopilot::collectHazards(Engine& engine) {
         if (!c || !c->enabled) continue;
         const WorldVolume v = WorldVolume::of(*o, *c);
         hazards_.push_back({v.boundsMin.x, v.boundsMax.x, v.boundsMin.z, v.boundsMax.z});
+    }
+}
+
+void Autopilot::countTaken(Vec3 runnerAt) {
+    for (const Pickup& p : pickups_) {
+        if (p.ref) continue;
+        if (std::fabs(p.at.x - runnerAt.x) > kTakenReach) continue;
+        if (std::fabs(p.at.z - runnerAt.z) > kTakenReach) continue;
+        if (p.kind == Booster::Magnet) ++current_.magnets;
+        if (p.kind == Booster::Shield) ++current_.shields;
+        if (p.kind == Booster::Turbo) ++current_.turbos;
+    }
+}
+
+void Autopilot::markPickups(float z, float halfWidth, int rows, int lanes) {
+    auto laneAt = [this](float x) {
+        return x / tuning_.laneStep + static_cast<float>(centreLane());
+    };
+    for (const Pickup& p : pickups_) {
+        Object* o = p.ref.get();
+        if (!o || !o->activeInHierarchy()) continue;
+        const float reach = kPickupRadius + halfWidth;
+        // The plan may swerve later than the runner can: being in the booster's lane a little
+        // before it counts too.
+        const float from = p.at.z - reach - kPickupLead - z, to = p.at.z + reach - z;
+        if (to < 0 || from > tuning_.lookAhead) continue;
+        const int r0 = std::max(0, static_cast<int>(std::floor(from / tuning_.rowDepth)));
+        const int r1 = std::min(rows - 1, static_cast<int>(std::floor(to / tuning_.rowDepth)));
+        // Only lanes that pass through the booster itself: its edge lanes would graze it.
+        const int c0 = std::max(0, static_cast<int>(std::ceil(laneAt(p.at.x - kPickupRadius))));
+        const int c1 =
+            std::min(lanes - 1, static_cast<int>(std::floor(laneAt(p.at.x + kPickupRadius))));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                auto& cell = cells_[static_cast<std::size_t>(r * lanes + c)];
+                if (cell == 0) cell = kRewardCell;  // never where an obstacle is near
+            }
     }
 }
 
@@ -238,13 +355,18 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
     const int shift =
         std::max(1, static_cast<int>(tuning_.turnSlope * tuning_.rowDepth / tuning_.laneStep));
     markHazards(z, halfWidth, rows, lanes);
-    // A cell's own cost: blocked, uncomfortably close, or free; the centre is a little better.
+    markPickups(z, halfWidth, rows, lanes);
+    // A cell's own cost: blocked, uncomfortably close, free, or a booster to take (a reward);
+    // the centre is a little better.
     costs_.resize(cells_.size());
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const int lane = static_cast<int>(i) % lanes;
         const float own =
             kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(lane - centre));
-        costs_[i] = cells_[i] == 2 ? kBlockedCost : own + (cells_[i] == 1 ? kNearMissCost : 0);
+        const float extra = cells_[i] == 1             ? kNearMissCost
+                            : cells_[i] == kRewardCell ? -tuning_.pickupReward
+                                                       : 0;
+        costs_[i] = cells_[i] == 2 ? kBlockedCost : own + extra;
     }
     auto at = [lanes](int r, int c) { return static_cast<std::size_t>(r * lanes + c); };
     // Then, from the last row back, add the cheapest way on from each cell: straight on, or
@@ -282,12 +404,32 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
 }
 
 std::string describe(const RunRecord& run) {
-    char line[160];
+    char line[240];
     std::snprintf(line, sizeof line,
-                  "[autoplay] run %d: score %.0f, coins %d, payout %d, %.1f game s%s", run.number,
-                  static_cast<double>(run.score), run.coins, run.payout, run.gameSeconds,
+                  "[autoplay] run %d: score %.0f, coins %d, payout %d, %.1f game s, phases %d, "
+                  "waves %d, took magnet %d, shield %d, turbo %d%s",
+                  run.number, static_cast<double>(run.score), run.coins, run.payout,
+                  run.gameSeconds, run.phases, run.waves, run.magnets, run.shields, run.turbos,
                   run.crashed ? "" : " (still running at the end)");
     return line;
+}
+
+std::string describeEvents(const Autopilot& pilot) {
+    RunRecord all;
+    for (const RunRecord& r : pilot.runs()) {
+        all.phases += r.phases;
+        all.waves += r.waves;
+        all.magnets += r.magnets;
+        all.shields += r.shields;
+        all.turbos += r.turbos;
+    }
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return "[autoplay] the runs saw " + count(all.phases, "phase", "phases") + " and " +
+           count(all.waves, "wave", "waves") + "; took " + count(all.magnets, "magnet", "magnets") +
+           ", " + count(all.shields, "shield", "shields") + ", " +
+           count(all.turbos, "turbo", "turbos");
 }
 
 float bestScore(const Autopilot& pilot) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/math.h"
 #include "platform/core/object_ref.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ namespace run::autopilot {
 
 using platform::Engine;
 using platform::ObjectRef;
+using platform::Vec3;
 
 // One run, from its first frame to the crash (or to the end of the autoplay).
 struct RunRecord {
@@ -29,7 +31,10 @@ struct RunRecord {
     int coins = 0;    // coins collected in this run
     int payout = 0;   // money paid at the run end beyond the coins
     double gameSeconds = 0;
-    bool crashed = false;  // false: the autoplay ended first
+    bool crashed = false;                      // false: the autoplay ended first
+    int phases = 0;                            // fast phases of the level that began during the run
+    int waves = 0;                             // enemy waves that began during the run
+    int magnets = 0, shields = 0, turbos = 0;  // boosters taken
 };
 
 struct AutopilotTuning {
@@ -38,6 +43,7 @@ struct AutopilotTuning {
     float laneStep = 0.15f;     // ... and lanes across it
     float laneLimit = 4.2f;     // lanes considered: |x| up to this
     float turnSlope = 0.8f;     // sideways per forward unit the plan may ask for (tan 40 = 0.84)
+    float pickupReward = 1.5f;  // per row of a booster on the way: less than a near miss costs
     float clearance = 0.12f;    // kept between the runner and an obstacle's side
     float comfort = 0.45f;      // closer than this to an obstacle costs a little
     float maxHeading = 40;      // degrees; the steering slider's usual range
@@ -49,6 +55,7 @@ struct AutopilotTuning {
 
 class Autopilot {
 public:
+    enum class Booster { Magnet, Shield, Turbo };
     using RunFinished = std::function<void(const RunRecord&)>;
 
     explicit Autopilot(AutopilotTuning tuning = {}, RunFinished onRunFinished = {});
@@ -67,6 +74,17 @@ private:
     struct Hazard {
         float xMin, xMax, zMin, zMax;
     };
+    struct Pickup {
+        ObjectRef ref;
+        Booster kind;
+        Vec3 at;  // where it was last seen (pick-ups stand still)
+    };
+    // An object the level switches on when a phase or a wave begins.
+    struct EventSwitch {
+        ObjectRef ref;
+        bool wasActive = false;
+        bool wave = false;
+    };
     enum class Phase { Looking, Running, Restarting };
 
     bool findRun(Engine& engine);
@@ -76,7 +94,12 @@ private:
     void waitForRestart(Engine& engine);
     void restart(Engine& engine);
     void steer(Engine& engine);
-    void collectHazards(Engine& engine);
+    void collectHazards(Engine& engine, Vec3 runnerAt);
+    void findEventSwitches(Engine& engine);
+    void countEvents();
+    // The boosters gone since the last scan that were at the runner when they went were taken.
+    void countTaken(Vec3 runnerAt);
+    void markPickups(float z, float halfWidth, int rows, int lanes);
     // Plans a path through the obstacles ahead on a grid of rows and lanes, cheapest last row
     // first, and returns the lane the path is in `steerRows` rows ahead.
     float planLane(float x, float z, float halfWidth);
@@ -95,6 +118,9 @@ private:
     std::vector<ObjectRef> dangers_;  // the obstacles (tags::die), rescanned when the scene changes
     std::uint64_t scannedGeneration_ = ~std::uint64_t{0};
     std::vector<Hazard> hazards_;
+    std::vector<Pickup> pickups_;
+    std::vector<EventSwitch> eventSwitches_;
+    RunRecord current_;                 // what the run going on has seen and taken so far
     std::vector<unsigned char> cells_;  // per row and lane: 0 free, 1 uncomfortable, 2 blocked
     std::vector<float> costs_;          // per row and lane: the cheapest way from there to the end
     int framesToReplan_ = 0;
@@ -112,5 +138,7 @@ private:
 std::string describe(const RunRecord& run);
 // The best score of the runs, 0 without any.
 float bestScore(const Autopilot& pilot);
+// "[autoplay] the runs saw 2 phases and 1 wave; took 3 magnets, 1 shield, 4 turbos"
+std::string describeEvents(const Autopilot& pilot);
 
 }  // namespace run::autopilot

@@ -22,10 +22,10 @@ using run::autopilot::RunRecord;
 const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
 
 // A straight runner with the run script and the steering slider, an end screen, and whatever
-// `extra` objects the test adds.
+// `extra` objects the test adds. The runner takes pick-ups as the run levels' rig does ("magn").
 std::string levelWith(const std::string& extra, const std::string& restartScripts = "[]") {
     return R"({"objects": [
-      {"name": "Runner", "collider": {"box": [0.6, 1.2, 0.6], "center": [0, 0.55, 0]},
+      {"name": "Runner", "tag": "magn", "collider": {"box": [0.6, 1.2, 0.6], "center": [0, 0.55, 0]},
        "scripts": [
          {"class": "movingcamera", "fields": {"speed": 1}},
          {"class": "slider", "fields": {"cul": "@/Runner"}},
@@ -155,9 +155,64 @@ TEST_F(AutopilotTest, ClosesTheRunStillGoingAtTheEnd) {
     ASSERT_EQ(pilot.runs().size(), 1u);
     EXPECT_FALSE(pilot.runs().front().crashed);
     EXPECT_NEAR(pilot.runs().front().gameSeconds, 1, 0.05);
-    EXPECT_EQ(
-        run::autopilot::describe(pilot.runs().front()),
-        "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s (still running at the end)");
+    EXPECT_EQ(run::autopilot::describe(pilot.runs().front()),
+              "[autoplay] run 1: score 98, coins 0, payout 0, 1.0 game s, phases 0, waves 0, took "
+              "magnet 0, shield 0, turbo 0 (still running at the end)");
+}
+
+// A booster pick-up that removes itself when the runner touches it, as the course's do.
+std::string pickup(const std::string& tag, float x, float z, const std::string& scripts = "") {
+    return R"({"name": "Pickup", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) +
+           ", 0.8, " + std::to_string(z) + R"(], "collider": {"sphere": 0.5},
+               "scripts": [{"class": "magnitpart", "fields": {"booster": "@/Pickup"}})" +
+           scripts + "]}";
+}
+
+TEST_F(AutopilotTest, TakesABoosterOnItsWayAndCountsIt) {
+    struct Case {
+        const char* tag;
+        int magnets, shields, turbos;
+    };
+    for (const Case& c :
+         {Case{"magniter", 1, 0, 0}, Case{"shieldt", 0, 1, 0}, Case{"flytt", 0, 0, 1}}) {
+        open(levelWith(pickup(c.tag, 1.4f, 7)));
+        Autopilot pilot;
+        play(pilot, 180);  // 12 units
+        pilot.finish(engine);
+        EXPECT_FALSE(engine.find("/Pickup")) << c.tag << ": not taken";
+        ASSERT_EQ(pilot.runs().size(), 1u);
+        const RunRecord& run = pilot.runs().front();
+        EXPECT_EQ(run.magnets, c.magnets) << c.tag;
+        EXPECT_EQ(run.shields, c.shields) << c.tag;
+        EXPECT_EQ(run.turbos, c.turbos) << c.tag;
+    }
+}
+
+TEST_F(AutopilotTest, ABoosterThatGoesElsewhereWasNotTaken) {
+    // Gone after 3 game seconds, 20 units ahead of the runner.
+    open(levelWith(pickup("shieldt", 0, 32, R"(, {"class": "SelfDestroyScript"})")));
+    Autopilot pilot;
+    play(pilot, 240);
+    pilot.finish(engine);
+    EXPECT_FALSE(engine.find("/Pickup"));
+    ASSERT_EQ(pilot.runs().size(), 1u);
+    EXPECT_EQ(pilot.runs().front().shields, 0);
+}
+
+TEST_F(AutopilotTest, CountsThePhasesAndWavesItsRunSaw) {
+    open(levelWith(R"({"name": "Events", "scripts": [
+        {"class": "expl", "fields": {"spawner": "@/Phase1", "spawner2": "@/Phase2"}},
+        {"class": "startenemys", "fields": {"spanwer3": "@/Wave1", "spanwer4": "@/Wave2"}}]},
+      {"name": "Phase1", "active": false}, {"name": "Phase2", "active": false},
+      {"name": "Wave1", "active": false}, {"name": "Wave2", "active": false})"));
+    Autopilot pilot;
+    play(pilot, 60 * 125);  // past the first wave's start at 120 game seconds
+    pilot.finish(engine);
+    ASSERT_EQ(pilot.runs().size(), 1u);
+    EXPECT_EQ(pilot.runs().front().phases, 2);
+    EXPECT_EQ(pilot.runs().front().waves, 1);
+    EXPECT_EQ(run::autopilot::describeEvents(pilot),
+              "[autoplay] the runs saw 2 phases and 1 wave; took 0 magnets, 0 shields, 0 turbos");
 }
 
 }  // namespace
