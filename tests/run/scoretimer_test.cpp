@@ -5,7 +5,6 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/base/log.h"
 #include "support/fixture.h"
 
 namespace run_test {

@@ -13,12 +13,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/core/template.h"
+#include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
 #include "platform/services/simulated_rewarded_video.h"
 #include "platform/services/web_browser.h"
-#include "platform/core/ui_element.h"
 #include "wiring.h"
 
 namespace testing_support {
