@@ -54,6 +54,10 @@ struct Label {
     enum class Align { Left, Center, Right } align = Align::Center;
 };
 
+// The way a swipe across the screen presses a button, if any: page turners (a swipe to the left
+// turns to the next page, as a finger pushes the page away).
+enum class Swipe { None, Left, Right };
+
 struct Button {
     bool interactable = true;
     bool enabled = true;
@@ -62,6 +66,7 @@ struct Button {
     Color textColor{1, 1, 1, 1};
     ClickEvent onClick;
     bool pressed = false;  // drawn pressed while the pointer holds it
+    Swipe swipe = Swipe::None;
     bool clickable() const { return interactable && enabled; }
 };
 

@@ -7,6 +7,19 @@
 namespace platform {
 namespace {
 
+// How far across the screen a press must travel, more sideways than up or down, to be a swipe.
+constexpr float kSwipeShare = 0.2f;
+
+// How many ancestors two objects share (0 when either is missing or they share none).
+int sharedAncestors(const Object* a, const Object* b) {
+    if (!a || !b) return 0;
+    int shared = 0;
+    for (const Object* p = a->parent(); p; p = p->parent())
+        for (const Object* q = b->parent(); q; q = q->parent())
+            if (p == q) ++shared;
+    return shared;
+}
+
 Button* buttonOf(Object* o) {
     return o && o->ui() ? o->ui()->as<Button>() : nullptr;
 }
@@ -149,6 +162,7 @@ void PointerRouter::pointerDown(Vec2 p, const UiLayout& layout, bool touch) {
         input.movePointer(p);
     input.setPointerHeld(true);
     held_ = true;
+    downAt_ = p;
     const ObjectRef target = targetAt(p, layout);
     hoverOver(target);
     pressed_ = target;
@@ -174,8 +188,35 @@ void PointerRouter::pointerUp(Vec2 p, const UiLayout& layout, bool touch) {
     queue(UiEvent::Kind::PointerUp, pressed_);
     if (pressed_ && over == pressed_ && buttonOf(pressed_.get()))
         queue(UiEvent::Kind::Click, pressed_);
+    else
+        swipe(downAt_, p, layout);
     pressed_ = {};
     hoverOver(touch ? ObjectRef{} : over);
+}
+
+void PointerRouter::swipe(Vec2 from, Vec2 to, const UiLayout& layout) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    if (std::abs(dx) < kSwipeShare * layout.screenSize().x || std::abs(dx) < 2 * std::abs(dy))
+        return;
+    const Swipe way = dx < 0 ? Swipe::Left : Swipe::Right;
+    // The page turner of the page the swipe began on (sharing the most ancestors with what it
+    // pressed), else the one nearest the swipe's height.
+    ObjectRef best;
+    int bestKin = -1;
+    float bestDistance = 0;
+    for (const UiItem& item : layout.items()) {
+        const UiElement* element = item.element();
+        const Button* b = element ? element->as<Button>() : nullptr;
+        if (!b || b->swipe != way || !b->clickable() || !item.object->activeInHierarchy()) continue;
+        const int kin = sharedAncestors(pressed_.get(), item.object.get());
+        const float distance = std::abs(item.rect.y + item.rect.height / 2 - from.y);
+        if (!best || kin > bestKin || (kin == bestKin && distance < bestDistance)) {
+            best = item.object;
+            bestKin = kin;
+            bestDistance = distance;
+        }
+    }
+    if (best) queue(UiEvent::Kind::Click, best);
 }
 
 void PointerRouter::leave() {

@@ -45,11 +45,15 @@ private:
     void follow(Vec2 position, const UiLayout& layout);
     void setPressedLook(bool on);
     void queue(UiEvent::Kind kind, ObjectRef target, float value = 0);
+    // A press that travelled far across the screen and came up off what it pressed is a swipe:
+    // it presses the swipe button of its way nearest the press (a page turner).
+    void swipe(Vec2 from, Vec2 to, const UiLayout& layout);
 
     Engine& engine_;
     ObjectRef pressed_;
     ObjectRef hovered_;
     bool held_ = false;
+    Vec2 downAt_{};
 };
 
 // Where a ray from `origin` along `direction` first meets the trigger volume of `object`.

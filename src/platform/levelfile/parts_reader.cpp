@@ -116,8 +116,16 @@ void readControl(std::string_view kind, const Json& settings, const std::string&
         ui.control = label;
     } else if (kind == "button") {
         ObjectReader r(settings, pointer, errors,
-                       {"interactable", "enabled", "label", "color", "textColor"});
+                       {"interactable", "enabled", "label", "color", "textColor", "swipe"});
         platform::Button button;
+        std::string swipe;
+        r.read("swipe", swipe);
+        if (swipe == "left")
+            button.swipe = platform::Swipe::Left;
+        else if (swipe == "right")
+            button.swipe = platform::Swipe::Right;
+        else if (!swipe.empty())
+            r.error("swipe", "expected \"left\" or \"right\"");
         r.read("interactable", button.interactable);
         r.read("enabled", button.enabled);
         r.read("label", button.label);

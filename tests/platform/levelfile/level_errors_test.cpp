@@ -109,6 +109,8 @@ const BadLevel kBadLevels[] = {
     {"ui with two controls", runnerWith(R"("ui": {"label": {}, "button": {}})"),
      "test.json: /objects/0/ui: a ui holds one control, but this one has both \"label\" and "
      "\"button\""},
+    {"swipe way", runnerWith(R"("ui": {"button": {"swipe": "up"}})"),
+     "test.json: /objects/0/ui/button/swipe: expected \"left\" or \"right\""},
     {"ui without control", runnerWith(R"("ui": {"rect": {}})"),
      "test.json: /objects/0/ui: expected one of the controls canvas, label, button, slider, "
      "joystick, image, panel"},
