@@ -1,28 +1,13 @@
 #pragma once
-// The doubler panel of a run's opening seconds: shows the stock of coin doublers beside the
-// doubler button, hides the button when the stock is empty (0 or below), and hides the whole
-// panel `destroytime` game seconds after the run starts, used or not.
-#include "platform/core/script.h"
+#include "boosters/stock_panel.h"
+#include "state/keys.h"
 
 namespace boosters {
 
-class destroyertime final : public platform::Script {
+// The doubler panel: the stock of coin doublers ("coinmult") on `mon`.
+class destroyertime final : public StockPanel {
 public:
-    float destroytime = 0;
-    platform::ObjectRef but;
-    platform::LabelRef mon;
-
-    void fields(platform::Fields& f) override {
-        f("destroytime", destroytime);
-        f("but", but);
-        f("mon", mon);
-    }
-    void start() override;
-
-private:
-    platform::Sequence ExampleCoroutine();
-
-    int coinmult = 0;
+    destroyertime() : StockPanel(keys::coinmult, "mon") {}
 };
 
 }  // namespace boosters

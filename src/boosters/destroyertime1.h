@@ -1,27 +1,13 @@
 #pragma once
-#include "platform/core/script.h"
+#include "boosters/stock_panel.h"
+#include "state/keys.h"
 
 namespace boosters {
 
-// The rocket panel: shows the rocket stock on `rock`, hides the button `but` when the stock is
-// empty, and hides itself `destroytime` game seconds after it is first shown.
-class destroyertime1 final : public platform::Script {
+// The rocket panel: the rocket stock ("rocket") on `rock`.
+class destroyertime1 final : public StockPanel {
 public:
-    float destroytime = 0;
-    platform::ObjectRef but;
-    platform::LabelRef rock;
-
-    void fields(platform::Fields& f) override {
-        f("destroytime", destroytime);
-        f("but", but);
-        f("rock", rock);
-    }
-    void start() override;
-
-private:
-    platform::Sequence ExampleCoroutine();
-
-    int rocket = 0;
+    destroyertime1() : StockPanel(keys::rocket, "rock") {}
 };
 
 }  // namespace boosters

@@ -7,24 +7,11 @@ namespace shop {
 
 void shieldupgrader::fields(platform::Fields& f) {
     UpgradeLine::fields(f);
-    f("start0", start0);
-    f("shop0", shop0);
-    f("miss0", miss0);
-    f("upg0", upg0);
-    f("sets", sets);
-    f("shopupg", shopupg);
-    f("magnupg", magnupg);
-    f("shieldupg", shieldupg);
-    f("scooreupg", scooreupg);
-    f("ads", ads);
+    panel.fields(f);
 }
 
 void shieldupgrader::update() {
-    if (input().backReleased()) {
-        for (const auto* o : {&shop0, &miss0, &upg0, &sets, &start0}) o->setActive(true);
-        for (const auto* o : {&shopupg, &magnupg, &shieldupg, &scooreupg, &ads})
-            o->setActive(false);
-    }
+    if (input().backReleased()) panel.show(false);
     UpgradeLine::update();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The upgrades panel of the menu and the main menu buttons it takes the place of: `upgrading`
+// opens it, the shield upgrade line closes it at the back key. Both name the same objects.
+#include "platform/core/fields.h"
+#include "platform/core/object_ref.h"
+
+namespace menu {
+
+struct UpgradesPanel {
+    platform::ObjectRef start0, shop0, miss0, upg0, sets;             // the main menu buttons
+    platform::ObjectRef shopupg, magnupg, shieldupg, scooreupg, ads;  // the panel
+
+    void fields(platform::Fields& f);
+    // Shows the panel and hides the main buttons, or the other way round.
+    void show(bool open) const;
+};
+
+}  // namespace menu
