@@ -132,6 +132,12 @@ public:
     void queueContact(InjectedContact c) { injectedContacts_.push_back(c); }
     // The front end's raw input for the next frame.
     void queueBack(bool down) { backEvents_.push_back(down); }
+    // Drops the input queued for the next frame (a video covered the screen when it came).
+    void discardQueuedInput() {
+        uiEvents_.clear();
+        backEvents_.clear();
+        injectedContacts_.clear();
+    }
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 s) { screenSize_ = s; }
     // Converts a screen point (pixels, origin bottom-left; z = distance from the camera) to world.

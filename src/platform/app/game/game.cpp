@@ -63,7 +63,10 @@ void Game::frame(double realDt) {
     audio_->update(realDt);
     // A full-screen video pauses the game as a phone does: no frame, no input, no clock, and the
     // time scale stays what the scripts set. Callbacks arrive between frames as ever.
-    if (!backends_.ads->isShowing()) engine_->frame(realDt);
+    if (backends_.ads->isShowing())
+        engine_->discardQueuedInput();
+    else
+        engine_->frame(realDt);
     engine_->prefs().tick();
 }
 

@@ -83,10 +83,6 @@ public:
 
     // Once per frame, before it: the held steering keys and the drag of a held press.
     void beforeFrame(double realDt) {
-        if (video()) {  // the level stands still under a video: nothing of the player reaches it
-            router_.cancel();
-            return;
-        }
         const float direction = float(right_) - float(left_);
         router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
         router_.beforeFrame();
@@ -95,7 +91,7 @@ public:
     std::optional<ShowingVideo> video() const { return ads_.showing(); }
 
 private:
-    enum class Phase { Down, Move, Up };
+    using Phase = PointerPhase;
 
     void windowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
@@ -134,7 +130,6 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
-                if (down && video()) break;  // a press under a video never reaches the level
                 if (down != backHeld_) engine_.queueBack(down);
                 backHeld_ = down;
                 break;
@@ -168,23 +163,7 @@ private:
     }
 
     void pointer(Phase phase, Vec2 p, bool touch) {
-        if (const auto showing = video()) {  // a video covers the game and takes the pointer
-            const VideoOverlay overlay(*showing, window_.drawableSize());
-            if (phase == Phase::Up && overlay.hitsClose(p)) ads_.closeEarly();
-            return;
-        }
-        const UiLayout& layout = renderer_.layout();
-        switch (phase) {
-            case Phase::Down:
-                router_.pointerDown(p, layout, touch);
-                break;
-            case Phase::Move:
-                router_.pointerMove(p, layout);
-                break;
-            case Phase::Up:
-                router_.pointerUp(p, layout, touch);
-                break;
-        }
+        routePointer(phase, p, touch, window_.drawableSize(), ads_, router_, renderer_.layout());
     }
 
     SdlWindow& window_;

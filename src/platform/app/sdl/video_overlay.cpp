@@ -42,4 +42,24 @@ void VideoOverlay::add(UiElement::Control control, RectLayout layout) {
     items_.push_back({&e, nullptr, layout.resolve({0, 0, screen_.x, screen_.y}, scale_), scale_});
 }
 
+void routePointer(PointerPhase phase, Vec2 point, bool touch, Vec2 screen,
+                  SimulatedRewardedVideo& ads, PointerRouter& router, const UiLayout& layout) {
+    if (const auto showing = ads.showing()) {
+        const VideoOverlay overlay(*showing, screen);
+        if (phase == PointerPhase::Up && overlay.hitsClose(point)) ads.closeEarly();
+        return;
+    }
+    switch (phase) {
+        case PointerPhase::Down:
+            router.pointerDown(point, layout, touch);
+            break;
+        case PointerPhase::Move:
+            router.pointerMove(point, layout);
+            break;
+        case PointerPhase::Up:
+            router.pointerUp(point, layout, touch);
+            break;
+    }
+}
+
 }  // namespace platform::sdl

@@ -4,10 +4,18 @@
 #include <deque>
 #include <vector>
 
+#include "platform/input/pointer_router.h"
 #include "platform/render/ui_renderer.h"
 #include "platform/services/simulated_rewarded_video.h"
 
 namespace platform::sdl {
+
+enum class PointerPhase { Down, Move, Up };
+
+// Where a front end's pointer goes: while a video shows, the video takes it (lifting on its close
+// button skips it) and nothing reaches the game; otherwise the router hands it to the game.
+void routePointer(PointerPhase phase, Vec2 point, bool touch, Vec2 screen,
+                  SimulatedRewardedVideo& ads, PointerRouter& router, const UiLayout& layout);
 
 class VideoOverlay {
 public:

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/app/sdl/video_overlay.h"
-
 namespace platform::web {
 namespace {
 
@@ -140,24 +138,9 @@ EM_BOOL WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
 }
 
 void WebInput::pointer(Phase phase, Vec2 cssPosition, bool touch) {
-    const Vec2 p = toPixels(cssPosition);
-    if (const auto showing = ads_.showing()) {  // a video covers the game
-        const sdl::VideoOverlay overlay(*showing, renderer_.layout().screenSize());
-        if (phase == Phase::Up && overlay.hitsClose(p)) ads_.closeEarly();
-        return;
-    }
     const UiLayout& layout = renderer_.layout();
-    switch (phase) {
-        case Phase::Down:
-            router_.pointerDown(p, layout, touch);
-            break;
-        case Phase::Move:
-            router_.pointerMove(p, layout);
-            break;
-        case Phase::Up:
-            router_.pointerUp(p, layout, touch);
-            break;
-    }
+    sdl::routePointer(phase, toPixels(cssPosition), touch, layout.screenSize(), ads_, router_,
+                      layout);
 }
 
 Vec2 WebInput::toPixels(Vec2 css) const {

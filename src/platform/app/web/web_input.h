@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/app/game/game.h"
+#include "platform/app/sdl/video_overlay.h"
 #include "platform/input/pointer_router.h"
 #include "platform/render/renderer.h"
 #include "platform/services/simulated_rewarded_video.h"
@@ -35,7 +36,7 @@ public:
     void letGo();
 
 private:
-    enum class Phase { Down, Move, Up };
+    using Phase = sdl::PointerPhase;
 
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);

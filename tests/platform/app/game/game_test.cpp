@@ -67,6 +67,27 @@ TEST(GameTest, TheEngineRunsOnThePartsItWasGiven) {
     EXPECT_EQ(audio->masterVolume(), 0.5f);
 }
 
+// A video on screen pauses the level: input a front end queues meanwhile is dropped, so the back
+// key pressed under the video never reaches the level once the video has closed.
+TEST(GameTest, InputQueuedUnderAVideoNeverReachesTheLevel) {
+    Backends b = memoryBackends();
+    auto* ads =
+        platform::game::install(b.ads, std::make_unique<platform::SimulatedRewardedVideo>());
+    Game game(GameSetup{kTestAssets, {}, 1}, std::move(b));
+    ads->setAllReady(true);
+    ads->initialize("1234567", true);
+    ads->show();
+    ASSERT_TRUE(ads->isShowing());
+    const double clock = game.engine().time().time;
+    game.engine().queueBack(true);
+    game.frame(kDt);
+    EXPECT_DOUBLE_EQ(game.engine().time().time, clock) << "no frame runs under a video";
+    ads->finishShowing(platform::AdResult::Skipped);
+    game.frame(kDt);
+    EXPECT_FALSE(game.engine().input().backPressed());
+    EXPECT_GT(game.engine().time().time, clock);
+}
+
 TEST(GameTest, AMissingBackendIsNamed) {
     struct Case {
         const char* name;
