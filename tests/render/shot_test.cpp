@@ -30,11 +30,14 @@ protected:
         EXPECT_TRUE(picture) << "no picture written: " << r.err;
         return picture;
     }
-    // A level of the course's look with `objects` added and its camera carrying `cameraScripts`.
-    std::string level(const std::string& objects, const std::string& cameraScripts = "") {
+    // A level of the course's look with `objects` added, its camera carrying `cameraScripts` and
+    // `skyExtra` added to its sky's settings.
+    std::string level(const std::string& objects, const std::string& cameraScripts = "",
+                      const std::string& skyExtra = "") {
         return R"({"name": "probe",
           "materials": {"sky": {"shader": "Sky/Gradient",
-                                "colors": {"_Top": [0.1, 0.4, 0.9, 1], "_Bottom": [0.7, 0.85, 1, 1]}}},
+                                "colors": {"_Top": [0.1, 0.4, 0.9, 1], "_Bottom": [0.7, 0.85, 1, 1])" +
+               skyExtra + R"(}}},
           "environment": {"sky": "material:sky"},
           "objects": [
             {"name": "Camera", "position": [0, 3, -6], "rotation": [15, 0, 0],
@@ -149,6 +152,56 @@ TEST_F(ShotTest, AMissingShaderTextureOrModelIsLoggedAndShowsPlainly) {
     EXPECT_NE(r.err.find("model \"nosuchmodel\" is drawn as a box"), std::string::npos) << r.err;
     EXPECT_GT(p->share({0.1, 0.3, 0.5, 0.7}, render_test::magenta), 0.02);  // the stripes
     EXPECT_GT(p->share({0.5, 0.3, 0.9, 0.7}, render_test::magenta), 0.02);  // the checker
+}
+
+// A texture laid by world tiles stays where it is in the world: a floor moved and widened under
+// it shows the same pattern, where its own texture coordinates carry the pattern along.
+TEST_F(ShotTest, AWorldTiledTextureStaysInTheWorldAsItsObjectMoves) {
+    auto floor = [&](const std::string& name, const char* placed, const char* tile) {
+        const std::string object = std::string(R"(,
+            {"name": "Checks", )") +
+                                   placed + R"(, "mesh": "plane",
+             "material": {"color": [0.9, 0.9, 0.9, 1], "texture": "Checkerboard-big",
+                          "floats": {"_WorldTile": )" +
+                                   tile + "}}}";
+        return shot({"--level", "1", "--seconds", "0.1", "--level-file",
+                     dir.write(name + ".json", level(object)).string()},
+                    name + ".png");
+    };
+    const char* here = R"("position": [0, 0.02, 20], "scale": [4, 1, 6])";
+    const char* moved = R"("position": [0.7, 0.02, 23.3], "scale": [6, 1, 8])";
+    const auto world = floor("world", here, "8"), worldMoved = floor("world-moved", moved, "8");
+    const auto own = floor("own", here, "0"), ownMoved = floor("own-moved", moved, "0");
+    ASSERT_TRUE(world && worldMoved && own && ownMoved);
+    const Region ground{0.0, 0.5, 1.0, 1.0};
+    const auto spread = [&](const Picture& p) {
+        return p.share(ground, render_test::nearWhite) *
+               p.share(ground, [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; });
+    };
+    EXPECT_GT(spread(*world), 0.04);  // black and white squares both show
+    EXPECT_LT(world->difference(*worldMoved), 1.0);
+    EXPECT_GT(own->difference(*ownMoved), 5);
+}
+
+// The sky's far body: a dark disc with a glowing band across it, where the sky shows without it.
+TEST_F(ShotTest, TheSkyShowsItsDiscWhereItStands) {
+    auto sky = [&](const std::string& name, const std::string& extra) {
+        return shot({"--level", "1", "--seconds", "0.1", "--level-file",
+                     dir.write(name + ".json", level("", "", extra)).string()},
+                    name + ".png");
+    };
+    const auto plain = sky("plain", "");
+    const auto disc = sky("disc", R"(, "_Disc": [0, 0, 0, 1], "_Ring": [1, 0.5, 0.1, 1]},
+                                      "floats": {"_DiscPitch": 8, "_DiscSize": 4, "_RingTilt": 0.25)");
+    ASSERT_TRUE(plain && disc);
+    const Region centre{0.46, 0.11, 0.54, 0.14};
+    const Region beside{0.66, 0.115, 0.72, 0.135};
+    const auto dark = [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; };
+    const auto glow = [](int r, int g, int b) { return r > 200 && g > 70 && g < 180 && b < 90; };
+    EXPECT_GT(plain->share(centre, render_test::skyBlue), 0.9);
+    EXPECT_GT(disc->share(centre, dark), 0.9);
+    EXPECT_GT(disc->share(beside, glow), 0.3);
+    EXPECT_GT(disc->share({0.0, 0.0, 0.2, 0.1}, render_test::skyBlue), 0.9);  // the sky elsewhere
 }
 
 struct BadLine {

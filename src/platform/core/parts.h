@@ -23,6 +23,10 @@ struct Collider {
 // Colour property names that scripts and level files use.
 inline constexpr const char* kColorProperty = "_Color";
 inline constexpr const char* kEmissionProperty = "_EMISSION";
+// A float: the size in world units of one repeat of the main texture laid over the world's x and
+// z (seen from above), so that the pattern stays put as its object moves; 0 or none: the mesh's
+// own texture coordinates.
+inline constexpr const char* kWorldTileProperty = "_WorldTile";
 
 class Material {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/core/surface_textures.h"
 #include "platform/core/track_textures.h"
 
 namespace platform {
@@ -32,6 +33,8 @@ TextureRegistry::TextureRegistry() {
     addGenerator("Checkerboard-big", [] { return makeCheckerboard("Checkerboard-big", 256, 8); });
     addGenerator("Track-tiles", [] { return makeTrackTiles("Track-tiles"); });
     addGenerator("Track-glow", [] { return makeTrackGlow("Track-glow"); });
+    addGenerator("Grid-lines", [] { return makeGridLines("Grid-lines"); });
+    addGenerator("Water-ripples", [] { return makeWaterRipples("Water-ripples"); });
 }
 
 TextureRegistry& TextureRegistry::instance() {

@@ -69,6 +69,22 @@ void setColor(GlProgram& p, const char* name, Color c) {
     glUniform4f(p.uniform(name), c.r, c.g, c.b, c.a);
 }
 
+// The sky's far body: where it stands (degrees round from +z towards +x, and up from the
+// horizon, kept off the zenith where "round" means nothing), how big it looks and how its band
+// is tilted.
+void setDiscUniforms(GlProgram& p, const Material& sky) {
+    const Color disc = sky.hasColor("_Disc") ? sky.getColor("_Disc") : Color{0, 0, 0, 0};
+    setColor(p, "uDisc", disc);
+    setColor(p, "uRing", sky.hasColor("_Ring") ? sky.getColor("_Ring") : Color{0, 0, 0, 0});
+    const float yaw = sky.getFloat("_DiscYaw", 0) / kDegrees;
+    const float pitch = std::clamp(sky.getFloat("_DiscPitch", 10), -85.0f, 85.0f) / kDegrees;
+    glUniform3f(p.uniform("uDiscDir"), std::cos(pitch) * std::sin(yaw), std::sin(pitch),
+                std::cos(pitch) * std::cos(yaw));
+    const float radius = std::clamp(sky.getFloat("_DiscSize", 5), 0.1f, 60.0f) / kDegrees;
+    glUniform2f(p.uniform("uDiscShape"), std::tan(radius),
+                std::clamp(sky.getFloat("_RingTilt", 0.3f), 0.05f, 1.0f));
+}
+
 }  // namespace
 
 // --- textures ---------------------------------------------------------------------------------
@@ -338,7 +354,9 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
     Item item{&gpuMesh, drawing, texture, color.a < 0.999f, casts, {}, {}, 0};
     std::copy(std::begin(world.m), std::end(world.m), item.data.model);
     const float c[4] = {color.r, color.g, color.b, color.a};
-    const float e[4] = {emission.r, emission.g, emission.b, 1};
+    // The emission's alpha carries the world tile size of the texture (0: the mesh's own).
+    const float tile = material ? std::max(0.0f, material->getFloat(kWorldTileProperty, 0)) : 0;
+    const float e[4] = {emission.r, emission.g, emission.b, texture ? tile : 0};
     std::copy(c, c + 4, item.data.color);
     std::copy(e, e + 4, item.data.emission);
     item.centre = world.transformPoint(gpuMesh.centre());
@@ -609,6 +627,7 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
         glUniform1f(p.uniform("uTwinkle"), quality_.twinkle ? sky->getFloat("_Twinkle", 1) : 0);
         setColor(p, "uNebula", colorOr("_Nebula", {0.3f, 0.1f, 0.5f, 0.6f}));
     }
+    setDiscUniforms(p, *sky);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -61,7 +61,9 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
     vNormal = n;
     vWorld = world.xyz;
-    vUv = aUv;
+    // A world tile size in the emission's alpha lays the texture over the world's x and z, so
+    // that it stays where it is while its object moves.
+    vUv = iEmission.a > 0.0 ? world.xz / iEmission.a : aUv;
     vColor = iColor;
     vEmission = iEmission.rgb;
 #ifdef PER_PIXEL
@@ -214,6 +216,33 @@ void main() {
 }
 )";
 
+// A body far away in the sky, drawn over it: a disc of uDisc's colour (alpha 0: none) whose
+// radius is uDiscShape.x (the tangent of its angle) about uDiscDir, with a glow of uRing's colour
+// around it and a band of it tilted into an ellipse (uDiscShape.y: its height over its width),
+// behind the disc above its middle and in front of it below.
+#define DRIFT_SKY_DISC_CODE                                                                     \
+    "uniform vec4 uDisc;\n"                                                                     \
+    "uniform vec4 uRing;\n"                                                                     \
+    "uniform vec3 uDiscDir;\n"                                                                  \
+    "uniform vec2 uDiscShape;\n"                                                                \
+    "vec3 withDisc(vec3 color, vec3 d) {\n"                                                     \
+    "    float facing = dot(d, uDiscDir);\n"                                                    \
+    "    if (uDisc.a <= 0.0 || facing <= 0.0) return color;\n"                                  \
+    "    vec3 side = normalize(cross(vec3(0.0, 1.0, 0.0), uDiscDir));\n"                        \
+    "    vec3 up = cross(uDiscDir, side);\n"                                                    \
+    "    vec2 p = vec2(dot(d, side), dot(d, up)) / (facing * uDiscShape.x);\n"                  \
+    "    float r = length(p);\n"                                                                \
+    "    float e = length(vec2(p.x, p.y / uDiscShape.y));\n"                                    \
+    "    float band = smoothstep(1.15, 1.35, e) * (1.0 - smoothstep(1.7, 2.5, e));\n"           \
+    "    float body = 1.0 - smoothstep(0.94, 1.0, r);\n"                                        \
+    "    float front = step(p.y, 0.0);\n"                                                       \
+    "    color = mix(color, uRing.rgb, uRing.a * 0.7 * exp(-3.0 * max(r - 1.0, 0.0)) * (1.0 - " \
+    "body));\n"                                                                                 \
+    "    color = mix(color, uRing.rgb, uRing.a * band * (1.0 - front));\n"                      \
+    "    color = mix(color, uDisc.rgb, uDisc.a * body);\n"                                      \
+    "    return mix(color, uRing.rgb, uRing.a * band * front);\n"                               \
+    "}\n"
+
 #define DRIFT_SKY_COMMON                                                                           \
     "in vec2 vUv;\n"                                                                               \
     "in vec3 vRay;\n"                                                                              \
@@ -231,13 +260,14 @@ void main() {
     "t);\n"                                                                                        \
     "    }\n"                                                                                      \
     "    return mix(uBottom.rgb, uTop.rgb, pow(clamp(d.y * 0.5 + 0.5, 0.0, 1.0), uExponent));\n"   \
-    "}\n"
+    "}\n" DRIFT_SKY_DISC_CODE
 
 const std::string_view kSkyGradientFragment =
     "#version 300 es\n"
     "precision highp float;\n" DRIFT_SKY_COMMON R"(
 void main() {
-    fragColor = vec4(gradient(viewDirection()), 1.0);
+    vec3 d = viewDirection();
+    fragColor = vec4(withDisc(gradient(d), d), 1.0);
 }
 )";
 
@@ -273,7 +303,7 @@ void main() {
     }
     float band = noise(sph * 0.05) * noise(sph * 0.11 + 3.0);
     color += uNebula.rgb * uNebula.a * band * (1.0 - abs(d.y));
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(withDisc(color, d), 1.0);
 }
 )";
 
