@@ -218,12 +218,14 @@ TEST(MapScenery, EveryTemplateAMapNamesIsSweptSceneryWithNothingToTouch) {
         for (const auto& o : level["objects"]) {
             const std::string name = o.value("name", "");
             if (name == "SceneryMover")
-                for (const auto& car : o["scripts"][2]["fields"]["cars"])
-                    named.push_back(car.get<std::string>().substr(std::string("template:").size()));
+                for (const auto& script : o["scripts"])
+                    if (script.value("class", "") == "spawnspawning")
+                        for (const auto& car : script["fields"]["cars"])
+                            named.push_back(
+                                car.get<std::string>().substr(std::string("template:").size()));
             if (name == "StartScenery")
                 for (const auto& part : o["children"])
-                    if (part.contains("mesh") &&
-                        !part["mesh"].get<std::string>().rfind("scenery-", 0))
+                    if (part.value("mesh", "").rfind("scenery-", 0) == 0)
                         named.push_back(part["mesh"].get<std::string>());
         }
     }
@@ -231,10 +233,11 @@ TEST(MapScenery, EveryTemplateAMapNamesIsSweptSceneryWithNothingToTouch) {
     for (const auto& name : named) {
         const json t = templateFile(name);
         ASSERT_TRUE(t.is_object()) << name << " cannot be read";
-        EXPECT_EQ(t["collider"], reference["collider"]) << name;
-        EXPECT_EQ(t["scripts"], reference["scripts"]) << name;
+        EXPECT_EQ(t.value("collider", json()), reference["collider"]) << name;
+        EXPECT_EQ(t.value("scripts", json()), reference["scripts"]) << name;
+        const json children = t.value("children", json::array());
         std::vector<const json*> parts;
-        for (const auto& c : t["children"]) parts.push_back(&c);
+        for (const auto& c : children) parts.push_back(&c);
         while (!parts.empty()) {
             const json& part = *parts.back();
             parts.pop_back();
