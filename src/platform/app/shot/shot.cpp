@@ -78,16 +78,20 @@ void tapInTurn(game::Game& game, const std::string& list, Vec2 screen) {
             headless::select(game.engine(), std::get<headless::Selector>(parsed));
         if (!selection.found) throw app::UsageError{"--tap " + text + ": " + selection.why};
         Object& o = *selection.found->object;
+        const std::string cannot = "--tap " + text + ": a finger cannot press it: ";
+        const Button* button = o.ui() ? o.ui()->as<Button>() : nullptr;
+        if (!button) throw app::UsageError{"--tap " + text + ": it carries no button"};
+        if (!o.activeInHierarchy()) throw app::UsageError{cannot + "it is inactive"};
+        if (!button->clickable()) throw app::UsageError{cannot + "it is switched off"};
         UiLayout layout;
         layout.build(game.engine(), screen);
         const UiItem* item = layout.find(o.ref());
-        const Button* button = o.ui() ? o.ui()->as<Button>() : nullptr;
-        if (!button || !item)
-            throw app::UsageError{"--tap " + text + ": no button of it is on the screen"};
+        if (!item) throw app::UsageError{cannot + "it is not laid out on the screen"};
         const Vec2 centre{item->rect.x + item->rect.width / 2,
                           item->rect.y + item->rect.height / 2};
-        if (router.targetAt(centre, layout) != o.ref() || !button->clickable())
-            throw app::UsageError{"--tap " + text + ": a finger cannot press it now"};
+        if (const ObjectRef found = router.targetAt(centre, layout); found != o.ref())
+            throw app::UsageError{cannot + (found ? "\"" + found->name() + "\" covers it"
+                                                  : std::string("it is off the screen"))};
         router.pointerDown(centre, layout, true);
         router.pointerUp(centre, layout, true);
         game.frame(headless::kDefaultDt);
