@@ -74,7 +74,8 @@ private:
     };
 
     void visit(Object& object, const Mat4& parentWorld);
-    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material);
+    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material,
+                  bool casts);
     void addCrash(Object& object, const Mat4& world, const Model& model, const Material* material);
     void addItem(const std::string& mesh, const Mat4& world, const Material* material, Color tint,
                  Color extraEmission, bool casts = true);
