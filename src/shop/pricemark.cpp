@@ -31,8 +31,8 @@ void pricemark::start() {
         log("prices takes the " + std::to_string(UpgradeLine::kTopLevel) +
             " price labels of levels 1 to 4, not " + std::to_string(prices.size()));
     if (!isColour(warning)) {
-        log("warning takes a colour, 3 or 4 numbers from 0 to 1: the prices warn in red");
-        warning = {1.0f, 0.25f, 0.2f, 1.0f};
+        log("warning takes a colour, 3 or 4 numbers from 0 to 1: the prices warn in soft red");
+        warning = {kSoftRed.r, kSoftRed.g, kSoftRed.b};
     }
     warningColour_ = {warning[0], warning[1], warning[2], warning.size() == 4 ? warning[3] : 1.0f};
     for (std::size_t i = 0; i < prices.size(); ++i) {

@@ -18,7 +18,8 @@ public:
     platform::ScriptRef<UpgradeLine> line;
     std::vector<platform::ObjectRef> prices;
     platform::ObjectRef caption, cover;
-    std::vector<float> warning{1.0f, 0.45f, 0.35f, 1.0f};  // RGB or RGBA, each 0 to 1
+    static constexpr platform::Color kSoftRed{1.0f, 0.45f, 0.35f, 1.0f};
+    std::vector<float> warning{kSoftRed.r, kSoftRed.g, kSoftRed.b};  // RGB or RGBA, each 0 to 1
 
     void fields(platform::Fields& f) override;
     void start() override;

@@ -19,7 +19,7 @@ using platform::Label;
 using platform::Object;
 
 constexpr Color kOwnColour{0.9f, 0.9f, 0.9f, 1};
-constexpr Color kWarning{1, 0.45f, 0.35f, 1};
+constexpr Color kWarning{0.95f, 0.6f, 0.1f, 0.9f};
 
 // One magnet line as the menu lays it out: marks, four price labels (typed with stale prices),
 // the upgrade button with its cover, and the caption.
@@ -47,7 +47,7 @@ protected:
             for (Object* p : prices) m.prices.push_back(p->ref());
             m.caption = caption->ref();
             m.cover = cover->ref();
-            m.warning = {kWarning.r, kWarning.g, kWarning.b};
+            m.warning = {kWarning.r, kWarning.g, kWarning.b, kWarning.a};
         });
         line = &attach<shop::magnitupgrader>(row, lineFields, "magnitupgrader");
         wire(*mark, {{"line", *line}});
@@ -173,7 +173,7 @@ TEST_F(PriceMarkTest, TakesThePricesOfTheLineItWatches) {
     EXPECT_FALSE(short_.activeSelf());
 }
 
-TEST_F(PriceMarkTest, ABadWarningColourIsSaidAndRedIsUsed) {
+TEST_F(PriceMarkTest, ABadWarningColourIsSaidAndTheSoftRedIsUsed) {
     platform::Log::clear();
     Object& label = makeLabel("OtherPrice1");
     auto& other = attach<shop::pricemark>(make("Other"), [&](shop::pricemark& m) {
@@ -185,7 +185,7 @@ TEST_F(PriceMarkTest, ABadWarningColourIsSaidAndRedIsUsed) {
     frames();
     EXPECT_TRUE(platform::Log::contains("warning takes a colour"));
     EXPECT_TRUE(platform::Log::contains("prices takes the 4 price labels of levels 1 to 4, not 1"));
-    EXPECT_EQ(label.ui()->as<Label>()->color, (Color{1, 0.25f, 0.2f, 1}));
+    EXPECT_EQ(label.ui()->as<Label>()->color, shop::pricemark::kSoftRed);
 }
 
 }  // namespace
