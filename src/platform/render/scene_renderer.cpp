@@ -346,11 +346,11 @@ void SceneRenderer::addCrash(Object& object, const Mat4& world, const Model& mod
         if (spark.size <= 0) continue;
         const Vec3 at = world.transformPoint(spark.position);
         const Vec3 along = world.transformPoint(spark.position + spark.velocity) - at;
-        const float speed = length(along);
-        const Quat turn = speed > 1e-4f ? Quat::lookRotation(along * (1 / speed)) : Quat{};
+        const float travel = length(along);
+        const Quat turn = travel > 1e-4f ? Quat::lookRotation(along * (1 / travel)) : Quat{};
         const Mat4 streak =
             Mat4::translation(at) * Mat4::rotation(turn) *
-            Mat4::scaling({spark.size, spark.size, spark.size * (1 + 0.6f * speed)});
+            Mat4::scaling({spark.size, spark.size, spark.size * (1 + 0.6f * travel)});
         addItem("box", streak, nullptr, i % 2 ? Color{1, 0.9f, 0.5f, 1} : Color{1, 0.55f, 0.15f, 1},
                 {1, 0.6f, 0.2f, 1}, false);
     }

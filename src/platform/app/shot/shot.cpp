@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kDefaultSeconds = 2;
 // A run left to go straight on meets an obstacle within seconds; one that has not crashed by
-// then never will (a level without obstacles, a shield that lasts).
+// then never will (a level without obstacles, a run protected throughout).
 constexpr double kLongestWaitForCrash = 120;
 
 using run::autopilot::Autopilot;
