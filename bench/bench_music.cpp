@@ -56,7 +56,7 @@ void longestFrameWhileATrackArrives(benchmark::State& state, double seconds) {
         engine.services().audio = &audio;
         engine.services().downloader = &downloader;
         auto& o = engine.createObject("WebMusic");
-        o.setAudio(std::make_unique<platform::AudioSource>(&audio));
+        o.addAudio(&audio);
         auto& s = engine.addScript(o, "musicload", std::make_unique<menu::musicload>());
         static_cast<menu::musicload&>(s).url = "https://example.invalid/track.ogg";
         engine.awake(s);

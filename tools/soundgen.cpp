@@ -1,4 +1,4 @@
-// Writes the game's music loops and effects as 16-bit mono WAV files into one folder:
+// Writes the game's music loops, ambiences and effects as 16-bit WAV files into one folder:
 //   soundgen OUTPUT_DIR
 #include <cstdio>
 #include <filesystem>
@@ -17,14 +17,15 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 }
 
 bool writeSound(const std::filesystem::path& folder, std::string_view name,
-                const std::vector<float>& samples) {
+                const soundgen::Sound& sound) {
     const auto path = folder / (std::string(name) + ".wav");
-    if (!writeFile(path, soundgen::encodeWav(samples))) {
+    if (!writeFile(path, soundgen::encodeWav(sound))) {
         std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
         return false;
     }
-    std::printf("soundgen: %s (%.1f s)\n", path.filename().c_str(),
-                static_cast<double>(samples.size()) / soundgen::kSampleRate);
+    std::printf("soundgen: %s (%.1f s, %d Hz, %s)\n", path.filename().c_str(),
+                static_cast<double>(sound.frames()) / sound.rate, sound.rate,
+                sound.channels == 2 ? "stereo" : "mono");
     return true;
 }
 

@@ -2,7 +2,8 @@
 // The game's music and effects, synthesised from a few lines of arrangement each. Everything is
 // computed from fixed seeds, so every build makes the same bytes. Music loops are rendered into a
 // ring: a note that rings past the end of the loop carries on at its start, so the loop joins
-// without a click.
+// without a click. Music and the maps' ambiences are 44.1 kHz stereo with the parts spread a
+// little across the two sides; the short effects are 22.05 kHz mono, which is all a blip needs.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,7 +14,8 @@
 
 namespace soundgen {
 
-inline constexpr int kSampleRate = 22050;
+inline constexpr int kMusicRate = 44100;   // music and ambiences, stereo
+inline constexpr int kEffectRate = 22050;  // short effects, mono
 inline constexpr double kPi = 3.14159265358979323846;
 
 // A small deterministic noise source (xorshift32), the same on every platform.
@@ -31,26 +33,63 @@ private:
     std::uint32_t state_;
 };
 
-// A mono mix. In a loop, writes past the end wrap around to the start.
-class Mix {
-public:
-    Mix(std::size_t frames, bool loop) : samples_(frames, 0.0f), loop_(loop) {}
-    void add(std::size_t frame, float value) {
-        if (samples_.empty()) return;
-        if (loop_) frame %= samples_.size();
-        if (frame < samples_.size()) samples_[frame] += value;
-    }
-    std::size_t frames() const { return samples_.size(); }
-    std::vector<float>& samples() { return samples_; }
+inline std::size_t secondsToFrames(double seconds, int rate) {
+    return static_cast<std::size_t>(std::llround(seconds * rate));
+}
 
-private:
-    std::vector<float> samples_;
-    bool loop_;
+// A finished sound: samples from -1 to 1, the channels interleaved (left first).
+struct Sound {
+    int rate = kEffectRate;
+    int channels = 1;
+    std::vector<float> samples;
+    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    float at(std::size_t frame, int channel = 0) const {
+        return samples[frame * static_cast<std::size_t>(channels) +
+                       static_cast<std::size_t>(channel)];
+    }
 };
 
-inline std::size_t secondsToFrames(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
-}
+// A mix of one or two channels. In a loop, writes past the end wrap around to the start. A value
+// placed at `pan` (-1 left, 0 centre, 1 right) keeps its full level in both channels at the
+// centre and shifts power from one side to the other off it; a mono mix ignores the pan.
+class Mix {
+public:
+    Mix(std::size_t frames, bool loop, int rate = kEffectRate, int channels = 1)
+        : sound_{rate, channels, std::vector<float>(frames * static_cast<std::size_t>(channels))},
+          frames_(frames),
+          loop_(loop) {}
+    void add(std::size_t frame, float value, float pan = 0) {
+        if (frames_ == 0) return;
+        if (loop_) frame %= frames_;
+        if (frame >= frames_) return;
+        if (sound_.channels == 1) {
+            sound_.samples[frame] += value;
+            return;
+        }
+        const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * kPi / 4;
+        sound_.samples[2 * frame] += static_cast<float>(value * std::sqrt(2.0) * std::cos(angle));
+        sound_.samples[2 * frame + 1] +=
+            static_cast<float>(value * std::sqrt(2.0) * std::sin(angle));
+    }
+    // A value heard on one side only, at its own level.
+    void addTo(std::size_t frame, int channel, float value) {
+        if (frames_ == 0) return;
+        if (loop_) frame %= frames_;
+        if (frame < frames_ && channel >= 0 && channel < sound_.channels)
+            sound_.samples[frame * static_cast<std::size_t>(sound_.channels) +
+                           static_cast<std::size_t>(channel)] += value;
+    }
+    std::size_t frames() const { return frames_; }
+    int rate() const { return sound_.rate; }
+    std::size_t toFrames(double seconds) const { return secondsToFrames(seconds, sound_.rate); }
+    std::vector<float>& samples() { return sound_.samples; }
+    Sound take() { return std::move(sound_); }
+
+private:
+    Sound sound_;
+    std::size_t frames_;
+    bool loop_;
+};
 
 inline double midiToHz(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
@@ -114,47 +153,50 @@ inline double envelope(const Voice& v, double t, double length) {
 }
 
 inline void playNote(Mix& mix, const Voice& v, double start, double length, int note,
-                     float velocity = 1.0f) {
+                     float velocity = 1.0f, float pan = 0) {
+    const double rate = mix.rate();
     const double hz = midiToHz(note);
-    const std::size_t first = secondsToFrames(start);
-    const std::size_t count = secondsToFrames(length + v.release);
-    const double alpha = 1.0 - std::exp(-2 * kPi * v.cutoff / kSampleRate);
+    const std::size_t first = mix.toFrames(start);
+    const std::size_t count = mix.toFrames(length + v.release);
+    const double alpha = 1.0 - std::exp(-2 * kPi * v.cutoff / rate);
     const double detuneRatio = std::pow(2.0, v.detune / 1200.0);
     double phase = 0, phase2 = 0.25, filtered = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / rate;
         const double wobble = v.vibrato == 0.0
                                   ? 1.0
                                   : std::pow(2.0, v.vibrato / 1200.0 * std::sin(2 * kPi * 5.0 * t));
-        const double dt = hz * wobble / kSampleRate;
+        const double dt = hz * wobble / rate;
         double x = oscillate(v.wave, phase, dt);
         if (v.detune != 0.0) x = 0.5 * (x + oscillate(v.wave, phase2, dt * detuneRatio));
         phase = std::fmod(phase + dt, 1.0);
         phase2 = std::fmod(phase2 + dt * detuneRatio, 1.0);
         filtered += alpha * (x - filtered);
         mix.add(first + i,
-                static_cast<float>(filtered * envelope(v, t, length) * v.gain * velocity));
+                static_cast<float>(filtered * envelope(v, t, length) * v.gain * velocity), pan);
     }
 }
 
 // Drums: a pitched thump, a noisy snap and a ticking hat.
 inline void kick(Mix& mix, double start, float gain) {
-    const std::size_t first = secondsToFrames(start), count = secondsToFrames(0.35);
+    const double rate = mix.rate();
+    const std::size_t first = mix.toFrames(start), count = mix.toFrames(0.35);
+    constexpr double kClickSeconds = 0.0018;
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        phase += (48.0 + 110.0 * std::exp(-t * 28.0)) / kSampleRate;
-        const double click = i < 40 ? (1.0 - i / 40.0) * 0.3 : 0.0;
+        const double t = static_cast<double>(i) / rate;
+        phase += (48.0 + 110.0 * std::exp(-t * 28.0)) / rate;
+        const double click = t < kClickSeconds ? (1.0 - t / kClickSeconds) * 0.3 : 0.0;
         mix.add(first + i, static_cast<float>(gain * (std::sin(2 * kPi * phase) + click) *
                                               std::exp(-t * 9.0)));
     }
 }
 
 inline void snare(Mix& mix, double start, float gain, Noise& noise) {
-    const std::size_t first = secondsToFrames(start), count = secondsToFrames(0.25);
+    const std::size_t first = mix.toFrames(start), count = mix.toFrames(0.25);
     double previous = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / mix.rate();
         const double n = noise.next();
         const double bright = n - 0.6 * previous;  // tilts the noise up
         previous = n;
@@ -164,15 +206,17 @@ inline void snare(Mix& mix, double start, float gain, Noise& noise) {
     }
 }
 
-inline void hat(Mix& mix, double start, float gain, Noise& noise, double length = 0.045) {
-    const std::size_t first = secondsToFrames(start), count = secondsToFrames(length * 3);
+inline void hat(Mix& mix, double start, float gain, Noise& noise, double length = 0.045,
+                float pan = 0) {
+    const std::size_t first = mix.toFrames(start), count = mix.toFrames(length * 3);
     double previous = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / mix.rate();
         const double n = noise.next();
         const double high = n - previous;  // a crude high-pass: only the hiss is left
         previous = n;
-        mix.add(first + i, static_cast<float>(gain * 0.5 * high * std::exp(-t / length * 2.5)));
+        mix.add(first + i, static_cast<float>(gain * 0.5 * high * std::exp(-t / length * 2.5)),
+                pan);
     }
 }
 
@@ -218,9 +262,15 @@ inline void renderBar(Mix& mix, const Song& s, int bar, Noise& noise) {
     const int degree = s.chords[static_cast<std::size_t>(bar / s.barsPerChord) % s.chords.size()];
     const auto tones = chordTones(s, degree);
     const bool chordStarts = bar % s.barsPerChord == 0;
+    // The stereo picture: bass and drums in the middle, the chord spread from left to right, the
+    // arpeggio stepping from side to side, the hats a little to the right. Gentle: nothing is
+    // far from the middle, so it sounds whole on one speaker too.
+    constexpr std::array<float, 3> kChordPans{-0.5f, 0.0f, 0.5f};
+    constexpr float kArpPan = 0.35f, kHatPan = 0.3f;
     if (chordStarts)
-        for (int i = 0; i < 3; ++i)
-            playNote(mix, s.pad, barStart, 4 * beat * s.barsPerChord - 0.05, tones[i]);
+        for (std::size_t i = 0; i < 3; ++i)
+            playNote(mix, s.pad, barStart, 4 * beat * s.barsPerChord - 0.05, tones[i], 1.0f,
+                     kChordPans[i]);
     // Bass: the root on the beat, the fifth on the last off-beat for a little lift.
     for (int b = 0; b < 4; ++b)
         playNote(mix, s.bass, barStart + b * beat, beat * (b == 3 ? 0.45 : 0.8), tones[0] - 24,
@@ -233,7 +283,7 @@ inline void renderBar(Mix& mix, const Song& s, int bar, Noise& noise) {
         const int tone = s.arpPattern[static_cast<std::size_t>(i) % s.arpPattern.size()];
         playNote(mix, s.arp, barStart + i * step, step * 0.9,
                  tones[static_cast<std::size_t>(tone)] + lift,
-                 i % s.arpStepsPerBeat == 0 ? 1.0f : 0.75f);
+                 i % s.arpStepsPerBeat == 0 ? 1.0f : 0.75f, i % 2 == 0 ? -kArpPan : kArpPan);
     }
     const double sixteenth = beat / 4;
     for (std::size_t i = 0; i < 16; ++i) {
@@ -241,7 +291,8 @@ inline void renderBar(Mix& mix, const Song& s, int bar, Noise& noise) {
         if (i < s.kickSteps.size() && s.kickSteps[i] == 'x') kick(mix, at, s.drumGain);
         if (i < s.snareSteps.size() && s.snareSteps[i] == 'x')
             snare(mix, at, s.drumGain * 0.7f, noise);
-        if (i < s.hatSteps.size() && s.hatSteps[i] == 'x') hat(mix, at, s.drumGain * 0.45f, noise);
+        if (i < s.hatSteps.size() && s.hatSteps[i] == 'x')
+            hat(mix, at, s.drumGain * 0.45f, noise, 0.045, kHatPan);
     }
 }
 
@@ -253,12 +304,27 @@ inline void normalize(std::vector<float>& samples, float peak = 0.85f) {
     for (float& v : samples) v *= peak / loudest;
 }
 
-inline std::vector<float> renderSong(const Song& s) {
-    Mix mix(secondsToFrames(songSeconds(s)), /*loop=*/true);
+// Scales a stereo sound so that the loudest sample of its middle (the two sides summed, as one
+// speaker plays it) sits at `peak`, the level a mono sound would be scaled to, and no sample of
+// either side passes `ceiling`. Sides that differ reach further apart than a mono sound: scaled
+// by their own peaks they would come out quieter.
+inline void normalizeMiddle(Sound& sound, float peak, float ceiling = 0.95f) {
+    float middle = 0, side = 0;
+    for (std::size_t i = 0; i + 1 < sound.samples.size(); i += 2) {
+        middle = std::max(middle, std::abs(sound.samples[i] + sound.samples[i + 1]) / 2);
+        side = std::max({side, std::abs(sound.samples[i]), std::abs(sound.samples[i + 1])});
+    }
+    if (middle <= 0) return;
+    const float gain = std::min(peak / middle, ceiling / side);
+    for (float& v : sound.samples) v *= gain;
+}
+
+inline Sound renderSong(const Song& s) {
+    Mix mix(secondsToFrames(songSeconds(s), kMusicRate), /*loop=*/true, kMusicRate, 2);
     Noise noise(s.seed);
     for (int bar = 0; bar < s.bars; ++bar) renderBar(mix, s, bar, noise);
     normalize(mix.samples());
-    return std::move(mix.samples());
+    return mix.take();
 }
 
 // Scales the sound to a loudness (its RMS level), so a long rumble and a short blip sound as
@@ -278,33 +344,33 @@ inline void matchLoudness(std::vector<float>& samples, float loudness, float cei
 inline constexpr float kEffectLoudness = 0.27f;
 
 // Short sounds end in silence: a fade over the last few milliseconds takes any click away.
-inline std::vector<float> finishEffect(Mix& mix) {
+inline Sound finishEffect(Mix& mix) {
     auto& samples = mix.samples();
     matchLoudness(samples, kEffectLoudness);
-    const std::size_t fade = std::min<std::size_t>(samples.size(), secondsToFrames(0.01));
+    const std::size_t fade = std::min<std::size_t>(samples.size(), mix.toFrames(0.01));
     for (std::size_t i = 0; i < fade; ++i)
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    return std::move(samples);
+    return mix.take();
 }
 
-inline std::vector<float> renderCoin() {
-    Mix mix(secondsToFrames(0.32), false);
+inline Sound renderCoin() {
+    Mix mix(secondsToFrames(0.32, kEffectRate), false);
     const Voice blip{Wave::Square, 0.3f, 0.002, 0.12, 0.0, 0.02, 6000};
     playNote(mix, blip, 0.0, 0.06, 83);   // B5
     playNote(mix, blip, 0.06, 0.22, 88);  // E6
     return finishEffect(mix);
 }
 
-inline std::vector<float> renderCrash() {
-    Mix mix(secondsToFrames(0.8), false);
+inline Sound renderCrash() {
+    Mix mix(secondsToFrames(0.8, kEffectRate), false);
     Noise noise(7);
     double filtered = 0, phase = 0;
     for (std::size_t i = 0; i < mix.frames(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / kEffectRate;
         const double cutoff =
             200.0 + 5000.0 * std::exp(-t * 6.0);  // the crunch darkens as it fades
-        filtered += (1.0 - std::exp(-2 * kPi * cutoff / kSampleRate)) * (noise.next() - filtered);
-        phase += (35.0 + 90.0 * std::exp(-t * 10.0)) / kSampleRate;
+        filtered += (1.0 - std::exp(-2 * kPi * cutoff / kEffectRate)) * (noise.next() - filtered);
+        phase += (35.0 + 90.0 * std::exp(-t * 10.0)) / kEffectRate;
         const double thump = std::sin(2 * kPi * phase) * std::exp(-t * 7.0);
         mix.add(i, static_cast<float>((filtered * 1.4 * std::exp(-t * 4.5) + 0.8 * thump) *
                                       std::min(1.0, t / 0.002)));
@@ -312,8 +378,8 @@ inline std::vector<float> renderCrash() {
     return finishEffect(mix);
 }
 
-inline std::vector<float> renderPickup() {
-    Mix mix(secondsToFrames(0.5), false);
+inline Sound renderPickup() {
+    Mix mix(secondsToFrames(0.5, kEffectRate), false);
     const Voice sparkle{Wave::Triangle, 0.3f, 0.002, 0.15, 0.0, 0.05, 9000, 8.0};
     const std::array<int, 5> rising{72, 76, 79, 84, 88};  // C major, climbing
     for (std::size_t i = 0; i < rising.size(); ++i)
@@ -321,8 +387,8 @@ inline std::vector<float> renderPickup() {
     return finishEffect(mix);
 }
 
-inline std::vector<float> renderButton() {
-    Mix mix(secondsToFrames(0.07), false);
+inline Sound renderButton() {
+    Mix mix(secondsToFrames(0.07, kEffectRate), false);
     const Voice tick{Wave::Sine, 0.4f, 0.001, 0.02, 0.0, 0.01, 10000};
     playNote(mix, tick, 0.0, 0.03, 86);
     Noise noise(3);
@@ -641,37 +707,66 @@ struct Ambience {
     std::uint32_t seed = 1;
 };
 
-inline std::vector<float> renderAmbience(const Ambience& a) {
-    Mix mix(secondsToFrames(a.seconds), /*loop=*/true);
-    Noise noise(a.seed);
-    const double alpha = 1.0 - std::exp(-2 * kPi * a.windCutoff / kSampleRate);
-    double low = 0, lower = 0;
+// The noise of each side is mostly shared and partly its own, and the drone's notes sit a little
+// apart: a wide bed of sound that still sounds whole when the two sides are summed.
+inline constexpr double kSharedNoise = 0.8;
+inline constexpr double kOwnNoise = 0.6;  // kSharedNoise^2 + kOwnNoise^2 = 1: the same level
+inline constexpr float kDronePan = 0.3f;
+
+// The drone's notes spread evenly from left to right.
+inline float dronePan(std::size_t note, std::size_t notes) {
+    if (notes < 2) return 0;
+    return -kDronePan + 2 * kDronePan * static_cast<float>(note) / static_cast<float>(notes - 1);
+}
+
+inline Sound renderAmbience(const Ambience& a) {
+    Mix mix(secondsToFrames(a.seconds, kMusicRate), /*loop=*/true, kMusicRate, 2);
+    Noise shared(a.seed), left(a.seed * 7919u + 1u), right(a.seed * 104729u + 2u);
+    const double rate = kMusicRate;
+    const double alpha = 1.0 - std::exp(-2 * kPi * a.windCutoff / rate);
+    // White noise spreads over twice the band at twice the rate: this keeps the wind as loud
+    // against the drone as it was voiced at 22.05 kHz.
+    const double bandGain = std::sqrt(rate / kEffectRate);
+    std::array<double, 2> low{}, lower{};
     for (std::size_t i = 0; i < mix.frames(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        low += alpha * (noise.next() - low);
-        lower += alpha * (low - lower);
+        const double t = static_cast<double>(i) / rate;
+        const double common = shared.next();
+        const std::array<double, 2> own{left.next(), right.next()};
         const double rise = 0.6 + 0.4 * std::sin(2 * kPi * a.swell * t);
-        double x = a.noiseGain * lower * 6.0 * rise;
-        for (int note : a.drone)
-            x += a.droneGain * std::sin(2 * kPi * midiToHz(note) * t) *
-                 (0.7 + 0.3 * std::sin(2 * kPi * a.swell * 2 * t + note));
+        for (std::size_t side = 0; side < 2; ++side) {
+            low[side] += alpha * (kSharedNoise * common + kOwnNoise * own[side] - low[side]);
+            lower[side] += alpha * (low[side] - lower[side]);
+            mix.addTo(i, static_cast<int>(side),
+                      static_cast<float>(a.noiseGain * lower[side] * 6.0 * bandGain * rise));
+        }
+        for (std::size_t n = 0; n < a.drone.size(); ++n) {
+            const int note = a.drone[n];
+            const double x = a.droneGain * std::sin(2 * kPi * midiToHz(note) * t) *
+                             (0.7 + 0.3 * std::sin(2 * kPi * a.swell * 2 * t + note));
+            mix.add(i, static_cast<float>(x), dronePan(n, a.drone.size()));
+        }
         if (a.pulse > 0) {
             const double since = std::fmod(t * a.pulse, 1.0) / a.pulse;
-            x += 0.15 * std::sin(2 * kPi * 1800 * t) * std::exp(-since * 60.0);
+            mix.add(i, static_cast<float>(0.15 * std::sin(2 * kPi * 1800 * t) *
+                                          std::exp(-since * 60.0)));
         }
-        mix.add(i, static_cast<float>(x));
     }
-    // The first noise samples settle the filters: fade the join so the loop does not click.
-    auto& samples = mix.samples();
-    const std::size_t fade = std::min<std::size_t>(samples.size() / 2, secondsToFrames(0.05));
+    // The first noise samples settle the filters, and the drone's tones do not fit the loop a
+    // whole number of times: the loop's last 50 ms are faded into its first and then cut off,
+    // so the end runs on into the start as it did into the part cut away.
+    Sound sound = mix.take();
+    const std::size_t frames = sound.frames();
+    const std::size_t fade = std::min<std::size_t>(frames / 2, mix.toFrames(0.05));
     for (std::size_t i = 0; i < fade; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(fade);
-        const std::size_t end = samples.size() - fade + i;
-        samples[i] = samples[i] * k + samples[end] * (1 - k);
+        for (std::size_t side = 0; side < 2; ++side) {
+            float& start = sound.samples[2 * i + side];
+            start = start * k + sound.samples[2 * (frames - fade + i) + side] * (1 - k);
+        }
     }
-    samples.resize(samples.size() - fade);
-    normalize(samples, 0.5f);
-    return std::move(samples);
+    sound.samples.resize(2 * (frames - fade));
+    normalizeMiddle(sound, 0.5f);
+    return sound;
 }
 
 inline std::vector<Ambience> ambiences() {
@@ -685,7 +780,7 @@ inline std::vector<Ambience> ambiences() {
 
 struct Effect {
     std::string_view name;
-    std::vector<float> (*render)();
+    Sound (*render)();
 };
 
 inline std::array<Effect, 4> effects() {
@@ -695,32 +790,33 @@ inline std::array<Effect, 4> effects() {
              {"button", renderButton}}};
 }
 
-// A 16-bit mono PCM WAV file.
-inline std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples,
-                                           int sampleRate = kSampleRate) {
+// A 16-bit PCM WAV file of the sound's channels and rate.
+inline std::vector<std::uint8_t> encodeWav(const Sound& sound) {
     std::vector<std::uint8_t> out;
-    out.reserve(44 + samples.size() * 2);
+    out.reserve(44 + sound.samples.size() * 2);
     const auto put = [&](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
     const auto tag = [&](const char* t) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
     };
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    const auto channels = static_cast<std::uint32_t>(sound.channels);
+    const auto rate = static_cast<std::uint32_t>(sound.rate);
+    const auto dataBytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
     tag("RIFF");
     put(36 + dataBytes, 4);
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
     put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(static_cast<std::uint32_t>(sampleRate), 4);
-    put(static_cast<std::uint32_t>(sampleRate * 2), 4);
-    put(2, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * 2, 4);  // bytes a second
+    put(channels * 2, 2);         // bytes a frame
     put(16, 2);
     tag("data");
     put(dataBytes, 4);
-    for (float v : samples) {
+    for (float v : sound.samples) {
         const auto s =
             static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
         put(static_cast<std::uint16_t>(s), 2);

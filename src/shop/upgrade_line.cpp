@@ -33,6 +33,12 @@ void UpgradeLine::showLevel() {
     for (int i = 0; i < gone; ++i) prices[static_cast<std::size_t>(i)]->setActive(false);
 }
 
+UpgradeLine::Offer UpgradeLine::offer() const {
+    Offer o{prefs().getInt(key_, level), prefs().getInt(keys::money, money), std::nullopt};
+    if (o.level >= 0 && o.level < kTopLevel) o.price = priceOf(o.level + 1);
+    return o;
+}
+
 void UpgradeLine::TaskOnClick() {
     money = prefs().getInt(keys::money, money);
     level = prefs().getInt(key_, level);

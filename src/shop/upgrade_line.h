@@ -5,6 +5,7 @@
 // price labels and, at the top, the upgrade button) go as the level rises; nothing is switched
 // back, and a level outside 0 to 4 switches nothing and cannot be bought on.
 #include <array>
+#include <optional>
 
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button_script.h"
@@ -25,6 +26,16 @@ public:
     void fields(platform::Fields& f) override;
     void update() override { showLevel(); }
     void TaskOnClick() final;
+
+    // What a click would meet now: the stored level and money (the fields where a key was never
+    // written) and the price of the next level, none at the top or for a level outside 0 to 4.
+    struct Offer {
+        int level = 0;
+        int money = 0;
+        std::optional<int> price;
+    };
+    Offer offer() const;
+    int priceOf(int level) const { return prices_.at(static_cast<std::size_t>(level - 1)); }
 
 protected:
     UpgradeLine(const platform::Prefs::Key& key, const char* field, Prices prices)

@@ -61,7 +61,7 @@ protected:
 
     platform::Object& musicObject(const std::string& url) {
         auto& o = make("WebMusic");
-        o.setAudio(std::make_unique<platform::AudioSource>(&audio));
+        o.addAudio(&audio);
         attach<menu::musicload>(o, [&](menu::musicload& s) { s.url = url; });
         return o;
     }

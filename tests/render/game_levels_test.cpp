@@ -110,4 +110,37 @@ TEST_F(GameLevelPictures, TheMenuShowsItsTitleAndPlayButton) {
     EXPECT_LT(title, 0.6);
 }
 
+// The upgrades panel opened by a tap, as a player opens it: with 700 money the magnet's next
+// level (1000) is out of reach and its price warns; the turbo's (150) is not.
+bool warningRed(int r, int g, int b) {
+    return r > 200 && r - g > 80 && r - b > 100;
+}
+
+TEST(UpgradesPanelPicture, ATapOpensThePanelWhereAnUnaffordablePriceWarns) {
+    Scratch dir;
+    const auto file = dir.path() / "upgrades.png";
+    const auto r =
+        render_test::run({"shot", "--level", "0", "--seconds", "0.5", "--tap", "Menu/Upgrades",
+                          "--prefs", "money=700,magn=1", "--out", file.string()},
+                         {{"DRIFT_ASSETS", kGameAssets.string()}}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto p = Picture::load(file);
+    ASSERT_TRUE(p);
+    const Region magnetPrice{0.55, 0.23, 0.69, 0.27}, turboPrice{0.55, 0.355, 0.69, 0.395};
+    EXPECT_GT(p->share(magnetPrice, warningRed), 0.03);
+    EXPECT_EQ(p->share(turboPrice, warningRed), 0.0);
+    EXPECT_LT(p->share(kMenuPlayButton, orange), 0.05) << "the panel covers the menu";
+}
+
+TEST(UpgradesPanelPicture, ATapAFingerCouldNotMakeMakesNoPicture) {
+    Scratch dir;
+    const auto file = dir.path() / "x.png";
+    const auto r = render_test::run(
+        {"shot", "--level", "0", "--tap", "Menu/MagnetRow/MagnetUpgrade", "--out", file.string()},
+        {{"DRIFT_ASSETS", kGameAssets.string()}}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("a finger cannot press it: it is inactive"), std::string::npos) << r.err;
+    EXPECT_FALSE(render_test::fs::exists(file));
+}
+
 }  // namespace

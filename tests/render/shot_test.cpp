@@ -257,6 +257,32 @@ TEST_F(ShotOfARunTest, AFlightHidesTheRunnerWithoutACrash) {
     EXPECT_EQ(flight->share(kAroundTheHit, sparkHot), 0);
 }
 
+// A shape that is told not to cast a shadow leaves the floor below it as it is, whether it is a
+// primitive or a model of many parts; one that casts darkens it (Medium draws the sun's shadow).
+TEST_F(ShotTest, OnlyShapesThatCastShadowsDarkenTheFloor) {
+    const Region belowLeft{0.0, 0.3, 0.6, 0.6};  // where the sun throws its shadow
+    for (const char* shape : {"box", "runnerman"}) {
+        auto picture = [&](const std::string& mesh, const std::string& name) {
+            const std::string caster = R"(,
+            {"name": "Caster", "position": [0, 2.5, 6], "scale": [2.5, 2.5, 2.5], "mesh": )" +
+                                       mesh + "}";
+            return shot({"--level", "1", "--seconds", "0.1", "--quality", "Medium", "--level-file",
+                         dir.write(name + ".json", level(caster)).string()},
+                        name + ".png");
+        };
+        const std::string quoted = std::string("\"") + shape + "\"";
+        const auto casting = picture(quoted, std::string(shape) + "-casting");
+        const auto quiet = picture(R"({"name": )" + quoted + R"(, "castShadows": false})",
+                                   std::string(shape) + "-quiet");
+        ASSERT_TRUE(casting && quiet) << shape;
+        const auto luma = [&](const Picture& p) {
+            const auto c = p.mean(belowLeft);
+            return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        };
+        EXPECT_LT(luma(*casting), luma(*quiet) - 2) << shape << " casts no shadow";
+    }
+}
+
 struct BadLine {
     const char* name;
     std::vector<std::string> args;

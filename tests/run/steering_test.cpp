@@ -39,7 +39,7 @@ protected:
         platform::Slider s;
         s.min = min;
         s.max = max;
-        o.setUi(std::make_unique<platform::UiElement>(s, platform::RectLayout{}));
+        o.setUi(platform::UiElement(s, platform::RectLayout{}));
         return o;
     }
     platform::Slider& sliderOf(Object& o) { return *o.ui()->as<platform::Slider>(); }
@@ -168,8 +168,7 @@ class JoystickTest : public SteeringTest {
 protected:
     Object& stick = make("Stick");
     void SetUp() override {
-        stick.setUi(
-            std::make_unique<platform::UiElement>(platform::Joystick{}, platform::RectLayout{}));
+        stick.setUi(platform::UiElement(platform::Joystick{}, platform::RectLayout{}));
     }
     void push(float x, float y) { stick.ui()->as<platform::Joystick>()->setHandle({x, y}); }
 };

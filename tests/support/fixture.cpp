@@ -45,7 +45,7 @@ Fixture::Fixture() {
 
 platform::Object& Fixture::makeButton(std::string name) {
     platform::Object& o = make(std::move(name));
-    o.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    o.setUi(platform::UiElement(platform::Button{}, platform::RectLayout{}));
     return o;
 }
 
@@ -53,7 +53,7 @@ platform::Object& Fixture::makeLabel(std::string name, std::string text) {
     platform::Object& o = make(std::move(name));
     platform::Label label;
     label.text = std::move(text);
-    o.setUi(std::make_unique<platform::UiElement>(label, platform::RectLayout{}));
+    o.setUi(platform::UiElement(label, platform::RectLayout{}));
     return o;
 }
 

@@ -29,7 +29,7 @@ inline constexpr Command kCommands[] = {
      "plays a scenario headless and prints the result as JSON"},
     {"shot", runShot,
      "--level N [--seconds S | --after-crash S] [--size WxH] --out FILE.png [--seed N] "
-     "[--prefs KEY=VALUE,...] [--booster NAME]",
+     "[--prefs KEY=VALUE,...] [--tap SEL,...] [--booster NAME]",
      "renders one frame offscreen"},
     {"autoplay", runAutoplay,
      "[--seconds S] [--level N] [--seed N] [--level-file FILE] [--save-dir DIR]",

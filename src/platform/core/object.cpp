@@ -64,13 +64,13 @@ Script* Object::scriptByClass(std::string_view className, int ordinal) const {
     return nullptr;
 }
 
-UiElement& Object::setUi(std::unique_ptr<UiElement> ui) {
-    ui_ = std::move(ui);
+UiElement& Object::setUi(UiElement ui) {
+    ui_ = std::make_unique<UiElement>(std::move(ui));
     return *ui_;
 }
 
-AudioSource& Object::setAudio(std::unique_ptr<AudioSource> audio) {
-    audio_ = std::move(audio);
+AudioSource& Object::addAudio(Audio* service) {
+    audio_ = std::make_unique<AudioSource>(service);
     return *audio_;
 }
 

@@ -17,6 +17,7 @@ class Engine;
 class Script;
 class UiElement;
 class AudioSource;
+class Audio;
 
 class Object {
 public:
@@ -73,9 +74,10 @@ public:
     Light* light() { return light_ ? &*light_ : nullptr; }
     Light& addLight(Light l) { return *(light_ = l); }
     UiElement* ui() const { return ui_.get(); }
-    UiElement& setUi(std::unique_ptr<UiElement> ui);
+    UiElement& setUi(UiElement ui);
     AudioSource* audio() const { return audio_.get(); }
-    AudioSource& setAudio(std::unique_ptr<AudioSource> audio);
+    // A sound source of its own, playing through `service` (none: silent).
+    AudioSource& addAudio(Audio* service);
 
 private:
     friend class Engine;

@@ -100,6 +100,7 @@ struct Image {
 
 struct Panel {
     Color color{0, 0, 0, 0.6f};
+    float cornerRadius = 14;  // canvas pixels; half the shorter side or more makes it round
 };
 
 class UiElement {

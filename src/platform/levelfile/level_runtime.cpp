@@ -65,12 +65,11 @@ void addParts(Object& o, const ObjectDesc& desc, const LevelDesc& level, platfor
     if (desc.camera) o.addCamera(*desc.camera);
     if (desc.light) o.addLight(*desc.light);
     if (desc.ui) {
-        auto& ui =
-            o.setUi(std::make_unique<platform::UiElement>(desc.ui->control, desc.ui->layout));
+        auto& ui = o.setUi(platform::UiElement(desc.ui->control, desc.ui->layout));
         ui.setBlocksPointer(desc.ui->blocksPointer);
     }
     if (desc.audio) {
-        auto& audio = o.setAudio(std::make_unique<platform::AudioSource>(engine.services().audio));
+        auto& audio = o.addAudio(engine.services().audio);
         if (!desc.audio->clip.empty()) audio.setClipName(desc.audio->clip);
         audio.setLoop(desc.audio->loop);
         audio.setVolume(desc.audio->volume);

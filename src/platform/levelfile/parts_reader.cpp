@@ -151,9 +151,10 @@ void readControl(std::string_view kind, const Json& settings, const std::string&
         r.readAssetName("texture", image.texture);
         ui.control = image;
     } else {
-        ObjectReader r(settings, pointer, errors, {"color"});
+        ObjectReader r(settings, pointer, errors, {"color", "cornerRadius"});
         platform::Panel panel;
         r.read("color", panel.color);
+        r.read("cornerRadius", panel.cornerRadius, kNonNegative);
         ui.control = panel;
     }
 }

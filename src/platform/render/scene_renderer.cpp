@@ -289,7 +289,7 @@ void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
     }
     if (r && r->visible) {
         if (model)
-            addModel(object, world, *model, r->material.get());
+            addModel(object, world, *model, r->material.get(), r->castShadows);
         else
             addItem(r->mesh, world, r->material.get(), {}, {0, 0, 0, 0},
                     r->castShadows);  // a primitive, or the box instead
@@ -308,7 +308,7 @@ Mat4 aboutPivot(Vec3 pivot, float radiansAboutX) {
 }  // namespace
 
 void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& model,
-                             const Material* material) {
+                             const Material* material, bool casts) {
     Mat4 body = world;
     anim::RunPose pose;
     if (model.rigged) {
@@ -323,7 +323,7 @@ void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& mod
     for (const ModelPart& part : model.parts) {
         const float angle = anim::limbAngle(pose, part.limb);
         const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
-        addItem(part.mesh, body * local, material, part.color, part.emission);
+        addItem(part.mesh, body * local, material, part.color, part.emission, casts);
     }
 }
 

@@ -81,7 +81,8 @@ private:
     void addCrashes(Object& hidden, const Mat4& world);
     // The rigged model the object draws (or draws the crash of), if any.
     const Model* riggedModel(Object& object);
-    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material);
+    void addModel(Object& object, const Mat4& world, const Model& model, const Material* material,
+                  bool casts);
     void addCrash(Object& object, const Mat4& world, const Model& model, const Material* material);
     void addItem(const std::string& mesh, const Mat4& world, const Material* material, Color tint,
                  Color extraEmission, bool casts = true);

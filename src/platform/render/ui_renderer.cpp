@@ -154,7 +154,7 @@ void UiRenderer::drawItem(const UiDrawItem& item) {
     const float s = item.scale;
     const UiElement& ui = *item.element;
     if (const Panel* p = ui.as<Panel>()) {
-        box(r, p->color, p->color, 14 * s);
+        box(r, p->color, p->color, p->cornerRadius * s);
     } else if (const Image* img = ui.as<Image>()) {
         if (img->texture.empty())
             box(r, img->color, img->color, 0);

@@ -117,7 +117,7 @@ TEST_F(EngineTest, AButtonShownByAClickTakesAClickInTheNextFrame) {
     };
     Object& open = make("open");
     Object& panel = make("panel");
-    panel.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    panel.setUi(platform::UiElement(platform::Button{}, platform::RectLayout{}));
     panel.setActive(false);
     attach<Opener>(open).target = panel.ref();
     auto& registrar = attach<Registrar>(panel);
@@ -187,7 +187,7 @@ TEST_F(EngineTest, DelayedDestroyCountsGameTime) {
 TEST_F(EngineTest, AOneShotEffectSwitchesItselfOffSoTheNextSwitchOnStartsItAgain) {
     Object& burst = make("Burst");
     burst.setActive(false);
-    burst.setAudio(std::make_unique<platform::AudioSource>(&audio)).setOneShot(true);
+    burst.addAudio(&audio).setOneShot(true);
     frames();
     burst.setActive(true);
     frames(5);  // 1/12 s
@@ -233,8 +233,7 @@ TEST_F(EngineTest, AnEmptyHandleLogsOnceHoweverOftenItIsUsed) {
 
 TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
     Object& o = make("button");
-    auto& ui =
-        o.setUi(std::make_unique<platform::UiElement>(platform::Button{}, platform::RectLayout{}));
+    auto& ui = o.setUi(platform::UiElement(platform::Button{}, platform::RectLayout{}));
     auto& j = journaled(o, "b");
     int clicks = 0;
     ui.as<platform::Button>()->onClick.addListener(j.object().ref(), [&] { ++clicks; });
@@ -257,8 +256,7 @@ TEST_F(EngineTest, ClicksReachListenersOnlyOnClickableButtonsOfActiveObjects) {
 TEST_F(EngineTest, SliderEventsMoveOnlyInteractableSliders) {
     for (const bool interactable : {true, false}) {
         Object& o = make("steer");
-        auto& ui = o.setUi(
-            std::make_unique<platform::UiElement>(platform::Slider{}, platform::RectLayout{}));
+        auto& ui = o.setUi(platform::UiElement(platform::Slider{}, platform::RectLayout{}));
         auto& slider = *ui.as<platform::Slider>();
         slider.min = -40;
         slider.max = 40;

@@ -120,6 +120,8 @@ const BadLevel kBadLevels[] = {
     {"slider value out of range",
      runnerWith(R"("ui": {"slider": {"min": -1, "max": 1, "value": 3}})"),
      "test.json: /objects/0/ui/slider/value: expected a value between min and max"},
+    {"negative corner", runnerWith(R"("ui": {"panel": {"cornerRadius": -2}})"),
+     "test.json: /objects/0/ui/panel/cornerRadius: expected a number of at least 0, got -2"},
     {"short anchor", runnerWith(R"("ui": {"panel": {}, "rect": {"anchorMin": [0]}})"),
      "test.json: /objects/0/ui/rect/anchorMin: expected [x, y], got an array of 1"},
     {"scripts not an array", runnerWith(R"("scripts": {"class": "lfkinds"})"),

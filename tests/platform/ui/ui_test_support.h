@@ -17,7 +17,7 @@ inline platform::Object& control(platform::Engine& engine, std::string name,
                                  platform::UiElement::Control c, platform::RectLayout layout,
                                  platform::Object* parent) {
     auto& o = engine.createObject(std::move(name), parent);
-    o.setUi(std::make_unique<platform::UiElement>(std::move(c), layout));
+    o.setUi(platform::UiElement(std::move(c), layout));
     return o;
 }
 

@@ -14,14 +14,17 @@
 #include "platform/app/headless/headless_game.h"
 #include "platform/app/headless/headless_loop.h"
 #include "platform/app/headless/scenario.h"
+#include "platform/app/headless/selector.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/base/log.h"
+#include "platform/input/pointer_router.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
 #include "platform/services/quality_levels.h"
+#include "platform/ui/ui_layout.h"
 #include "run/autopilot/autopilot.h"
 
 namespace platform::shot {
@@ -120,6 +123,44 @@ void writePrefs(Prefs& prefs, const std::string& list) {
     }
 }
 
+// "--tap Menu/Upgrades2,Menu/ShopUpgrades": a finger taps each button in turn, one frame each, as
+// a person would: on the centre of the button as laid out on the picture's screen. A tap that a
+// finger could not make (the object is inactive, off the screen or covered) stops the picture, so
+// it never shows a panel that the game would not have opened.
+void tapInTurn(game::Game& game, const std::string& list, Vec2 screen) {
+    PointerRouter router(game.engine());
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const std::string text = list.substr(from, comma - from);
+        from = comma + 1;
+        const auto parsed = headless::parseSelector(text);
+        if (const auto* why = std::get_if<std::string>(&parsed))
+            throw app::UsageError{"--tap " + text + ": " + *why};
+        const auto selection =
+            headless::select(game.engine(), std::get<headless::Selector>(parsed));
+        if (!selection.found) throw app::UsageError{"--tap " + text + ": " + selection.why};
+        Object& o = *selection.found->object;
+        const std::string cannot = "--tap " + text + ": a finger cannot press it: ";
+        const Button* button = o.ui() ? o.ui()->as<Button>() : nullptr;
+        if (!button) throw app::UsageError{"--tap " + text + ": it carries no button"};
+        if (!o.activeInHierarchy()) throw app::UsageError{cannot + "it is inactive"};
+        if (!button->clickable()) throw app::UsageError{cannot + "it is switched off"};
+        UiLayout layout;
+        layout.build(game.engine(), screen);
+        const UiItem* item = layout.find(o.ref());
+        if (!item) throw app::UsageError{cannot + "it is not laid out on the screen"};
+        const Vec2 centre{item->rect.x + item->rect.width / 2,
+                          item->rect.y + item->rect.height / 2};
+        if (const ObjectRef found = router.targetAt(centre, layout); found != o.ref())
+            throw app::UsageError{cannot + (found ? "\"" + found->name() + "\" covers it"
+                                                  : std::string("it is off the screen"))};
+        router.pointerDown(centre, layout, true);
+        router.pointerUp(centre, layout, true);
+        game.frame(headless::kDefaultDt);
+    }
+}
+
 int failed(const std::string& message, int status) {
     std::fprintf(stderr, "runner shot: %s\n", message.c_str());
     return status;
@@ -150,7 +191,7 @@ private:
 int shot(const app::Args& args) {
     const app::CommandLine line(
         args, {{"--level", "--seconds", "--size", "--out", "--seed", "--quality", "--level-file",
-                "--prefs", "--booster", "--after-crash"},
+                "--prefs", "--tap", "--booster", "--after-crash"},
                {},
                0});
     const auto out = line.text("--out");
@@ -191,6 +232,10 @@ int shot(const app::Args& args) {
     game.engine().setScreenSize({float(size.width), float(size.height)});
     if (!game.engine().loadLevelNow(*level, &error))
         return failed("level " + std::to_string(*level) + " cannot be opened: " + error, 2);
+    if (const auto taps = line.text("--tap")) {
+        game.frame(headless::kDefaultDt);  // the level's scripts start and lay out its menus
+        tapInTurn(game, *taps, {float(size.width), float(size.height)});
+    }
     render::installTextureFolder(game.assetsDir() / "textures");
     render::Renderer renderer(
         game.assetsDir(),
