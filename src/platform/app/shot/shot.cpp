@@ -63,11 +63,16 @@ public:
         return headless::runFor(game_, seconds, headless::kDefaultDt,
                                 [this](game::Game&) { beforeFrame(); });
     }
-    // Plays frame by frame until the run has crashed; false if it has not within `limit`.
+    // Plays frame by frame until the run has crashed; false if it has not within `limit` game
+    // seconds, or within ten times as many frames (a clock that stands still).
     bool playUntilCrash(double limit) {
         const double start = game_.engine().time().time;
-        while (!crashedAt_ && game_.engine().time().time - start < limit)
-            if (play(headless::kDefaultDt).clockStalled) break;
+        const auto frames = static_cast<std::uint64_t>(10 * limit / headless::kDefaultDt);
+        for (std::uint64_t f = 0;
+             !crashedAt_ && f < frames && game_.engine().time().time - start < limit; ++f) {
+            beforeFrame();
+            game_.frame(headless::kDefaultDt);
+        }
         return crashedAt_.has_value();
     }
     bool boosterTaken() const { return !booster_ || boosterTaken_; }
