@@ -1,7 +1,8 @@
 // The renderer on a level as the player sees it: frames of play and drawing at 540x960, offscreen
 // on whatever OpenGL ES the machine has (Mesa's software renderer on a server). Reports frames
 // per second (drawing finished, as a window would wait for it), the renderer's own CPU time and
-// draw calls per frame, for each quality level.
+// draw calls per frame, for each quality level. BM_RenderFlightFrame does the same with the runner
+// in a turbo flight from the first frame (speed lines, flyer and flight view on screen).
 //
 //   DRIFT_ASSETS=DIR picks the assets (default: the game's own; the render tests' course when the
 //   game has no level 1 yet). DRIFT_BENCH_LEVEL=N picks the level (default 1, or 0 for the course).
@@ -19,6 +20,7 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
+#include "run/autopilot/autopilot.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ Setup chooseLevel() {
     return s;
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+void renderFrames(benchmark::State& state, bool inFlight) {
     std::string error;
     const auto context = platform::render::OffscreenContext::create(error);
     if (!context) {
@@ -73,6 +75,11 @@ void BM_RenderFrame(benchmark::State& state) {
         Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
         renderer.setQualityLevel(static_cast<int>(state.range(0)));
         platform::render::OffscreenPicture picture(kWidth, kHeight);
+        if (inFlight && !run::autopilot::takeBooster(game.engine(),
+                                                     run::autopilot::Autopilot::Booster::Turbo)) {
+            state.SkipWithError("the level has nothing that takes a booster");
+            return;
+        }
         for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
             game.frame(1.0 / 60);
             renderer.render(game.engine(), kWidth, kHeight, picture.framebuffer());
@@ -97,6 +104,14 @@ void BM_RenderFrame(benchmark::State& state) {
     fs::remove_all(save);
 }
 
+void BM_RenderFrame(benchmark::State& state) {
+    renderFrames(state, false);
+}
+
+void BM_RenderFlightFrame(benchmark::State& state) {
+    renderFrames(state, true);
+}
+
 BENCHMARK(BM_RenderFrame)
     ->Arg(0)
     ->Arg(1)
@@ -104,6 +119,10 @@ BENCHMARK(BM_RenderFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
+
+// Medium only: the quality the window must hold 60 frames a second at. A flight at the lowest
+// turbo level lasts 10 game seconds, longer than the frames measured.
+BENCHMARK(BM_RenderFlightFrame)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 

@@ -16,12 +16,14 @@ class ShotTest : public ::testing::Test {
 protected:
     Scratch dir;
 
+    render_test::fs::path assets = kTestAssets;
+
     // A picture of `level` (of the render tests' assets, or a file); fails the test when none.
     std::optional<Picture> shot(const std::vector<std::string>& extra, const std::string& name,
                                 render_test::Run* result = nullptr) {
         std::vector<std::string> args{"shot", "--out", (dir.path() / name).string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        const auto r = run(args, {{"DRIFT_ASSETS", kTestAssets.string()}}, dir);
+        const auto r = run(args, {{"DRIFT_ASSETS", assets.string()}}, dir);
         if (result) *result = r;
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("does not compile"), std::string::npos) << r.err;
@@ -204,6 +206,110 @@ TEST_F(ShotTest, TheSkyShowsItsDiscWhereItStands) {
     EXPECT_GT(disc->share({0.0, 0.0, 0.2, 0.1}, render_test::skyBlue), 0.9);  // the sky elsewhere
 }
 
+const char* const kCrate =
+    R"({"name": "Crate", "tag": "die", "position": [0, 0.5, 4.5], "collider": {"box": [1, 1, 0.4]},
+        "mesh": "box", "scale": [1, 1, 0.4], "material": {"color": [0.3, 0.2, 0.5, 1]}},)";
+
+// Pictures of what the game's run does to a character: a crash into an obstacle, a booster taken.
+// The game's assets give the scripts and the rigged characters; the level is a small stage.
+class ShotOfARunTest : public ShotTest {
+protected:
+    ShotOfARunTest() { assets = render_test::fs::path(DRIFT_SOURCE_DIR) / "assets"; }
+
+    // A sheep running at a crate (unless `crate` is false) on a grey floor, seen from behind;
+    // `rigScripts` and `rigChildren` add to the runner's own. As in the run levels, the run
+    // script hides the body that holds the character, and a flight the holder above it.
+    std::string stage(const std::string& rigScripts = "", const std::string& rigChildren = "",
+                      bool crate = true) {
+        return R"({"name": "stage",
+          "materials": {"sky": {"shader": "Sky/Gradient",
+                                "colors": {"_Top": [0.1, 0.4, 0.9, 1], "_Bottom": [0.7, 0.85, 1, 1]}}},
+          "environment": {"sky": "material:sky", "fog": false},
+          "objects": [
+            {"name": "Camera", "position": [0, 2.2, -1.5], "rotation": [14, 0, 0],
+             "camera": {"main": true, "fov": 60}},
+            {"name": "Sun", "rotation": [50, -30, 0], "light": {"kind": "directional"}},
+            {"name": "Floor", "position": [0, -0.25, 20], "scale": [8, 0.5, 50], "mesh": "box",
+             "material": {"color": [0.45, 0.45, 0.5, 1]}},
+            {"name": "Runner", "tag": "magn", "collider": {"box": [0.6, 1.2, 0.6], "center": [0, 0.6, 0]},
+             "scripts": [
+               {"class": "movingcamera", "fields": {"speed": 1}},
+               {"class": "slider", "fields": {"cul": "@/Runner"}},
+               {"class": "die", "fields": {"PCScript": "@/Runner#movingcamera",
+                                           "cyl": "@/Runner/Holder/Body", "slider": "@/Hud/Steer"}})" +
+               rigScripts + R"(],
+             "children": [{"name": "Holder", "children": [{"name": "Body", "children": [{"name": "Sheep", "mesh": "char-sheep"}]}]})" +
+               rigChildren + R"(]},
+            )" +
+               std::string(crate ? kCrate : "") + R"(
+            {"name": "Hud", "ui": {"canvas": {}}, "children": [
+              {"name": "Steer", "ui": {"slider": {"min": -40, "max": 40, "value": 0,
+                                                  "onValueChanged": "@/Runner#slider.Slider_Changed2"}}}]}]})";
+    }
+};
+
+// The crash's sparks and flash: hot orange to pale yellow, brighter than anything on the stage.
+bool sparkHot(int r, int g, int b) {
+    return r > 220 && g > 120 && b < 150 && r - b > 100;
+}
+
+const Region kAroundTheHit{0.2, 0.25, 0.8, 0.75};
+
+TEST_F(ShotOfARunTest, ACrashIsPicturedAsItGoesOnAfterTheHit) {
+    const std::string level = dir.write("stage.json", stage()).string();
+    render_test::Run r;
+    const auto justAfter =
+        shot({"--level", "1", "--level-file", level, "--after-crash", "0.1"}, "hit.png", &r);
+    const auto later =
+        shot({"--level", "1", "--level-file", level, "--after-crash", "1.5"}, "later.png");
+    ASSERT_TRUE(justAfter && later);
+    EXPECT_NE(r.out.find("[shot] the run crashed after"), std::string::npos) << r.out;
+    EXPECT_GT(justAfter->share(kAroundTheHit, sparkHot), 0.002);  // the burst
+    EXPECT_LT(later->share(kAroundTheHit, sparkHot), 0.0005);     // over after a second
+    EXPECT_GT(justAfter->difference(*later), 0.5);  // the tumbling double and the kicked view
+}
+
+TEST_F(ShotOfARunTest, ARunThatNeverCrashesIsReportedNotPictured) {
+    const std::string level = dir.write("clear.json", stage("", "", false)).string();
+    const auto r = run({"shot", "--level", "1", "--level-file", level, "--after-crash", "0.1",
+                        "--out", (dir.path() / "none.png").string()},
+                       {{"DRIFT_ASSETS", assets.string()}}, dir);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("the run did not crash within 120 game seconds"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(render_test::fs::exists(dir.path() / "none.png"));
+}
+
+TEST_F(ShotOfARunTest, ABoosterTakenAtTheStartShowsInThePicture) {
+    // Only the magnet's taker: taking it shows the wide collector, a red disc round the runner.
+    const std::string taker = R"(, {"class": "magnittaker", "fields": {
+        "justcoin": "@/Runner/Near", "magnitcoin": "@/Runner/Wide"}})";
+    const std::string collectors = R"(, {"name": "Near"}, {"name": "Wide", "active": false,
+        "position": [0, 0.05, 0.5], "scale": [3, 0.05, 3], "mesh": "cylinder",
+        "material": {"color": [0.9, 0.1, 0.08, 1], "emission": [0.3, 0, 0, 1]}})";
+    const std::string level = dir.write("stage.json", stage(taker, collectors)).string();
+    const auto running =
+        shot({"--level", "1", "--level-file", level, "--seconds", "0.3"}, "run.png");
+    const auto magnet =
+        shot({"--level", "1", "--level-file", level, "--seconds", "0.3", "--booster", "magnet"},
+             "magnet.png");
+    ASSERT_TRUE(running && magnet);
+    EXPECT_LT(running->share(kAroundTheHit, render_test::danger), 0.001);
+    EXPECT_GT(magnet->share(kAroundTheHit, render_test::danger), 0.03);
+}
+
+TEST_F(ShotOfARunTest, AFlightHidesTheRunnerWithoutACrash) {
+    const std::string taker = R"(, {"class": "magnittaker", "fields": {
+        "Player": "@/Runner/Holder", "flyter": "@/Runner/Flyer"}})";
+    const std::string flyer = R"(, {"name": "Flyer", "active": false})";
+    const std::string level = dir.write("stage.json", stage(taker, flyer)).string();
+    const auto flight =
+        shot({"--level", "1", "--level-file", level, "--seconds", "0.3", "--booster", "turbo"},
+             "flight.png");
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->share(kAroundTheHit, sparkHot), 0);
+}
+
 // A shape that is told not to cast a shadow leaves the floor below it as it is, whether it is a
 // primitive or a model of many parts; one that casts darkens it (Medium draws the sun's shadow).
 TEST_F(ShotTest, OnlyShapesThatCastShadowsDarkenTheFloor) {
@@ -262,7 +368,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WordForSize",
                 {"--level", "0", "--out", "x.png", "--size", "wide"},
                 "--size takes WIDTHxHEIGHT"},
-        BadLine{"MissingLevel", {"--level", "9", "--out", "x.png"}, "level 9 cannot be opened"}),
+        BadLine{"MissingLevel", {"--level", "9", "--out", "x.png"}, "level 9 cannot be opened"},
+        BadLine{"SecondsAndAfterCrash",
+                {"--level", "0", "--out", "x.png", "--seconds", "1", "--after-crash", "0.1"},
+                "--seconds and --after-crash exclude each other"},
+        BadLine{"UnknownBooster",
+                {"--level", "0", "--out", "x.png", "--booster", "rocket"},
+                "--booster is one of magnet, shield, turbo, not \"rocket\""},
+        BadLine{"NoTakerOfBoosters",
+                {"--level", "0", "--out", "x.png", "--booster", "magnet"},
+                "level 0 has nothing that takes a booster"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

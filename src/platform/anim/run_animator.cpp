@@ -14,9 +14,19 @@ constexpr float kTeleportPace = 60;
 // A character hidden slower than this was standing (a showcase changing its character).
 constexpr float kCrashPace = 1;
 constexpr float kForgetSeconds = 1;
-constexpr float kPaceResponse = 8;    // per second
-constexpr float kBankResponse = 6;    // per second
-constexpr float kBankPerTurn = 0.3f;  // radians of bank per radian a second of turning
+constexpr float kPaceResponse = 8;     // per second
+constexpr float kBankResponse = 6;     // per second
+constexpr float kBankPerTurn = 0.3f;   // radians of bank per radian a second of turning
+constexpr float kSparkGravity = 9;     // model units per second squared
+constexpr float kSparkBounce = 0.35f;  // of the falling speed, back up off the floor
+constexpr float kSparkSize = 0.09f;
+
+// A fixed spread in [0, 1) for each spark: every crash bursts alike, and no random numbers of
+// the game are drawn for a look.
+float spread(int index, float salt) {
+    const float x = std::sin(static_cast<float>(index) * 12.9898f + salt * 78.233f) * 43758.547f;
+    return x - std::floor(x);
+}
 
 float approach(float value, float target, float rate, float dt) {
     return value + (target - value) * (1 - std::exp(-rate * dt));
@@ -111,14 +121,33 @@ void RunAnimator::crash(State& s, float dt) {
         c = {};
         return;
     }
-    const float t = c.age / kCrashSeconds;
     // Over in the first third, then lying there squashed a little.
     const float fall = std::min(c.age / (kCrashSeconds / 3), 1.0f);
     c.tumble = 1.45f * fall * fall;
     c.squash = 1 - 0.25f * fall;
-    c.burst = 0.4f + 2.2f * std::sqrt(t);
-    c.burstSize = 0.22f * (1 - t);
+    c.flash = std::max(0.0f, 1 - c.age / kFlashSeconds);
     c.kick = std::max(0.0f, 1 - c.age / kKickSeconds);
+}
+
+Spark crashSpark(const CrashPose& crash, int index) {
+    if (!crash.active) return {};
+    // Flung out all round, mostly backwards and up, the way the body is knocked.
+    const float a = kTwoPi * (static_cast<float>(index) + 0.6f * spread(index, 1)) / kCrashSparks;
+    const float out = 1.6f + 1.8f * spread(index, 2);
+    const float up = 2.2f + 2.4f * spread(index, 3);
+    const Vec3 flat{std::cos(a) * out, 0, std::sin(a) * out - 0.8f};
+    const float t = crash.age;
+    Spark s;
+    s.position = {flat.x * t, kChestHeight + up * t - 0.5f * kSparkGravity * t * t, flat.z * t};
+    s.velocity = {flat.x, up - kSparkGravity * t, flat.z};
+    if (s.position.y < 0) {
+        // Off the floor again, lower; its path after the bounce is a mirror of the fall.
+        s.position.y = -s.position.y * kSparkBounce;
+        s.velocity.y = -s.velocity.y * kSparkBounce;
+    }
+    s.size = kSparkSize * (0.6f + 0.8f * spread(index, 4)) *
+             std::max(0.0f, 1 - t / (0.75f * kCrashSeconds));
+    return s;
 }
 
 void RunAnimator::prune(double time) {

@@ -37,13 +37,25 @@ struct RunPose {
 
 struct CrashPose {
     bool active = false;
-    float age = 0;        // game seconds since the crash
-    float tumble = 0;     // radians: the body pitches forward about its feet
-    float squash = 1;     // height scale as it lands
-    float burst = 0;      // radius of the burst, model units
-    float burstSize = 0;  // size of each spark of the burst, shrinking to nothing
-    float kick = 0;       // strength of the camera's kick, 1 at the crash down to 0
+    float age = 0;     // game seconds since the crash
+    float tumble = 0;  // radians: the body pitches forward about its feet
+    float squash = 1;  // height scale as it lands
+    float flash = 0;   // the flash of the hit, 1 at the crash, gone within kFlashSeconds
+    float kick = 0;    // strength of the camera's kick, 1 at the crash down to 0
 };
+
+inline constexpr float kFlashSeconds = 0.2f;
+inline constexpr int kCrashSparks = 16;
+inline constexpr float kChestHeight = 0.7f;  // where the sparks burst from, above the feet
+
+// One spark of a crash's burst, in the character's own space (feet at the origin, +z ahead):
+// flung out and up from the chest, falling back, bouncing off the floor, shrinking to nothing.
+struct Spark {
+    Vec3 position;
+    Vec3 velocity;  // model units per game second: the spark is drawn stretched along it
+    float size = 0;
+};
+Spark crashSpark(const CrashPose& crash, int index);
 
 // The rotation of a limb about the model's x axis through its shoulder or hip, in radians; a
 // positive angle turns the part's lower end backwards (towards -z).

@@ -28,8 +28,8 @@ inline constexpr Command kCommands[] = {
     {"sim", runSim, "SCENARIO.json [--save-dir DIR] [--seed N] [--dt S] [--out FILE]",
      "plays a scenario headless and prints the result as JSON"},
     {"shot", runShot,
-     "--level N [--seconds S] [--size WxH] --out FILE.png [--seed N] [--prefs KEY=VALUE,...] "
-     "[--tap SEL,...]",
+     "--level N [--seconds S | --after-crash S] [--size WxH] --out FILE.png [--seed N] "
+     "[--prefs KEY=VALUE,...] [--tap SEL,...] [--booster NAME]",
      "renders one frame offscreen"},
     {"autoplay", runAutoplay,
      "[--seconds S] [--level N] [--seed N] [--level-file FILE] [--save-dir DIR]",

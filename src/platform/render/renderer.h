@@ -47,6 +47,10 @@ public:
     // With a depth buffer of its own the framebuffer is drawn into directly where the quality
     // allows; without one the picture is made offscreen and copied over.
     void render(Engine& engine, int width, int height, GLuint framebuffer = 0);
+    // Follows the level's characters through a frame that is not drawn: called after each frame
+    // of a headless run, the picture drawn at its end shows them mid-stride, and a crash of its
+    // last second as far as it has gone.
+    void animate(Engine& engine) { scene_.animate(engine); }
     // Draws `items` over what render() drew (the window's own overlays).
     void renderOverlay(const std::vector<UiDrawItem>& items, int width, int height,
                        GLuint framebuffer = 0);

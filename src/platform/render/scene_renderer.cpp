@@ -21,6 +21,7 @@ constexpr float kShadowAhead = 13, kShadowHalfExtent = 17, kShadowDepth = 80;
 // Floors are the big flat boxes; small things standing on them get blob shadows.
 constexpr float kBlobbedRadius = 1.5f;
 constexpr float kBlobFadeHeight = 3;
+constexpr float kCrashTilt = 5;  // degrees the view tilts at a crash
 
 Texture missingPattern() {
     Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
@@ -83,6 +84,11 @@ void setDiscUniforms(GlProgram& p, const Material& sky) {
     const float radius = std::clamp(sky.getFloat("_DiscSize", 5), 0.1f, 60.0f) / kDegrees;
     glUniform2f(p.uniform("uDiscShape"), std::tan(radius),
                 std::clamp(sky.getFloat("_RingTilt", 0.3f), 0.05f, 1.0f));
+}
+
+std::uint64_t animationKey(const Object& object) {
+    const ObjectRef ref = object.ref();
+    return (std::uint64_t{ref.slot()} << 32) | ref.generation();
 }
 
 }  // namespace
@@ -214,6 +220,50 @@ void SceneRenderer::collect(Engine& engine) {
     addBlobs();
 }
 
+void SceneRenderer::animate(Engine& engine) {
+    time_ = engine.time().time;
+    animator_.prune(time_);
+    for (Object* root : engine.roots()) animateTree(*root);
+}
+
+void SceneRenderer::animateTree(Object& object) {
+    if (riggedModel(object)) advance(object, object.activeSelf());
+    if (!object.activeSelf()) {
+        for (Object* child : object.children())
+            if (child->activeSelf() && riggedModel(*child)) advance(*child, false);
+        return;
+    }
+    for (Object* child : object.children()) animateTree(*child);
+}
+
+const anim::RunAnimator::State& SceneRenderer::advance(Object& object, bool shown) {
+    const Transform& t = object.transform();
+    return animator_.advance(animationKey(object), {t.position(), t.forward(), time_, shown});
+}
+
+// A running character hidden by its own flag, or by that of the object holding it, has crashed:
+// its double tumbles a moment. One hidden further up is only out of sight.
+void SceneRenderer::addCrashes(Object& hidden, const Mat4& world) {
+    if (const Model* model = riggedModel(hidden)) {
+        addCrash(hidden, world, *model, hidden.renderer()->material.get());
+        return;
+    }
+    for (Object* child : hidden.children()) {
+        const Model* model = child->activeSelf() ? riggedModel(*child) : nullptr;
+        if (!model) continue;
+        const Transform& t = child->transform();
+        addCrash(*child, world * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale()),
+                 *model, child->renderer()->material.get());
+    }
+}
+
+const Model* SceneRenderer::riggedModel(Object& object) {
+    const MeshRenderer* r = object.ui() ? nullptr : object.renderer();
+    if (!r || !r->visible || isPrimitive(r->mesh)) return nullptr;
+    const Model* model = models_.find(r->mesh);
+    return model && model->rigged ? model : nullptr;
+}
+
 void SceneRenderer::addBlobs() {
     for (const BlobCaster& c : characters_) addBlob(c.centre, c.radius, c.strength);
     if (quality_.shadowMapSize > 0) return;
@@ -250,9 +300,7 @@ void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
     const Mat4 world =
         parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
     if (!object.activeSelf()) {
-        // A running character hidden by its own flag has crashed: its double tumbles a moment.
-        if (model && model->rigged && r->visible)
-            addCrash(object, world, *model, r->material.get());
+        addCrashes(object, world);
         return;
     }
     if (r && r->visible) {
@@ -267,11 +315,6 @@ void SceneRenderer::visit(Object& object, const Mat4& parentWorld) {
 
 namespace {
 
-std::uint64_t animationKey(const Object& object) {
-    const ObjectRef ref = object.ref();
-    return (std::uint64_t{ref.slot()} << 32) | ref.generation();
-}
-
 Mat4 aboutPivot(Vec3 pivot, float radiansAboutX) {
     return Mat4::translation(pivot) *
            Mat4::rotation(Quat::angleAxis(radiansAboutX * kDegrees, {1, 0, 0})) *
@@ -285,9 +328,7 @@ void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& mod
     Mat4 body = world;
     anim::RunPose pose;
     if (model.rigged) {
-        const Transform& t = object.transform();
-        pose =
-            animator_.advance(animationKey(object), {t.position(), t.forward(), time_, true}).run;
+        pose = advance(object, true).run;
         // Lean about the feet (the model's origin), top towards +x for a bank to the right.
         body = world * Mat4::translation({0, pose.bob, 0}) *
                Mat4::rotation(Quat::angleAxis(-pose.bank * kDegrees, {0, 0, 1}));
@@ -304,9 +345,7 @@ void SceneRenderer::addModel(Object& object, const Mat4& world, const Model& mod
 
 void SceneRenderer::addCrash(Object& object, const Mat4& world, const Model& model,
                              const Material* material) {
-    const Transform& t = object.transform();
-    const anim::CrashPose crash =
-        animator_.advance(animationKey(object), {t.position(), t.forward(), time_, false}).crash;
+    const anim::CrashPose crash = advance(object, false).crash;
     if (!crash.active) return;
     // Knocked backwards over its feet, limbs flung out, flattening as it lands.
     const Mat4 body = world * Mat4::rotation(Quat::angleAxis(-crash.tumble * kDegrees, {1, 0, 0})) *
@@ -317,17 +356,25 @@ void SceneRenderer::addCrash(Object& object, const Mat4& world, const Model& mod
         const Mat4 local = angle != 0 ? aboutPivot(part.pivot, angle) * part.local : part.local;
         addItem(part.mesh, body * local, material, part.color, part.emission);
     }
-    // The burst: sparks flying out from the chest.
-    const Vec3 centre = world.transformPoint({0, 0.7f, 0});
-    constexpr int kSparks = 12;
-    for (int i = 0; i < kSparks; ++i) {
-        const float a = float(i) * 6.2831853f / kSparks;
-        const Vec3 direction{std::cos(a), 0.35f + 0.45f * std::sin(3 * a + 1), std::sin(a)};
-        const Mat4 spark = Mat4::translation(centre + direction * crash.burst) *
-                           Mat4::scaling(Vec3{1, 1, 1} * crash.burstSize);
-        addItem("sphere", spark, nullptr,
-                i % 2 ? Color{1, 0.85f, 0.4f, 1} : Color{1, 0.45f, 0.15f, 1},
-                {0.9f, 0.5f, 0.15f, 1}, false);
+    // The burst: hot sparks flung from the chest, drawn stretched along their flight.
+    for (int i = 0; i < anim::kCrashSparks; ++i) {
+        const anim::Spark spark = anim::crashSpark(crash, i);
+        if (spark.size <= 0) continue;
+        const Vec3 at = world.transformPoint(spark.position);
+        const Vec3 along = world.transformPoint(spark.position + spark.velocity) - at;
+        const float travel = length(along);
+        const Quat turn = travel > 1e-4f ? Quat::lookRotation(along * (1 / travel)) : Quat{};
+        const Mat4 streak =
+            Mat4::translation(at) * Mat4::rotation(turn) *
+            Mat4::scaling({spark.size, spark.size, spark.size * (1 + 0.6f * travel)});
+        addItem("box", streak, nullptr, i % 2 ? Color{1, 0.9f, 0.5f, 1} : Color{1, 0.55f, 0.15f, 1},
+                {1, 0.6f, 0.2f, 1}, false);
+    }
+    // The flash of the hit: a white-hot ball where the sparks come from, gone at once.
+    if (crash.flash > 0) {
+        const Mat4 flash = Mat4::translation(world.transformPoint({0, anim::kChestHeight, 0.25f})) *
+                           Mat4::scaling(Vec3{1, 1, 1} * (0.6f * crash.flash));
+        addItem("sphere", flash, nullptr, {1, 0.97f, 0.85f, 1}, {1, 0.9f, 0.6f, 1}, false);
     }
 }
 
@@ -386,13 +433,16 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     const Camera& cam = *view.camera;
     const Transform& t = view.object->transform();
     view.position = t.position();
+    Quat rotation = t.rotation();
     if (const float kick = animator_.cameraKick(); kick > 0) {
-        // A crash jolts the camera up and back, shaking, for a third of a second.
+        // A crash jolts the camera up and back, shaking, and tilts it, settling within a third
+        // of a second.
         const float jolt = std::sin(static_cast<float>(time_) * 90.0f);
         view.position =
-            view.position + t.rotation() * Vec3{0.2f * kick * jolt, 0.3f * kick, -0.3f * kick};
+            view.position + rotation * Vec3{0.25f * kick * jolt, 0.45f * kick, -0.45f * kick};
+        rotation = rotation * Quat::angleAxis(kCrashTilt * kick * (0.7f + 0.3f * jolt), {0, 0, 1});
     }
-    view.view = Mat4::view(view.position, t.rotation());
+    view.view = Mat4::view(view.position, rotation);
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     view.projection =
         Mat4::perspective(std::clamp(cam.fov, 1.0f, 179.0f), aspect, std::max(cam.nearClip, 1e-3f),

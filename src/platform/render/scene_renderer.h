@@ -47,6 +47,8 @@ public:
     void setQuality(const QualityProfile& quality);
     // What the level shows this frame, and its cameras in the order they draw.
     void collect(Engine& engine);
+    // Moves the characters' run cycles and crashes on to this frame without drawing anything.
+    void animate(Engine& engine);
     std::vector<CameraView>& cameras() { return cameras_; }
     // Draws through `view` into the bound framebuffer of `width` x `height` pixels.
     void draw(Engine& engine, CameraView& view, int width, int height, float time);
@@ -74,6 +76,11 @@ private:
     };
 
     void visit(Object& object, const Mat4& parentWorld);
+    void animateTree(Object& object);
+    const anim::RunAnimator::State& advance(Object& object, bool shown);
+    void addCrashes(Object& hidden, const Mat4& world);
+    // The rigged model the object draws (or draws the crash of), if any.
+    const Model* riggedModel(Object& object);
     void addModel(Object& object, const Mat4& world, const Model& model, const Material* material,
                   bool casts);
     void addCrash(Object& object, const Mat4& world, const Model& model, const Material* material);

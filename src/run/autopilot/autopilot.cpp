@@ -46,6 +46,9 @@ constexpr float kPickupRadius = 0.5f;
 constexpr float kTakenReach = 2.5f;
 constexpr float kPickupLead = 4;
 constexpr unsigned char kRewardCell = 3;
+// Where the stand-in of a booster handed over waits: far from every volume of a course, so that
+// only the contact asked for happens.
+constexpr Vec3 kStandInPosition{1e7f, -1e7f, 1e7f};
 
 // The scripts and fields that switch a level's timed events on: the phase spawners of `expl` and
 // the wave spawners of `startenemys`. They are read through the scripts' own field declarations
@@ -65,6 +68,26 @@ std::optional<Autopilot::Booster> boosterOf(const Object& o) {
     if (o.compareTag(tags::shieldt)) return Autopilot::Booster::Shield;
     if (o.compareTag(tags::flytt)) return Autopilot::Booster::Turbo;
     return std::nullopt;
+}
+
+struct BoosterName {
+    Autopilot::Booster booster;
+    std::string_view name;
+};
+constexpr BoosterName kBoosterNames[] = {{Autopilot::Booster::Magnet, "magnet"},
+                                         {Autopilot::Booster::Shield, "shield"},
+                                         {Autopilot::Booster::Turbo, "turbo"}};
+
+std::string_view tagOf(Autopilot::Booster booster) {
+    switch (booster) {
+        case Autopilot::Booster::Magnet:
+            return tags::magniter;
+        case Autopilot::Booster::Shield:
+            return tags::shieldt;
+        case Autopilot::Booster::Turbo:
+            break;
+    }
+    return tags::flytt;
 }
 
 // Collects the object fields of one script by name.
@@ -114,12 +137,12 @@ void Autopilot::beforeFrame(Engine& engine) {
                 endRun(engine, true);
                 phase_ = Phase::Restarting;
                 framesRestarting_ = 0;
-            } else {
+            } else if (tuning_.steers) {
                 steer(engine);
             }
             break;
         case Phase::Restarting:
-            waitForRestart(engine);
+            if (tuning_.restarts) waitForRestart(engine);
             break;
     }
 }
@@ -401,6 +424,34 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
         lane = best;
     }
     return laneX(lane);
+}
+
+bool takeBooster(Engine& engine, Autopilot::Booster booster) {
+    Object* taker = nullptr;
+    engine.forEachObject([&](Object& o) {
+        if (!taker && o.compareTag(tags::magn) && o.collider() && o.activeInHierarchy()) taker = &o;
+    });
+    if (!taker) return false;
+    Object& pickup = engine.createObject("Pickup");
+    pickup.setTag(std::string(tagOf(booster)));
+    pickup.transform().setPosition(kStandInPosition);
+    pickup.setCollider(Collider{Collider::Shape::Sphere, {1, 1, 1}, kPickupRadius, {}, true});
+    engine.queueContact({taker->ref(), pickup.ref()});
+    engine.destroy(pickup.ref());  // at the end of the frame that delivers the contact
+    return true;
+}
+
+std::optional<Autopilot::Booster> boosterNamed(std::string_view name) {
+    for (const BoosterName& b : kBoosterNames)
+        if (b.name == name) return b.booster;
+    return std::nullopt;
+}
+
+std::string boosterNames() {
+    std::string names;
+    for (const BoosterName& b : kBoosterNames)
+        names += (names.empty() ? "" : ", ") + std::string(b.name);
+    return names;
 }
 
 std::string describe(const RunRecord& run) {

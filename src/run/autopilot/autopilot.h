@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -51,6 +53,10 @@ struct AutopilotTuning {
     int replanFrames = 3;       // a person does not rethink every frame either
     int restartDelay = 30;      // frames a person takes to press restart on the end screen
     int restartPatience = 120;  // frames to wait for a clicked restart to reload the level
+    // A player who lets go: without steering the runner runs straight on into whatever is
+    // ahead; without restarting the end screen stays up after the crash.
+    bool steers = true;
+    bool restarts = true;
 };
 
 class Autopilot {
@@ -133,6 +139,15 @@ private:
     float heading_ = 0;
     float headingSign_;  // the slider value's sign that drifts the runner toward +x
 };
+
+// The runner takes `booster` as though it had run into its pick-up: in the next frame the
+// object that takes pick-ups (tagged "magn") touches a stand-in tagged as that pick-up. False,
+// and nothing queued, when no active object takes pick-ups.
+bool takeBooster(Engine& engine, Autopilot::Booster booster);
+// The booster of a name as a player says it ("magnet", "shield", "turbo"), if it is one.
+std::optional<Autopilot::Booster> boosterNamed(std::string_view name);
+// "magnet, shield, turbo"
+std::string boosterNames();
 
 // "[autoplay] run 3: score 4123, coins 35, payout 12, 41.2 game s"
 std::string describe(const RunRecord& run);

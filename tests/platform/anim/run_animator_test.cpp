@@ -145,6 +145,39 @@ TEST(RunAnimator, ARunnerHiddenWhileRunningCrashes) {
     EXPECT_FALSE(r.step(0, 0, false).crash.active);
 }
 
+TEST(RunAnimator, ACrashFlashesAndBurstsIntoSparksThatFallAndGo) {
+    Runner r;
+    r.run(kBasePace, 1);
+    CrashPose crash = r.step(0, 0, false).crash;
+    EXPECT_GT(crash.flash, 0.9f);
+    std::vector<float> highest(kCrashSparks, 0);
+    int left = 0, right = 0;
+    for (double t = 0; t < kCrashSeconds - 0.05; t += kFrame) {
+        crash = r.step(0, 0, false).crash;
+        if (crash.age > kFlashSeconds) {
+            EXPECT_EQ(crash.flash, 0) << crash.age;
+        }
+        for (int i = 0; i < kCrashSparks; ++i) {
+            const Spark s = crashSpark(crash, i);
+            ASSERT_GE(s.position.y, 0) << "spark " << i << " under the floor at " << crash.age;
+            highest[std::size_t(i)] = std::max(highest[std::size_t(i)], s.position.y);
+            if (crash.age >= 0.75f * kCrashSeconds) {
+                EXPECT_EQ(s.size, 0) << "spark " << i << " at " << crash.age;
+            }
+            if (crash.age < 0.1f) {
+                EXPECT_GT(s.size, 0);
+                EXPECT_GT(s.velocity.y, 0) << "spark " << i << " flies up at first";
+                (s.position.x < 0 ? left : right) += 1;
+            }
+        }
+    }
+    for (float h : highest) EXPECT_GT(h, kChestHeight + 0.1f);  // up from the chest...
+    EXPECT_LT(crashSpark(crash, 0).position.y, kChestHeight);   // ...and down again
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(crashSpark(CrashPose{}, 0).size, 0) << "no crash, no sparks";
+}
+
 TEST(RunAnimator, ShownAgainEndsTheCrash) {
     Runner r;
     r.run(kBasePace, 1);

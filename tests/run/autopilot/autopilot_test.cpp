@@ -160,6 +160,20 @@ TEST_F(AutopilotTest, ClosesTheRunStillGoingAtTheEnd) {
               "magnet 0, shield 0, turbo 0 (still running at the end)");
 }
 
+TEST_F(AutopilotTest, LettingGoRunsIntoWhatIsAheadAndLeavesTheEndScreenUp) {
+    open(levelWith(R"({"name": "Crate", "tag": "die", "position": [0, 0.5, 6],
+                       "collider": {"box": [1, 1, 1]}})"));
+    run::autopilot::AutopilotTuning letGo;
+    letGo.steers = false;
+    letGo.restarts = false;
+    Autopilot pilot(letGo);
+    play(pilot, 400);  // a crash within 2 s, then long past a restart's delay and patience
+    ASSERT_EQ(pilot.runs().size(), 1u);
+    EXPECT_TRUE(pilot.runs().front().crashed);
+    EXPECT_FLOAT_EQ(runnerAt().x, 0);
+    EXPECT_FALSE(engine.find("/Hud/Steer")->activeInHierarchy());  // still the end screen
+}
+
 // A booster pick-up that removes itself when the runner touches it, as the course's do.
 std::string pickup(const std::string& tag, float x, float z, const std::string& scripts = "") {
     return R"({"name": "Pickup", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) +
@@ -186,6 +200,44 @@ TEST_F(AutopilotTest, TakesABoosterOnItsWayAndCountsIt) {
         EXPECT_EQ(run.shields, c.shields) << c.tag;
         EXPECT_EQ(run.turbos, c.turbos) << c.tag;
     }
+}
+
+// The run levels' takers: the magnet's and turbo's on the rig, and the shield's beside them.
+const std::string kTakers = R"({"name": "Rig", "tag": "magn", "collider": {"sphere": 0.5},
+   "scripts": [
+     {"class": "magnittaker", "fields": {"Player": "@/Rig/Player", "flyter": "@/Rig/Flyer",
+       "justcoin": "@/Rig/Near", "magnitcoin": "@/Rig/Wide",
+       "magn10": "@/Timers/Magnet", "turbo10": "@/Timers/Turbo"}},
+     {"class": "shielder", "fields": {"safeplatform": "@/Rig/Shield", "shield10": "@/Timers/Shield"}}],
+   "children": [{"name": "Player"}, {"name": "Flyer", "active": false}, {"name": "Near"},
+                {"name": "Wide", "active": false}, {"name": "Shield", "active": false}]},
+  {"name": "Timers", "children": [{"name": "Magnet", "active": false},
+    {"name": "Turbo", "active": false}, {"name": "Shield", "active": false}]})";
+
+TEST_F(AutopilotTest, HandsTheRunnerABoosterAsItsPickUpWould) {
+    using Booster = Autopilot::Booster;
+    struct Case {
+        Booster booster;
+        const char* shown;  // what taking it shows
+    };
+    for (const Case& c : {Case{Booster::Magnet, "/Rig/Wide"}, Case{Booster::Turbo, "/Rig/Flyer"},
+                          Case{Booster::Shield, "/Rig/Shield"}}) {
+        open(R"({"objects": [)" + kTakers + "]}");
+        engine.frame(1.0 / 60);
+        ASSERT_TRUE(run::autopilot::takeBooster(engine, c.booster)) << c.shown;
+        engine.frame(1.0 / 60);
+        EXPECT_TRUE(engine.find(c.shown)->activeSelf()) << c.shown;
+        EXPECT_EQ(engine.find("/Rig/Player")->activeSelf(), c.booster != Booster::Turbo) << c.shown;
+        EXPECT_FALSE(engine.find("/Pickup")) << c.shown << ": the stand-in stays";
+    }
+}
+
+TEST_F(AutopilotTest, NoBoosterIsHandedOverWhereNothingTakesPickUps) {
+    open(R"({"objects": [{"name": "Rig", "tag": "magn", "active": false,
+                          "collider": {"sphere": 0.5}}, {"name": "Bare", "tag": "magn"}]})");
+    EXPECT_FALSE(run::autopilot::takeBooster(engine, Autopilot::Booster::Turbo));
+    engine.frame(1.0 / 60);
+    EXPECT_FALSE(engine.find("/Pickup"));
 }
 
 TEST_F(AutopilotTest, ABoosterThatGoesElsewhereWasNotTaken) {

@@ -31,6 +31,74 @@ namespace platform::shot {
 namespace {
 
 constexpr double kDefaultSeconds = 2;
+// A run left to go straight on meets an obstacle within seconds; one that has not crashed by
+// then never will (a level without obstacles, a run protected throughout).
+constexpr double kLongestWaitForCrash = 120;
+
+using run::autopilot::Autopilot;
+
+std::optional<Autopilot::Booster> boosterOption(const app::CommandLine& line) {
+    const auto name = line.text("--booster");
+    if (!name) return std::nullopt;
+    if (const auto booster = run::autopilot::boosterNamed(*name)) return booster;
+    throw app::UsageError{"--booster is one of " + run::autopilot::boosterNames() + ", not \"" +
+                          *name + "\""};
+}
+
+// How the run before the picture goes: the autopilot plays (or, for a crash, only watches),
+// hands the runner a booster on its first frame if asked, and the renderer follows every frame
+// so that the picture shows strides and crashes as they are at its moment.
+class PictureRun {
+public:
+    PictureRun(game::Game& game, render::Renderer& renderer,
+               std::optional<Autopilot::Booster> booster, bool letGo)
+        : game_(game),
+          renderer_(renderer),
+          booster_(booster),
+          pilot_(tuning(letGo), [this](const run::autopilot::RunRecord& run) {
+              if (run.crashed && !crashedAt_) crashedAt_ = game_.engine().time().time;
+          }) {}
+
+    headless::LoopReport play(double seconds) {
+        return headless::runFor(game_, seconds, headless::kDefaultDt,
+                                [this](game::Game&) { beforeFrame(); });
+    }
+    // Plays frame by frame until the run has crashed; false if it has not within `limit` game
+    // seconds, or within ten times as many frames (a clock that stands still).
+    bool playUntilCrash(double limit) {
+        const double start = game_.engine().time().time;
+        const auto frames = static_cast<std::uint64_t>(10 * limit / headless::kDefaultDt);
+        for (std::uint64_t f = 0;
+             !crashedAt_ && f < frames && game_.engine().time().time - start < limit; ++f) {
+            beforeFrame();
+            game_.frame(headless::kDefaultDt);
+        }
+        return crashedAt_.has_value();
+    }
+    bool boosterTaken() const { return !booster_ || boosterTaken_; }
+    double crashedAt() const { return crashedAt_.value_or(0); }
+
+private:
+    static run::autopilot::AutopilotTuning tuning(bool letGo) {
+        run::autopilot::AutopilotTuning t;
+        t.steers = t.restarts = !letGo;
+        return t;
+    }
+    void beforeFrame() {
+        Engine& engine = game_.engine();
+        renderer_.animate(engine);
+        pilot_.beforeFrame(engine);
+        if (booster_ && !boosterTaken_)
+            boosterTaken_ = run::autopilot::takeBooster(engine, *booster_);
+    }
+
+    game::Game& game_;
+    render::Renderer& renderer_;
+    std::optional<Autopilot::Booster> booster_;
+    bool boosterTaken_ = false;
+    std::optional<double> crashedAt_;
+    Autopilot pilot_;
+};
 
 // "--prefs money=500,selectplayer=6,speedX=1.5": a whole number writes an int key, a number
 // with a point a float key, as a scenario's "prefs" do.
@@ -126,15 +194,20 @@ private:
 }  // namespace
 
 int shot(const app::Args& args) {
-    const app::CommandLine line(args, {{"--level", "--seconds", "--size", "--out", "--seed",
-                                        "--quality", "--level-file", "--prefs", "--tap"},
-                                       {},
-                                       0});
+    const app::CommandLine line(
+        args, {{"--level", "--seconds", "--size", "--out", "--seed", "--quality", "--level-file",
+                "--prefs", "--tap", "--booster", "--after-crash"},
+               {},
+               0});
     const auto out = line.text("--out");
     if (!out) throw app::UsageError{"--out FILE.png is required"};
     const auto level = line.integer("--level", 0, game::kMaxLevelIndex);
     if (!level) throw app::UsageError{"--level N is required"};
+    const auto afterCrash = line.positiveNumber("--after-crash");
+    if (afterCrash && line.has("--seconds"))
+        throw app::UsageError{"--seconds and --after-crash exclude each other"};
     const double seconds = line.positiveNumber("--seconds").value_or(kDefaultSeconds);
+    const auto booster = boosterOption(line);
     const sdl::PixelSize size = sdl::sizeOption(line);
     const auto qualityName = line.text("--quality");
     std::optional<int> quality;
@@ -168,24 +241,33 @@ int shot(const app::Args& args) {
         game.frame(headless::kDefaultDt);  // the level's scripts start and lay out its menus
         tapInTurn(game, *taps, {float(size.width), float(size.height)});
     }
-    run::autopilot::Autopilot pilot;
-    const auto report =
-        headless::runFor(game, seconds, headless::kDefaultDt,
-                         [&pilot](game::Game& g) { pilot.beforeFrame(g.engine()); });
-
     render::installTextureFolder(game.assetsDir() / "textures");
     render::Renderer renderer(
         game.assetsDir(),
         render::findFonts({game::executablePath().parent_path() / "assets" / "fonts",
                            game.assetsDir() / "fonts"}));
+    PictureRun run(game, renderer, booster, afterCrash.has_value());
+    if (afterCrash) {
+        if (!run.playUntilCrash(kLongestWaitForCrash))
+            return failed("the run did not crash within " +
+                              std::to_string(static_cast<int>(kLongestWaitForCrash)) +
+                              " game seconds",
+                          1);
+        std::printf("[shot] the run crashed after %.2f game s\n", run.crashedAt());
+        run.play(*afterCrash);
+    } else {
+        run.play(seconds);
+    }
+    if (!run.boosterTaken())
+        return failed("level " + std::to_string(*level) + " has nothing that takes a booster", 2);
     renderer.setQualityLevel(quality.value_or(game.device().qualityLevel()));
     render::OffscreenPicture picture(size.width, size.height);
     renderer.render(game.engine(), size.width, size.height, picture.framebuffer());
     if (!render::writePng(*out, size.width, size.height, picture.readRgba()))
         return failed("cannot write " + *out, 1);
     std::printf(
-        "[shot] level %d after %.1f game s: %dx%d %s, %d draw calls, %.1f ms to render -> %s\n",
-        *level, report.gameSeconds, size.width, size.height,
+        "[shot] level %d after %.2f game s: %dx%d %s, %d draw calls, %.1f ms to render -> %s\n",
+        *level, game.engine().time().time, size.width, size.height,
         std::string(renderer.quality().name).c_str(), renderer.stats().drawCalls,
         renderer.stats().cpuMilliseconds, out->c_str());
     return 0;
