@@ -1,6 +1,7 @@
 #pragma once
 // Screen-space UI: anchored rectangles and the controls drawn in them. Headless they are plain
 // state that scripts and scenarios act on; the window draws them and hit-tests the pointer.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <variant>
@@ -123,11 +124,16 @@ public:
         return as<Button>() || as<Slider>() || as<Joystick>() || blocksPointer_;
     }
     void setBlocksPointer(bool on) { blocksPointer_ = on; }
+    // How much of the element and everything laid out inside it is drawn, 0 to 1 (a fade); the
+    // pointer acts on it all the same.
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity) { opacity_ = std::clamp(opacity, 0.0f, 1.0f); }
 
 private:
     Control control_;
     RectLayout layout_;
     bool blocksPointer_ = false;
+    float opacity_ = 1;
 };
 
 }  // namespace platform

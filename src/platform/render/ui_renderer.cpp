@@ -87,7 +87,8 @@ void UiRenderer::draw(const UiLayout& layout, int width, int height) {
     layoutItems_.clear();
     for (const UiItem& item : layout.items())
         if (const UiElement* element = item.element())
-            layoutItems_.push_back({element, item.object.get(), item.rect, item.scale});
+            layoutItems_.push_back(
+                {element, item.object.get(), item.rect, item.scale, item.opacity});
     draw(layoutItems_, width, height);
 }
 
@@ -153,6 +154,7 @@ void UiRenderer::drawItem(const UiDrawItem& item) {
     const Rect& r = item.rect;
     const float s = item.scale;
     const UiElement& ui = *item.element;
+    opacity_ = item.opacity;
     if (const Panel* p = ui.as<Panel>()) {
         box(r, p->color, p->color, p->cornerRadius * s);
     } else if (const Image* img = ui.as<Image>()) {
@@ -217,18 +219,18 @@ void UiRenderer::quad(const float (&corners)[4][2], const float (&uvs)[4][2],
     const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     UiVertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = {
-            corners[i][0],
-            corners[i][1],
-            uvs[i][0],
-            uvs[i][1],
-            {toByte(colors[i].r), toByte(colors[i].g), toByte(colors[i].b), toByte(colors[i].a)},
-            corners[i][0] - cx,
-            corners[i][1] - cy,
-            r.width * 0.5f,
-            r.height * 0.5f,
-            std::min(radius, std::min(r.width, r.height) * 0.5f),
-            float(kind)};
+        v[i] = {corners[i][0],
+                corners[i][1],
+                uvs[i][0],
+                uvs[i][1],
+                {toByte(colors[i].r), toByte(colors[i].g), toByte(colors[i].b),
+                 toByte(colors[i].a * opacity_)},
+                corners[i][0] - cx,
+                corners[i][1] - cy,
+                r.width * 0.5f,
+                r.height * 0.5f,
+                std::min(radius, std::min(r.width, r.height) * 0.5f),
+                float(kind)};
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 

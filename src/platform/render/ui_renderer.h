@@ -27,6 +27,7 @@ struct UiDrawItem {
     const Object* object;  // whose children hold a button's caption; nullptr for overlays
     Rect rect;
     float scale;
+    float opacity = 1;
 };
 
 class UiRenderer {
@@ -69,6 +70,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     GLuint currentImage_ = 0;
+    float opacity_ = 1;  // of the item being drawn
 };
 
 }  // namespace platform::render

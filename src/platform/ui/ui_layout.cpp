@@ -20,10 +20,10 @@ void UiLayout::build(const Engine& engine, Vec2 screenSize) {
     screen_ = screenSize;
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     const float defaultScale = canvasScale(Canvas{}.referenceSize, screenSize);
-    for (Object* root : engine.roots()) visit(*root, screen, defaultScale);
+    for (Object* root : engine.roots()) visit(*root, screen, defaultScale, 1);
 }
 
-void UiLayout::visit(Object& object, const Rect& parentRect, float scale) {
+void UiLayout::visit(Object& object, const Rect& parentRect, float scale, float opacity) {
     if (!object.activeSelf()) return;
     Rect rect = parentRect;
     if (UiElement* ui = object.ui()) {
@@ -33,9 +33,10 @@ void UiLayout::visit(Object& object, const Rect& parentRect, float scale) {
         } else {
             rect = ui->layout().resolve(parentRect, scale);
         }
-        items_.push_back({object.ref(), rect, scale});
+        opacity *= ui->opacity();
+        items_.push_back({object.ref(), rect, scale, opacity});
     }
-    for (Object* child : object.children()) visit(*child, rect, scale);
+    for (Object* child : object.children()) visit(*child, rect, scale, opacity);
 }
 
 const UiItem* UiLayout::hit(Vec2 point) const {

@@ -17,8 +17,9 @@ namespace platform {
 
 struct UiItem {
     ObjectRef object;
-    Rect rect;        // pixels, origin bottom-left
-    float scale = 1;  // of the canvas it belongs to
+    Rect rect;          // pixels, origin bottom-left
+    float scale = 1;    // of the canvas it belongs to
+    float opacity = 1;  // its own times its ancestors'
 
     // The element as it is now, or nullptr once the object is gone.
     UiElement* element() const;
@@ -39,7 +40,7 @@ public:
     const UiItem* find(ObjectRef object) const;
 
 private:
-    void visit(Object& object, const Rect& parentRect, float scale);
+    void visit(Object& object, const Rect& parentRect, float scale, float opacity);
 
     std::vector<UiItem> items_;
     Vec2 screen_;

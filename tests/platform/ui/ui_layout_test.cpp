@@ -124,4 +124,28 @@ TEST(UiLayout, AHeldLayoutForgetsObjectsThatAreGone) {
     EXPECT_EQ(layout.items().back().element(), nullptr);
 }
 
+// A fade is carried down the tree: what lies inside a half-faded panel is drawn at most half
+// solid, through objects without a UI part too; it still takes the pointer.
+TEST(UiLayout, OpacityMultipliesDownTheTreeAndLeavesTheHitAlone) {
+    platform::Engine engine;
+    auto& c = canvas(engine);
+    auto& panel = control(engine, "Panel", Panel{}, rect({0, 0}, {1, 1}, {0, 0}, {0, 0}), &c);
+    auto& group = engine.createObject("Group", &panel);
+    auto& button = control(engine, "Button", Button{},
+                           rect({0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -20}, {50, 20}), &group);
+    panel.ui()->setOpacity(0.5f);
+    button.ui()->setOpacity(0.5f);
+    UiLayout layout;
+    layout.build(engine, {540, 960});
+    EXPECT_FLOAT_EQ(layout.find(c.ref())->opacity, 1);
+    EXPECT_FLOAT_EQ(layout.find(panel.ref())->opacity, 0.5f);
+    EXPECT_FLOAT_EQ(layout.find(button.ref())->opacity, 0.25f);
+    panel.ui()->setOpacity(-3);  // kept within 0 to 1
+    layout.build(engine, {540, 960});
+    EXPECT_FLOAT_EQ(layout.find(button.ref())->opacity, 0);
+    const auto* hit = layout.hit({270, 480});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, button.ref());
+}
+
 }  // namespace
