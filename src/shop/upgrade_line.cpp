@@ -40,12 +40,11 @@ UpgradeLine::Offer UpgradeLine::offer() const {
 }
 
 void UpgradeLine::TaskOnClick() {
-    money = prefs().getInt(keys::money, money);
-    level = prefs().getInt(key_, level);
-    if (level < 0 || level >= kTopLevel) return;
-    const int price = prices_[static_cast<std::size_t>(level)];
-    if (money < price) return;
-    money -= price;
+    const Offer now = offer();
+    money = now.money;
+    level = now.level;
+    if (!now.price || money < *now.price) return;
+    money -= *now.price;
     level += 1;
     prefs().setInt(keys::money, money);
     prefs().setInt(key_, level);

@@ -63,31 +63,26 @@ const EventFields kEventFields[] = {
     {"startenemys", {"spanwer3", "spanwer4", "spanwer5", "spanwer6"}, true},
 };
 
+// Each booster with the name a player gives it and the tag of its pick-up.
+struct BoosterKind {
+    Autopilot::Booster booster;
+    std::string_view name;
+    std::string_view tag;
+};
+constexpr BoosterKind kBoosters[] = {{Autopilot::Booster::Magnet, "magnet", tags::magniter},
+                                     {Autopilot::Booster::Shield, "shield", tags::shieldt},
+                                     {Autopilot::Booster::Turbo, "turbo", tags::flytt}};
+
 std::optional<Autopilot::Booster> boosterOf(const Object& o) {
-    if (o.compareTag(tags::magniter)) return Autopilot::Booster::Magnet;
-    if (o.compareTag(tags::shieldt)) return Autopilot::Booster::Shield;
-    if (o.compareTag(tags::flytt)) return Autopilot::Booster::Turbo;
+    for (const BoosterKind& b : kBoosters)
+        if (o.compareTag(b.tag)) return b.booster;
     return std::nullopt;
 }
 
-struct BoosterName {
-    Autopilot::Booster booster;
-    std::string_view name;
-};
-constexpr BoosterName kBoosterNames[] = {{Autopilot::Booster::Magnet, "magnet"},
-                                         {Autopilot::Booster::Shield, "shield"},
-                                         {Autopilot::Booster::Turbo, "turbo"}};
-
 std::string_view tagOf(Autopilot::Booster booster) {
-    switch (booster) {
-        case Autopilot::Booster::Magnet:
-            return tags::magniter;
-        case Autopilot::Booster::Shield:
-            return tags::shieldt;
-        case Autopilot::Booster::Turbo:
-            break;
-    }
-    return tags::flytt;
+    for (const BoosterKind& b : kBoosters)
+        if (b.booster == booster) return b.tag;
+    return {};
 }
 
 // Collects the object fields of one script by name.
@@ -442,14 +437,14 @@ bool takeBooster(Engine& engine, Autopilot::Booster booster) {
 }
 
 std::optional<Autopilot::Booster> boosterNamed(std::string_view name) {
-    for (const BoosterName& b : kBoosterNames)
+    for (const BoosterKind& b : kBoosters)
         if (b.name == name) return b.booster;
     return std::nullopt;
 }
 
 std::string boosterNames() {
     std::string names;
-    for (const BoosterName& b : kBoosterNames)
+    for (const BoosterKind& b : kBoosters)
         names += (names.empty() ? "" : ", ") + std::string(b.name);
     return names;
 }
