@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/app/command_line.h"
 #include "platform/app/game/paths.h"
@@ -100,13 +101,22 @@ private:
     Autopilot pilot_;
 };
 
-// "--prefs money=500,selectplayer=6,speedX=1.5": a whole number writes an int key, a number
-// with a point a float key, as a scenario's "prefs" do.
-void writePrefs(Prefs& prefs, const std::string& list) {
+// The items of an option's comma-separated list, empty ones kept (each option refuses them).
+std::vector<std::string> commaItems(const std::string& list) {
+    std::vector<std::string> items;
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t comma = std::min(list.find(',', from), list.size());
-        const std::string item = list.substr(from, comma - from);
+        items.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return items;
+}
+
+// "--prefs money=500,selectplayer=6,speedX=1.5": a whole number writes an int key, a number
+// with a point a float key, as a scenario's "prefs" do.
+void writePrefs(Prefs& prefs, const std::string& list) {
+    for (const std::string& item : commaItems(list)) {
         const std::size_t eq = item.find('=');
         if (eq == 0 || eq == std::string::npos || eq + 1 == item.size())
             throw app::UsageError{"--prefs takes KEY=VALUE[,KEY=VALUE...], not \"" + item + "\""};
@@ -124,7 +134,6 @@ void writePrefs(Prefs& prefs, const std::string& list) {
                 throw app::UsageError{"--prefs: " + key + " needs a number, not " + value};
             prefs.setFloat(key, v);
         }
-        from = comma + 1;
     }
 }
 
@@ -134,11 +143,7 @@ void writePrefs(Prefs& prefs, const std::string& list) {
 // it never shows a panel that the game would not have opened.
 void tapInTurn(game::Game& game, const std::string& list, Vec2 screen) {
     PointerRouter router(game.engine());
-    std::size_t from = 0;
-    while (from <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', from), list.size());
-        const std::string text = list.substr(from, comma - from);
-        from = comma + 1;
+    for (const std::string& text : commaItems(list)) {
         const auto parsed = headless::parseSelector(text);
         if (const auto* why = std::get_if<std::string>(&parsed))
             throw app::UsageError{"--tap " + text + ": " + *why};
