@@ -402,8 +402,9 @@ void SceneRenderer::addItem(const std::string& meshName, const Mat4& world,
     std::copy(std::begin(world.m), std::end(world.m), item.data.model);
     const float c[4] = {color.r, color.g, color.b, color.a};
     // The emission's alpha carries the world tile size of the texture (0: the mesh's own).
-    const float tile = material ? std::max(0.0f, material->getFloat(kWorldTileProperty, 0)) : 0;
-    const float e[4] = {emission.r, emission.g, emission.b, texture ? tile : 0};
+    const float tile =
+        texture && material ? std::max(0.0f, material->getFloat(kWorldTileProperty, 0)) : 0;
+    const float e[4] = {emission.r, emission.g, emission.b, tile};
     std::copy(c, c + 4, item.data.color);
     std::copy(e, e + 4, item.data.emission);
     item.centre = world.transformPoint(gpuMesh.centre());
