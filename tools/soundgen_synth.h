@@ -59,9 +59,7 @@ public:
           frames_(frames),
           loop_(loop) {}
     void add(std::size_t frame, float value, float pan = 0) {
-        if (frames_ == 0) return;
-        if (loop_) frame %= frames_;
-        if (frame >= frames_) return;
+        if (!land(frame)) return;
         if (sound_.channels == 1) {
             sound_.samples[frame] += value;
             return;
@@ -73,9 +71,7 @@ public:
     }
     // A value heard on one side only, at its own level.
     void addTo(std::size_t frame, int channel, float value) {
-        if (frames_ == 0) return;
-        if (loop_) frame %= frames_;
-        if (frame < frames_ && channel >= 0 && channel < sound_.channels)
+        if (land(frame) && channel >= 0 && channel < sound_.channels)
             sound_.samples[frame * static_cast<std::size_t>(sound_.channels) +
                            static_cast<std::size_t>(channel)] += value;
     }
@@ -86,6 +82,13 @@ public:
     Sound take() { return std::move(sound_); }
 
 private:
+    // Where a write at `frame` lands: wrapped round in a loop; false past the end otherwise.
+    bool land(std::size_t& frame) const {
+        if (frames_ == 0) return false;
+        if (loop_) frame %= frames_;
+        return frame < frames_;
+    }
+
     Sound sound_;
     std::size_t frames_;
     bool loop_;
