@@ -226,13 +226,32 @@ void SceneRenderer::animate(Engine& engine) {
     for (Object* root : engine.roots()) animateTree(*root);
 }
 
-void SceneRenderer::animateTree(Object& object) {
-    if (riggedModel(object)) advance(object, object.activeSelf());
-    if (!object.activeSelf()) {
-        for (Object* child : object.children())
-            if (child->activeSelf() && riggedModel(*child)) advance(*child, false);
+namespace {
+
+// A running character hidden by its own flag, or by that of the object holding it, has crashed:
+// `crashed` meets each (the object, its model, whether it is `hidden` itself). One hidden further
+// up is only out of sight.
+template <class Rigged, class Crashed>
+void forEachCrashed(Object& hidden, Rigged rigged, Crashed crashed) {
+    if (const Model* model = rigged(hidden)) {
+        crashed(hidden, *model, true);
         return;
     }
+    for (Object* child : hidden.children())
+        if (const Model* model = child->activeSelf() ? rigged(*child) : nullptr)
+            crashed(*child, *model, false);
+}
+
+}  // namespace
+
+void SceneRenderer::animateTree(Object& object) {
+    if (!object.activeSelf()) {
+        forEachCrashed(
+            object, [this](Object& o) { return riggedModel(o); },
+            [this](Object& o, const Model&, bool) { advance(o, false); });
+        return;
+    }
+    if (riggedModel(object)) advance(object, true);
     for (Object* child : object.children()) animateTree(*child);
 }
 
@@ -241,20 +260,17 @@ const anim::RunAnimator::State& SceneRenderer::advance(Object& object, bool show
     return animator_.advance(animationKey(object), {t.position(), t.forward(), time_, shown});
 }
 
-// A running character hidden by its own flag, or by that of the object holding it, has crashed:
-// its double tumbles a moment. One hidden further up is only out of sight.
+// Each character that crashed with `hidden` leaves a double that tumbles a moment.
 void SceneRenderer::addCrashes(Object& hidden, const Mat4& world) {
-    if (const Model* model = riggedModel(hidden)) {
-        addCrash(hidden, world, *model, hidden.renderer()->material.get());
-        return;
-    }
-    for (Object* child : hidden.children()) {
-        const Model* model = child->activeSelf() ? riggedModel(*child) : nullptr;
-        if (!model) continue;
-        const Transform& t = child->transform();
-        addCrash(*child, world * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale()),
-                 *model, child->renderer()->material.get());
-    }
+    forEachCrashed(
+        hidden, [this](Object& o) { return riggedModel(o); },
+        [&](Object& o, const Model& model, bool itself) {
+            const Transform& t = o.transform();
+            const Mat4 at =
+                itself ? world
+                       : world * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+            addCrash(o, at, model, o.renderer()->material.get());
+        });
 }
 
 const Model* SceneRenderer::riggedModel(Object& object) {
