@@ -94,6 +94,17 @@ std::size_t threadsOfThisProcess() {
     return n;
 }
 
+// The thread count once it has come down to `expected`, or after two seconds: a joined thread
+// can stay listed for a moment while the kernel reaps it, more so on a busy machine.
+std::size_t threadsOnceDownTo(std::size_t expected) {
+    std::size_t n = threadsOfThisProcess();
+    for (int i = 0; i < 200 && n > expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        n = threadsOfThisProcess();
+    }
+    return n;
+}
+
 // The address reaches the program as one argument, exactly as given: no shell ever sees it.
 TEST(SystemBrowserTest, HandsTheAddressToXdgOpenWithoutAShell) {
     const auto received =
@@ -127,7 +138,7 @@ TEST(SystemBrowserTest, ManyAddressesShareOneWorkerAndLeaveNoHelperBehind) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(browser.running(), 0u);
     }
-    EXPECT_EQ(threadsOfThisProcess(), before);
+    EXPECT_EQ(threadsOnceDownTo(before), before);
 }
 
 }  // namespace
