@@ -20,10 +20,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -34,28 +35,7 @@ namespace fs = std::filesystem;
 inline const fs::path kTestAssets = fs::path(DRIFT_TEST_DIR) / "render" / "assets";
 inline const std::string kRunner = DRIFT_RUNNER_TESTKIT;
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "drift-render-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return path_ / name;
-    }
-
-private:
-    fs::path path_;
-};
+using Scratch = support::TempDir;
 
 inline std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

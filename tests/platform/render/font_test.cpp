@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/base/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -144,10 +144,9 @@ TEST(FontFallback, WithoutFontsTextIsStillDrawnInTheBuiltInFace) {
     FontSet fonts;
     EXPECT_FALSE(fonts.add("/nonexistent/NoSuchFont.ttf"));
     EXPECT_TRUE(platform::Log::contains("NoSuchFont.ttf not used: it cannot be found"));
-    const auto garbage = std::filesystem::temp_directory_path() / "drift-garbage-font.ttf";
-    { std::ofstream(garbage) << std::string(4096, 'x'); }
+    const support::TempDir folder{"drift-font"};
+    const auto garbage = folder.write("garbage-font.ttf", std::string(4096, 'x'));
     EXPECT_FALSE(fonts.add(garbage));
-    std::filesystem::remove(garbage);
     ASSERT_TRUE(fonts.empty());
     const TextBlock b = layoutText(fonts, "Retry ?", 24, {0, 0, 300, 60}, Label::Align::Center);
     EXPECT_GT(b.quads.size(), 10u);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,18 +19,10 @@ using platform::sdl::LogFile;
 
 class LogFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("drift-logfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Log::clear();
-    }
-    void TearDown() override {
-        Log::clear();
-        std::filesystem::remove_all(dir);
-    }
+    support::TempDir folder{"drift-logfile"};
+    const std::filesystem::path& dir = folder.path();
+    void SetUp() override { Log::clear(); }
+    void TearDown() override { Log::clear(); }
     static std::string read(const std::filesystem::path& p) {
         std::ifstream in(p);
         std::stringstream s;
