@@ -32,6 +32,7 @@ bool ShaderRegistry::has(std::string_view name) const {
 TextureRegistry::TextureRegistry() {
     addGenerator("Checkerboard-big", [] { return makeCheckerboard("Checkerboard-big", 256, 8); });
     addGenerator("Track-tiles", [] { return makeTrackTiles("Track-tiles"); });
+    addGenerator("Sand-tiles", [] { return makeSandTiles("Sand-tiles"); });
     addGenerator("Track-glow", [] { return makeTrackGlow("Track-glow"); });
     addGenerator("Grid-lines", [] { return makeGridLines("Grid-lines"); });
     addGenerator("Water-ripples", [] { return makeWaterRipples("Water-ripples"); });

@@ -29,8 +29,12 @@ float line(float d, float half, float texel) {
     return std::clamp((half + texel - d) / texel, 0.0f, 1.0f);
 }
 
+struct Tint {
+    float r = 1, g = 1, b = 1;
+};
+
 template <typename Shade>
-Texture make(std::string name, Shade shade) {
+Texture make(std::string name, Shade shade, Tint tint = {}) {
     Texture t{std::move(name), kAlong, kAcross,
               std::vector<std::uint8_t>(std::size_t{kAlong} * kAcross * 4)};
     for (int y = 0; y < kAcross; ++y)
@@ -39,28 +43,37 @@ Texture make(std::string name, Shade shade) {
             const float across = (static_cast<float>(y) + 0.5f) / kAcross * kWidth - kWidth / 2;
             const float value = std::clamp(shade(u, across, x, y), 0.0f, 1.0f);
             std::uint8_t* p = &t.rgba[(std::size_t(y) * kAlong + std::size_t(x)) * 4];
-            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(value * 255 + 0.5f);
+            p[0] = static_cast<std::uint8_t>(value * tint.r * 255 + 0.5f);
+            p[1] = static_cast<std::uint8_t>(value * tint.g * 255 + 0.5f);
+            p[2] = static_cast<std::uint8_t>(value * tint.b * 255 + 0.5f);
             p[3] = 255;
         }
     return t;
 }
 
+// Light tiles with dark seams and faint lane lines, worn a little.
+float tiles(float u, float across, int x, int y) {
+    const float texelU = 1.0f / kAlong, texelX = kWidth / kAcross;
+    // Two tiles a block along the run, seven across it.
+    const float seamAcrossRun = std::max(line(std::min(u, 1 - u), 0.045f, texelU),
+                                         0.7f * line(std::abs(u - 0.5f), 0.008f, texelU));
+    const float seamAlongRun = 0.6f * line(toLine(across, 2, 1), 0.03f, texelX);
+    const float laneMark = line(toLine(across, 2, 0), 0.05f, texelX) *
+                           (std::abs(u - 0.25f) < 0.18f || std::abs(u - 0.75f) < 0.18f);
+    const int tile = int(u * 2) * 16 + int(std::floor((across + 7) / 2));
+    const float wear = 0.04f * (hash(x / 3, y / 3) - 0.5f) + 0.03f * (hash(tile, 7) - 0.5f);
+    const float face = 0.86f + wear;
+    return face + 0.14f * laneMark - 0.36f * std::max(seamAcrossRun, seamAlongRun);
+}
+
 }  // namespace
 
 Texture makeTrackTiles(std::string name) {
-    return make(std::move(name), [](float u, float across, int x, int y) {
-        const float texelU = 1.0f / kAlong, texelX = kWidth / kAcross;
-        // Two tiles a block along the run, seven across it.
-        const float seamAcrossRun = std::max(line(std::min(u, 1 - u), 0.045f, texelU),
-                                             0.7f * line(std::abs(u - 0.5f), 0.008f, texelU));
-        const float seamAlongRun = 0.6f * line(toLine(across, 2, 1), 0.03f, texelX);
-        const float laneMark = line(toLine(across, 2, 0), 0.05f, texelX) *
-                               (std::abs(u - 0.25f) < 0.18f || std::abs(u - 0.75f) < 0.18f);
-        const int tile = int(u * 2) * 16 + int(std::floor((across + 7) / 2));
-        const float wear = 0.04f * (hash(x / 3, y / 3) - 0.5f) + 0.03f * (hash(tile, 7) - 0.5f);
-        const float face = 0.86f + wear;
-        return face + 0.14f * laneMark - 0.36f * std::max(seamAcrossRun, seamAlongRun);
-    });
+    return make(std::move(name), tiles);
+}
+
+Texture makeSandTiles(std::string name) {
+    return make(std::move(name), tiles, {1.0f, 0.9f, 0.72f});
 }
 
 Texture makeTrackGlow(std::string name) {
