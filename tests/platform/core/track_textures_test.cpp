@@ -15,7 +15,7 @@ TEST(TrackTextures, SandTilesKeepTheTilePatternInAWarmColour) {
     ASSERT_EQ(sand.rgba.size(), grey.rgba.size());
     for (std::size_t i = 0; i < sand.rgba.size(); i += 4) {
         const int value = grey.rgba[i];
-        ASSERT_EQ(grey.rgba[i + 1], value);  // the grey tiles are truly grey
+        ASSERT_EQ(grey.rgba[i + 1], value);                        // the grey tiles are truly grey
         EXPECT_NEAR(sand.rgba[i], value, 1) << "texel " << i / 4;  // red carries the pattern
         ASSERT_GE(sand.rgba[i], sand.rgba[i + 1]);
         ASSERT_GT(sand.rgba[i + 1], sand.rgba[i + 2]);
