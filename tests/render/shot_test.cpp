@@ -336,6 +336,29 @@ TEST_F(ShotTest, OnlyShapesThatCastShadowsDarkenTheFloor) {
     }
 }
 
+// A panel over the whole picture is drawn square, so the scene does not show at the screen's
+// corners; a smaller panel keeps its rounded corners.
+TEST_F(ShotTest, ABackdropOverTheWholePictureHasSquareCorners) {
+    const std::string hud = R"(,
+        {"name": "Hud", "ui": {"canvas": {}}, "children": [
+          {"name": "Backdrop", "ui": {"panel": {"color": [0, 0, 0.4, 1], "cornerRadius": 40},
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}}},
+          {"name": "Card", "ui": {"panel": {"color": [0.9, 0.1, 0.1, 1], "cornerRadius": 40},
+            "rect": {"anchorMin": [0.25, 0.25], "anchorMax": [0.75, 0.75], "offsetMin": [0, 0], "offsetMax": [0, 0]}}}]})";
+    const auto picture = shot({"--level", "1", "--seconds", "0.1", "--size", "400x400",
+                               "--level-file", dir.write("panels.json", level(hud)).string()},
+                              "panels.png");
+    ASSERT_TRUE(picture);
+    const auto backdrop = [](int r, int g, int b) { return r < 20 && g < 20 && b > 80 && b < 120; };
+    const auto card = [](int r, int g, int b) { return r > 200 && g < 50 && b < 50; };
+    for (const Region corner : {Region{0, 0, 0.02, 0.02}, Region{0.98, 0, 1, 0.02},
+                                Region{0, 0.98, 0.02, 1}, Region{0.98, 0.98, 1, 1}})
+        EXPECT_GT(picture->share(corner, backdrop), 0.99) << corner.left << " " << corner.top;
+    EXPECT_GT(picture->share({0.4, 0.4, 0.6, 0.6}, card), 0.99);
+    EXPECT_GT(picture->share({0.25, 0.25, 0.265, 0.265}, backdrop),
+              0.5);  // the card's round corner
+}
+
 struct BadLine {
     const char* name;
     std::vector<std::string> args;

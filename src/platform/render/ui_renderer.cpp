@@ -36,6 +36,11 @@ Rect inset(const Rect& r, float dx, float dy) {
             std::max(0.0f, r.height - 2 * dy)};
 }
 
+bool covers(const Rect& r, const Rect& area) {
+    return r.x <= area.x && r.y <= area.y && r.x + r.width >= area.x + area.width &&
+           r.y + r.height >= area.y + area.height;
+}
+
 const Label* captionOf(const UiDrawItem& item) {
     if (!item.object) return nullptr;
     for (Object* child : item.object->children())
@@ -93,8 +98,9 @@ void UiRenderer::draw(const UiLayout& layout, int width, int height) {
 }
 
 void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int height) {
-    build(items);
-    if (fonts_.generation() != atlasGeneration_) build(items);  // the atlas started over
+    build(items, width, height);
+    if (fonts_.generation() != atlasGeneration_)
+        build(items, width, height);  // the atlas started over
     atlasGeneration_ = fonts_.generation();
     if (vertices_.empty() || !program_.usable()) return;
     uploadAtlas();
@@ -135,7 +141,8 @@ void UiRenderer::uploadAtlas() {
                     fonts_.atlas().data() + std::size_t(first) * FontSet::kAtlasSize);
 }
 
-void UiRenderer::build(const std::vector<UiDrawItem>& items) {
+void UiRenderer::build(const std::vector<UiDrawItem>& items, int width, int height) {
+    canvas_ = {0, 0, float(width), float(height)};
     vertices_.clear();
     batches_.clear();
     currentImage_ = 0;
@@ -156,7 +163,9 @@ void UiRenderer::drawItem(const UiDrawItem& item) {
     const UiElement& ui = *item.element;
     opacity_ = item.opacity;
     if (const Panel* p = ui.as<Panel>()) {
-        box(r, p->color, p->color, p->cornerRadius * s);
+        // A panel over the whole picture is a backdrop: its corners are the screen's, and
+        // rounding them would let the scene below show through there.
+        box(r, p->color, p->color, covers(r, canvas_) ? 0 : p->cornerRadius * s);
     } else if (const Image* img = ui.as<Image>()) {
         if (img->texture.empty())
             box(r, img->color, img->color, 0);

@@ -45,7 +45,7 @@ public:
 private:
     enum Kind { kBox = 0, kText = 1, kImage = 2, kRing = 3 };
 
-    void build(const std::vector<UiDrawItem>& items);
+    void build(const std::vector<UiDrawItem>& items, int width, int height);
     void drawItem(const UiDrawItem& item);
     void box(const Rect& r, Color top, Color bottom, float radius, Kind kind = kBox);
     void image(const Rect& r, Color tint, GLuint texture);
@@ -71,6 +71,7 @@ private:
     std::vector<Batch> batches_;
     GLuint currentImage_ = 0;
     float opacity_ = 1;  // of the item being drawn
+    Rect canvas_;        // of the picture being built
 };
 
 }  // namespace platform::render
