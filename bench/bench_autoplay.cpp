@@ -8,12 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/app/game/game.h"
-#include "platform/app/game/paths.h"
-#include "platform/audio/null_audio_backend.h"
-#include "platform/prefs/memory_prefs_store.h"
-#include "platform/services/curl_downloader.h"
-#include "platform/services/simulated_rewarded_video.h"
+#include "platform/app/headless/headless_game.h"
 #include "run/autopilot/autopilot.h"
 
 namespace {
@@ -23,21 +18,10 @@ constexpr int kRunLevel = 1;
 
 const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
 
-platform::game::Backends memoryBackends() {
-    platform::game::Backends b;
-    b.audio = std::make_unique<platform::NullAudioBackend>();
-    b.browser = std::make_unique<platform::RecordingBrowser>();
-    b.settings = std::make_unique<platform::Settings>();
-    b.device = std::make_unique<platform::HeadlessDevice>(b.settings.get());
-    b.store = std::make_unique<platform::MemoryPrefsStore>();
-    b.downloader = std::make_unique<platform::CurlDownloader>();
-    b.ads = std::make_unique<platform::SimulatedRewardedVideo>();
-    return b;
-}
-
 struct Session {
-    platform::game::Game game{{kAssets, platform::game::audioFolders(kAssets), 1},
-                              memoryBackends()};
+    // No save folder: the store in memory.
+    platform::headless::HeadlessGame headless{{{}, kAssets, 1}};
+    platform::game::Game& game = headless.game();
     platform::Engine& engine = game.engine();
     run::autopilot::Autopilot pilot;
 
