@@ -3,13 +3,12 @@
 // and every later step with it); the other field kinds are checked as for every script.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/levelfile/file_level_source.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -60,21 +59,14 @@ const EventLevel kLevels[] = {
 
 class EventFieldsTest : public ::testing::TestWithParam<EventLevel> {
 protected:
-    std::filesystem::path dir;
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
+    support::TempDir dir{"events"};
 };
 
 TEST_P(EventFieldsTest, LoadsOrNamesThePlace) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "events-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    std::ofstream(dir / "level.json") << R"({"objects": [)" + GetParam().objects + "]}";
     platform::Engine engine;
     platform::levelfile::FileLevelSource source{kAssets};
-    source.overrideLevel(1, dir / "level.json");
+    source.overrideLevel(1,
+                         dir.write("level.json", R"({"objects": [)" + GetParam().objects + "]}"));
     engine.setLevelSource(&source);
     std::string error;
     const bool loaded = engine.loadLevelNow(1, &error);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 
 #include "level_test_support.h"
@@ -12,18 +11,9 @@ DRIFT_SCRIPT(levelfile_test, lfspawn);
 
 namespace levelfile_test {
 
-TempAssets::TempAssets() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "levelfile-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    dir_ = root_ / "assets";
+TempAssets::TempAssets() : dir_(root_.path() / "assets") {
     std::filesystem::create_directories(dir_ / "levels");
     std::filesystem::create_directories(dir_ / "templates");
-}
-
-TempAssets::~TempAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 std::filesystem::path TempAssets::write(const std::string& relative, std::string_view text) const {

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/levelfile/file_level_source.h"
+#include "support/temp_dir.h"
 
 namespace levelfile_test {
 
@@ -114,15 +115,12 @@ public:
 class TempAssets {
 public:
     TempAssets();
-    ~TempAssets();
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path write(const std::string& relative, std::string_view text) const;
 
 private:
-    std::filesystem::path root_;
+    support::TempDir root_{"levelfile"};
     std::filesystem::path dir_;  // root_/assets
 };
 

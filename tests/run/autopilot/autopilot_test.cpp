@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/levelfile/file_level_source.h"
 #include "platform/prefs/prefs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -48,21 +47,10 @@ class AutopilotTest : public ::testing::Test {
 protected:
     platform::Engine engine;
     platform::levelfile::FileLevelSource source{kAssets};
-    std::filesystem::path dir;
+    support::TempDir dir{"autopilot"};
 
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
     void open(const std::string& text) {
-        if (dir.empty()) {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "autopilot-XXXXXX").string();
-            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-            dir = pattern;
-        }
-        std::ofstream(dir / "level.json") << text;
-        source.overrideLevel(1, dir / "level.json");
+        source.overrideLevel(1, dir.write("level.json", text));
         engine.setLevelSource(&source);
         std::string error;
         ASSERT_TRUE(engine.loadLevelNow(1, &error)) << error;
