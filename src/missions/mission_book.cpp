@@ -48,7 +48,7 @@ int saturatedSum(int a, long long b) {
 std::vector<std::string> MissionBook::open() {
     std::vector<std::string> repairs;
     const auto repaired = [&](const Key& key, const std::string& what) {
-        repairs.push_back("[missions] " + std::string(key.name()) + " held " + shown(prefs_, key) +
+        repairs.push_back(std::string(key.name()) + " held " + shown(prefs_, key) +
                           "; " + what);
     };
     const bool firstStart = std::none_of(kAllKeys.begin(), kAllKeys.end(), [&](const Key* k) {

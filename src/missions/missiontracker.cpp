@@ -7,7 +7,6 @@
 #include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
-#include "state/tags.h"
 
 namespace missions {
 namespace {
@@ -93,11 +92,6 @@ float missiontracker::sliderValue() const {
     platform::Object* o = steer.get();
     const auto* slider = o && o->ui() ? o->ui()->as<platform::Slider>() : nullptr;
     return slider ? slider->value : 0;
-}
-
-void missiontracker::onContact(platform::Object& other) {
-    if (other.compareTag(tags::floor) && !endScreen.activeInHierarchy())
-        MissionBook(prefs()).add(Kind::Floors, 1);
 }
 
 }  // namespace missions

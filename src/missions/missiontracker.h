@@ -2,10 +2,9 @@
 // Counts a run towards the missions, from what the run already tells: the distance score
 // ("floortap"), the run's coins ("coin"), the rocket stock ("rocket") falling at a launch, the
 // continue ("adsnumber" turning 1), a fast phase or enemy wave ending ("speed" back to the normal
-// pace), the floor blocks the runner touches (its contacts), the steering slider's value and the
-// end screen coming up at a crash. It sits on the runner, beside the run script, so that it sees
-// the same floor contacts. A run counts once as played, at its first crash; a continued run is
-// the same run.
+// pace), the steering slider's value and the end screen coming up at a crash. It sits on an object
+// that stays active through flights (the HUD's canvas); the contacts are `missioncontacts`'. A run
+// counts once as played, at its first crash; a continued run is the same run.
 #include "platform/core/script.h"
 
 namespace missions {
@@ -19,7 +18,6 @@ public:
     void fields(platform::Fields& f) override;
     void start() override;
     void update() override;
-    void onContact(platform::Object& other) override;
 
 private:
     void watchRun(bool running);

@@ -33,12 +33,13 @@ constexpr const char* kKindNames[] = {
     "turbo", "rocket",   "continue", "phase",  "character", "upgrade", "stock", "nosteer",
 };
 
-// The largest first-pass target of the entry's kind (and map): what each later pass adds.
-int passStep(const PoolEntry& entry) {
-    int step = 0;
+// The first-pass entry of the same kind (and map) that asks the most: each later pass adds its
+// target and its reward.
+const PoolEntry& largestOfKind(const PoolEntry& entry) {
+    const PoolEntry* largest = &entry;
     for (const PoolEntry& e : kPool)
-        if (e.kind == entry.kind && e.map == entry.map) step = std::max(step, e.target);
-    return step;
+        if (e.kind == entry.kind && e.map == entry.map && e.target > largest->target) largest = &e;
+    return *largest;
 }
 
 int clampedInt(long long v) {
@@ -60,9 +61,9 @@ Mission missionOf(int draw) {
     const auto size = static_cast<int>(kPool.size());
     const PoolEntry& entry = kPool[static_cast<std::size_t>(draw % size)];
     const long long pass = draw / size;
-    const long long target = entry.target + pass * passStep(entry);
-    // The reward grows with the target: as much money for each thing asked as in the first pass.
-    const long long reward = (static_cast<long long>(entry.reward) * target) / entry.target;
+    const PoolEntry& step = largestOfKind(entry);
+    const long long target = entry.target + pass * step.target;
+    const long long reward = entry.reward + pass * step.reward;
     return {draw, &entry, clampedInt(target), clampedInt(reward)};
 }
 

@@ -41,8 +41,8 @@ struct PoolEntry {
 std::span<const PoolEntry> pool();
 
 // A drawn mission: the entry it came from and what it asks in the pass of the pool it was drawn
-// in. Every pass adds the largest first-pass target of the kind, so a kind's next mission always
-// asks more than its last; the reward grows in proportion.
+// in. Every pass adds the target and the reward of the kind's largest first-pass mission, so a
+// kind's next mission always asks more than its last and pays at least as much.
 struct Mission {
     int draw = 0;  // the mission's place in the sequence of draws, from 0
     const PoolEntry* entry = nullptr;
