@@ -7,6 +7,7 @@
 #include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
+#include "state/level.h"
 
 namespace missions {
 namespace {
@@ -18,12 +19,22 @@ bool fastPace(float speed) {
     return speed < kNormalPace - 0.01f;
 }
 
+// The map of a run level (0 classic, 1 lagoon, 2 black hole, 3 cyber); -1 for another level.
+int mapOfLevel(int level) {
+    switch (level) {
+        case state::level::kRun: return 0;
+        case state::level::kLagoonRun: return 1;
+        case state::level::kBlackHoleRun: return 2;
+        case state::level::kCyberRun: return 3;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 void missiontracker::fields(platform::Fields& f) {
     f("endScreen", endScreen);
     f("steer", steer);
-    f("map", map);
 }
 
 void missiontracker::start() {
@@ -46,7 +57,7 @@ void missiontracker::update() {
     if (crashed && !wasCrashed_ && !crashedBefore_) {
         MissionBook book(prefs());
         book.add(Kind::Runs, 1);
-        book.add(Kind::MapRuns, 1, map);
+        book.add(Kind::MapRuns, 1, mapOfLevel(levelIndex()));
         crashedBefore_ = true;
     }
     wasCrashed_ = crashed;

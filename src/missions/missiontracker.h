@@ -4,7 +4,8 @@
 // continue ("adsnumber" turning 1), a fast phase or enemy wave ending ("speed" back to the normal
 // pace), the steering slider's value and the end screen coming up at a crash. It sits on an object
 // that stays active through flights (the HUD's canvas); the contacts are `missioncontacts`'. A run
-// counts once as played, at its first crash; a continued run is the same run.
+// counts once as played, at its first crash; a continued run is the same run. The run level it
+// is in says the map the run was on.
 #include "platform/core/script.h"
 
 namespace missions {
@@ -13,7 +14,6 @@ class missiontracker final : public platform::Script {
 public:
     platform::ObjectRef endScreen;  // active while the run stands crashed
     platform::ObjectRef steer;      // the steering slider
-    int map = 0;                    // the level's map: 0 classic, 1 lagoon, 2 black hole, 3 cyber
 
     void fields(platform::Fields& f) override;
     void start() override;
