@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
 #include "run/autopilot/autopilot.h"
+#include "state/keys.h"
 #include "state/level.h"
 
 namespace run_test {
@@ -98,6 +100,98 @@ TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
     play(25, pilot);
     ASSERT_TRUE(pilot.runs().empty() || pilot.runs().front().gameSeconds > 20);
 }
+
+// A turbo flight carries the runner 2.3 times as fast; the scenery's moving spawner keeps ahead
+// of it through the longest flight on every map, so scenery is still copied ahead, not behind.
+class RunMapFlightTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    engine.prefs().setInt(keys::turbo, 4);  // 60 s
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    engine.frame(1.0 / 60);
+    ASSERT_TRUE(run::autopilot::takeBooster(engine, run::autopilot::Autopilot::Booster::Turbo));
+    while (engine.time().time < 59) engine.frame(1.0 / 60);
+    ASSERT_EQ(engine.prefs().getInt(keys::fly, 0), 1);
+    const Object* rig = engine.find("/RunnerRig");
+    const Object* mover = engine.find("/SceneryMover");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_GT(mover->transform().position().z, rig->transform().position().z + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view)
+// shows the whole runner, or the whole flyer in a flight, between the score at the top and the
+// steering slider at the bottom (its top edge is 110 of the 960 canvas pixels up), in portrait and
+// in landscape. Measured in the first frames of a turbo flight, when every part is in its place.
+struct ViewCase {
+    const char* camera;  // a main camera under the rig
+    const char* subject;
+    float height;        // of the subject above its own origin
+};
+
+class RunMapViewTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    engine.frame(1.0 / 60);
+    ASSERT_TRUE(run::autopilot::takeBooster(engine, run::autopilot::Autopilot::Booster::Turbo));
+    for (int i = 0; i < 3; ++i) engine.frame(1.0 / 60);
+    constexpr float kSliderTop = 110.0f / 960, kScoreBottom = 150.0f / 960;
+    const ViewCase cases[] = {
+        {"/RunnerRig/CameraRig/ChaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RunnerRig/CameraRig/EdgeCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RunnerRig/FlightCamera", "/RunnerRig/Flyer/Rider", 1.3f},
+        {"/RunnerRig/PhaseParts/PhaseCameraRig/PhaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+    };
+    int seen = 0;
+    for (const ViewCase& c : cases) {
+        Object* camera = engine.find(c.camera);
+        if (!camera) continue;  // the maps without fast phases
+        ++seen;
+        const Object* subject = engine.find(c.subject);
+        ASSERT_NE(subject, nullptr) << c.subject;
+        const platform::Transform& view = camera->transform();
+        const float tanHalf = std::tan(camera->camera()->fov * 0.5f * 3.14159265f / 180);
+        for (const float aspect : {540.0f / 960, 960.0f / 540})
+            for (const platform::Vec3 corner :
+                 {platform::Vec3{-0.45f, 0, 0}, {0.45f, 0, 0}, {-0.45f, c.height, 0},
+                  {0.45f, c.height, 0}}) {
+                const platform::Vec3 local = view.rotation().inverse() *
+                                             (subject->transform().position() + corner -
+                                              view.position());
+                ASSERT_GT(local.z, 0) << c.camera;
+                const float up = (local.y / (local.z * tanHalf) + 1) / 2;
+                const float across = (local.x / (local.z * tanHalf * aspect) + 1) / 2;
+                EXPECT_GT(up, kSliderTop + 0.03f) << c.camera << " aspect " << aspect;
+                EXPECT_LT(up, 1 - kScoreBottom) << c.camera << " aspect " << aspect;
+                EXPECT_GT(across, 0.05f) << c.camera << " aspect " << aspect;
+                EXPECT_LT(across, 0.95f) << c.camera << " aspect " << aspect;
+            }
+    }
+    EXPECT_GE(seen, 3);
+    // Cameras draw in rising depth: the flight view must come last, over a fast phase's view.
+    const float flightDepth = engine.find("/RunnerRig/FlightCamera")->camera()->depth;
+    engine.forEachObject([&](Object& o) {
+        if (o.camera() && o.name() != "FlightCamera" && o.name() != "RocketCamera")
+            EXPECT_LT(o.camera()->depth, flightDepth) << o.name();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapViewTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
 
 struct BadLevel {
     const char* what;
