@@ -61,8 +61,14 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
 // The floor ahead of the runner has no gaps, covers the fenced lane across, and every block
 // is long enough in its volume that the runner touches each one.
 TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
+    // On foot: the blocks a flight lays come further apart, at the flight's pace, so the check
+    // waits until the course ahead was laid after the last flight.
     run::autopilot::Autopilot pilot;
-    play(45, pilot);
+    double lastFlight = 0;
+    while (engine.time().time < 45 || engine.time().time < lastFlight + 20) {
+        play(0.1, pilot);
+        if (engine.prefs().getInt(keys::fly, 0) == 1) lastFlight = engine.time().time;
+    }
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
@@ -95,7 +101,7 @@ TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
 }
 
 TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
-    // Held straight, the runner meets the third obstacle of the start within 8 s.
+    // Held straight, the runner passes the start but meets the course laid after it within 14 s.
     run::autopilot::Autopilot pilot;
     play(25, pilot);
     ASSERT_TRUE(pilot.runs().empty() || pilot.runs().front().gameSeconds > 20);
