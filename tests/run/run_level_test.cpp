@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
 struct ViewCase {
     const char* camera;  // a main camera under the rig
     const char* subject;
-    float height;        // of the subject above its own origin
+    float height;  // of the subject above its own origin
 };
 
 class RunMapViewTest : public ::testing::TestWithParam<int> {};
@@ -171,12 +171,13 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
         const platform::Transform& view = camera->transform();
         const float tanHalf = std::tan(camera->camera()->fov * 0.5f * 3.14159265f / 180);
         for (const float aspect : {540.0f / 960, 960.0f / 540})
-            for (const platform::Vec3 corner :
-                 {platform::Vec3{-0.45f, 0, 0}, {0.45f, 0, 0}, {-0.45f, c.height, 0},
-                  {0.45f, c.height, 0}}) {
-                const platform::Vec3 local = view.rotation().inverse() *
-                                             (subject->transform().position() + corner -
-                                              view.position());
+            for (const platform::Vec3 corner : {platform::Vec3{-0.45f, 0, 0},
+                                                {0.45f, 0, 0},
+                                                {-0.45f, c.height, 0},
+                                                {0.45f, c.height, 0}}) {
+                const platform::Vec3 local =
+                    view.rotation().inverse() *
+                    (subject->transform().position() + corner - view.position());
                 ASSERT_GT(local.z, 0) << c.camera;
                 const float up = (local.y / (local.z * tanHalf) + 1) / 2;
                 const float across = (local.x / (local.z * tanHalf * aspect) + 1) / 2;
@@ -196,6 +197,43 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RunMapViewTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// What ends a run looks like it: the fence rails, which end a run as the obstacles do, are of
+// the obstacles' red-orange family on every map; what helps never is: the magnet's reach on the
+// road is no red. Colours as they glow: the base colour plus the emission.
+class RunMapDangerColoursTest : public ::testing::TestWithParam<int> {};
+
+platform::Color glow(Object& o) {
+    const platform::Material& m = *o.renderer()->material;
+    const platform::Color c = m.color(), e = m.getColor(platform::kEmissionProperty);
+    return {std::min(1.0f, c.r + e.r), std::min(1.0f, c.g + e.g), std::min(1.0f, c.b + e.b), 1};
+}
+
+TEST_P(RunMapDangerColoursTest, FencesLookDeadlyAndTheMagnetReachDoesNot) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    for (const char* rail : {"/StartFence/Rail", "/StartFence/LeftFence/Rail"}) {
+        Object* o = engine.find(rail);
+        ASSERT_NE(o, nullptr) << rail;
+        const platform::Color c = glow(*o);
+        EXPECT_GT(c.r, 0.6f) << rail;
+        EXPECT_LT(c.g, 0.55f * c.r) << rail;
+        EXPECT_LT(c.b, 0.35f * c.r) << rail;
+    }
+    for (const char* ring :
+         {"/RunnerRig/MagnetCollector/Field", "/RunnerRig/MagnetCollector/Reach"}) {
+        Object* o = engine.find(ring);
+        ASSERT_NE(o, nullptr) << ring;
+        EXPECT_GT(glow(*o).g, 0.75f * glow(*o).r) << ring;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapDangerColoursTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
 

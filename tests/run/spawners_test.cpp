@@ -154,8 +154,8 @@ struct RhythmCase {
     const char* when;
     double from, to;  // game seconds
     int fly;
-    float pace;       // units per game second
-    float interval;   // game seconds between copies
+    float pace;      // units per game second
+    float interval;  // game seconds between copies
     const char* logLine;
 };
 
@@ -195,16 +195,14 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     EXPECT_EQ(lines.back(), std::string("[spawnspawning] ") + c.logLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
-                         ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 0, 10, 0.34f,
-                                                      "aaaaaaaaaaaaaa0.34"},
-                                           RhythmCase{"AfterTwentySeconds", 20.5, 40, 0, 3.984f,
-                                                      0.85f, "aaaaaaaaaaaaaa0.85"},
-                                           RhythmCase{"InAFlight", 20.5, 40, 1, 9.1632f, 0.85f,
-                                                      "aaaaaaaaaaaaaa0.85"},
-                                           RhythmCase{"FlyUnknown", 20.5, 40, 3, 0, 0.85f,
-                                                      "aaaaaaaaaaaaaa0.85"}),
-                         [](const auto& info) { return std::string(info.param.when); });
+INSTANTIATE_TEST_SUITE_P(
+    Rhythm, RhythmTest,
+    ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 0, 10, 0.34f, "aaaaaaaaaaaaaa0.34"},
+                      RhythmCase{"AfterTwentySeconds", 20.5, 40, 0, 3.984f, 0.85f,
+                                 "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"InAFlight", 20.5, 40, 1, 9.1632f, 0.85f, "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"FlyUnknown", 20.5, 40, 3, 0, 0.85f, "aaaaaaaaaaaaaa0.85"}),
+    [](const auto& info) { return std::string(info.param.when); });
 
 class CleanUpTest : public testing_support::Fixture {};
 
