@@ -191,8 +191,9 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
     // Cameras draw in rising depth: the flight view must come last, over a fast phase's view.
     const float flightDepth = engine.find("/RunnerRig/FlightCamera")->camera()->depth;
     engine.forEachObject([&](Object& o) {
-        if (o.camera() && o.name() != "FlightCamera" && o.name() != "RocketCamera")
+        if (o.camera() && o.name() != "FlightCamera" && o.name() != "RocketCamera") {
             EXPECT_LT(o.camera()->depth, flightDepth) << o.name();
+        }
     });
 }
 
