@@ -1,6 +1,7 @@
 #include "run/die.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -46,6 +47,9 @@ void die::fields(platform::Fields& f) {
     f("x2", x2);
     f("turbo", turbo);
     f("slider", slider);
+    f("courseEdge", courseEdge);
+    f("standStill", standStill);
+    f("countdown", countdown);
 }
 
 void die::start() {
@@ -67,8 +71,16 @@ bool die::standingStill() {
     return false;
 }
 
+bool die::offCourse() {
+    return courseEdge > 0 && std::abs(transform().position().x) > courseEdge;
+}
+
 void die::update() {
     if (standingStill()) return;
+    if (offCourse()) {
+        endRun(nullptr);
+        return;
+    }
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
     const auto rate = scoreRate(scorebooster);
     if (rate)
@@ -91,15 +103,20 @@ void die::update() {
 
 void die::onContact(platform::Object& other) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    if (other.compareTag(tags::die))
-        endRun(other);
+    if (other.compareTag(tags::die) && countdown && countdown->forgives())
+        destroy(other.ref());
+    else if (other.compareTag(tags::die))
+        endRun(&other);
     else if (other.compareTag(tags::floor))
         scoreFloor(other);
 }
 
-void die::endRun(platform::Object& obstacle) {
+void die::endRun(platform::Object* obstacle) {
     if (!ended) endedAt = static_cast<float>(time().time);
     ended = true;
+    // Behind the end screen nothing runs on: the pieces' timers, the spawners and the speed ramp
+    // wait, so that a continue finds the course as the crash left it.
+    if (standStill) setTimeScale(0);
     slider.setActive(false);
     const int share = payout();
     schet = 0;
