@@ -22,6 +22,8 @@ namespace {
 constexpr std::array<float, 5> kScoreRates{6000, 12000, 24000, 48000, 96000};
 constexpr long long kLabelDivisor = 60;
 constexpr float kPayoutDivisor = 2000;
+// Game seconds without a frame of the run script: the runner was hidden (a flight), not a frame.
+constexpr double kHiddenGap = 1;
 
 std::optional<float> scoreRate(int level) {
     if (level < 0 || level >= static_cast<int>(kScoreRates.size())) return std::nullopt;
@@ -50,6 +52,7 @@ void die::fields(platform::Fields& f) {
     f("courseEdge", courseEdge);
     f("standStill", standStill);
     f("countdown", countdown);
+    f("landingGrace", landingGrace);
 }
 
 void die::start() {
@@ -58,6 +61,17 @@ void die::start() {
     state::closeRunPurse(prefs());
     prefs().setInt(keys::adsnumber, adsnumber = 0);
     starTime = static_cast<float>(time().time);
+    lastRunning = time().time;
+}
+
+void die::noteLanding() {
+    const double now = time().time;
+    if (now - lastRunning > kHiddenGap) landedAt = now;
+    lastRunning = now;
+}
+
+bool die::forgiving() const {
+    return (countdown && countdown->forgives()) || time().time - landedAt < landingGrace;
 }
 
 bool die::standingStill() {
@@ -68,6 +82,7 @@ bool die::standingStill() {
     // The frame that enabled the mover again was already a frame of running.
     starTime += static_cast<float>(time().time - time().deltaTime) - endedAt;
     ended = false;
+    lastRunning = time().time;  // the end screen is no flight
     return false;
 }
 
@@ -77,6 +92,7 @@ bool die::offCourse() {
 
 void die::update() {
     if (standingStill()) return;
+    noteLanding();
     if (offCourse()) {
         endRun(nullptr);
         return;
@@ -103,7 +119,8 @@ void die::update() {
 
 void die::onContact(platform::Object& other) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    if (other.compareTag(tags::die) && countdown && countdown->forgives())
+    if (!ended) noteLanding();
+    if (other.compareTag(tags::die) && forgiving())
         destroy(other.ref());
     else if (other.compareTag(tags::die))
         endRun(&other);

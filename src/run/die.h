@@ -25,6 +25,8 @@ public:
     // While it forgives, an obstacle the runner touches is cleared out of its way instead of
     // ending the run: a resumed run gives the player a moment to take the slider.
     platform::ScriptRef<menu::resumecountdown> countdown;
+    // A runner set down after a flight is forgiven its touches for as long, like a resumed run.
+    float landingGrace = 2;
 
     void fields(platform::Fields& f) override;
     void start() override;
@@ -35,6 +37,9 @@ private:
     // `obstacle` is null when the runner left the course.
     void endRun(platform::Object* obstacle);
     bool offCourse();
+    // Notes a runner back from a flight: hidden a while, its script did not run meanwhile.
+    void noteLanding();
+    bool forgiving() const;
     void scoreFloor(platform::Object& block);
     // The share of "schet" a run end pays: the sum's whole part / 2000, halves to even.
     int payout();
@@ -44,6 +49,8 @@ private:
 
     bool ended = false;
     float endedAt = 0;
+    double lastRunning = 0;
+    double landedAt = -1e9;
 
     int adsnumber = 0;
     float floortap = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
 #include "run/autopilot/autopilot.h"
+#include "state/keys.h"
 #include "state/level.h"
 
 namespace run_test {
@@ -61,6 +62,12 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
 TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
     run::autopilot::Autopilot pilot;
     play(45, pilot);
+    // In a turbo flight the spawners fly too and lay the course sparser: look once the runner has
+    // been on the floor long enough for the whole stretch ahead to be laid at running pace.
+    for (double grounded = 0; grounded < 15;) {
+        play(0.5, pilot);
+        grounded = engine.prefs().getInt(keys::fly, 0) == 0 ? grounded + 0.5 : 0;
+    }
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
