@@ -1,8 +1,8 @@
 #pragma once
 // The resume button of the pause panel: undoes the pause; the run goes on at the time scale of
 // exactly 1, after the countdown when one is wired (the slider centred, a moment to take it).
-#include "platform/ui/button_script.h"
 #include "menu/resumecountdown.h"
+#include "platform/ui/button_script.h"
 
 namespace menu {
 
