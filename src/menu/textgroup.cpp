@@ -1,5 +1,6 @@
 #include "menu/textgroup.h"
 
+#include "menu/composedtext.h"
 #include "menu/langtext.h"
 #include "menu/language.h"
 #include "platform/core/engine.h"
@@ -33,7 +34,10 @@ const std::string* textgroup::text(std::string_view key) const {
 void textgroup::fillLevel() {
     engine().forEachObject([this](platform::Object& o) {
         for (const auto& script : o.scripts())
-            if (auto* label = dynamic_cast<langtext*>(script.get())) label->show(*this);
+            if (auto* label = dynamic_cast<langtext*>(script.get()))
+                label->show(*this);
+            else if (auto* composed = dynamic_cast<composedtext*>(script.get()))
+                composed->show(*this);
     });
 }
 
