@@ -20,7 +20,8 @@ void composedtext::show(const textgroup& group) {
     }
     std::string text = *format;
     static constexpr std::string_view kSlot = "{name}";
-    if (const auto at = text.find(kSlot); at != std::string::npos) text.replace(at, kSlot.size(), *name);
+    if (const auto at = text.find(kSlot); at != std::string::npos)
+        text.replace(at, kSlot.size(), *name);
     platform::UiElement* ui = object().ui();
     if (auto* label = ui ? ui->as<platform::Label>() : nullptr)
         label->text = text;

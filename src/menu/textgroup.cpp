@@ -32,6 +32,9 @@ const std::string* textgroup::text(std::string_view key) const {
 }
 
 void textgroup::fillLevel() {
+    // The stand-in video screen is the front end's, drawn over the level: it takes its texts too.
+    for (const char* key : {"video.title", "video.test", "video.no_reward", "video.close"})
+        if (const std::string* t = text(key)) engine().setFrontText(key, *t);
     engine().forEachObject([this](platform::Object& o) {
         for (const auto& script : o.scripts())
             if (auto* label = dynamic_cast<langtext*>(script.get()))
