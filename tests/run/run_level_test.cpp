@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
 // steering slider at the bottom (its top edge is 110 of the 960 canvas pixels up), in portrait and
 // in landscape. Measured in the first frames of a turbo flight, when every part is in its place.
 struct ViewCase {
-    const char* camera;  // a main camera under the rig
+    const char* camera;  // a main camera of the run
     const char* subject;
     float height;  // of the subject above its own origin
 };
