@@ -238,6 +238,30 @@ INSTANTIATE_TEST_SUITE_P(Maps, RunMapDangerColoursTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
 
+// A pick-up's burst is seen where the booster was taken and then sinks into the road within
+// half a second, before the camera, which follows 4.6 (a flight's 6.2) behind, comes over it: it
+// never fills the bottom of the screen or covers the slider. Every course block carries the three.
+TEST_F(RunLevelTest, PickUpBurstsSinkIntoTheRoadBeforeTheCameraComesOverThem) {
+    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+    std::vector<std::pair<Object*, float>> bursts;  // with the top of their block
+    for (Object* block : tagged("floor")) {
+        Object* slot = nullptr;
+        for (Object* c : block->children())
+            if (c->name() == "Slot") slot = c;
+        if (!slot) continue;
+        const float top = block->transform().position().y + block->transform().lossyScale().y / 2;
+        for (Object* part : slot->children())
+            if (part->name().find("Burst") != std::string::npos) {
+                part->setActive(true);
+                bursts.emplace_back(part, top);
+            }
+    }
+    ASSERT_GE(bursts.size(), 6u);
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+    for (const auto& [burst, top] : bursts)
+        EXPECT_LT(burst->transform().position().y, top - 0.2f) << burst->name();
+}
+
 struct BadLevel {
     const char* what;
     const char* scripts;  // the scripts of the spawner object
