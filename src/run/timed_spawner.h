@@ -21,7 +21,7 @@ public:
     void update() override;
 
 protected:
-    TimedSpawner(float xMin, float xMax) : xMin(xMin), xMax(xMax) {}
+    TimedSpawner(float minX, float maxX) : xMin(minX), xMax(maxX) {}
 
 private:
     float xMin, xMax;

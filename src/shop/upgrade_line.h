@@ -35,7 +35,7 @@ public:
         std::optional<int> price;
     };
     Offer offer() const;
-    int priceOf(int level) const { return prices_.at(static_cast<std::size_t>(level - 1)); }
+    int priceOf(int toLevel) const { return prices_.at(static_cast<std::size_t>(toLevel - 1)); }
 
 protected:
     UpgradeLine(const platform::Prefs::Key& key, const char* field, Prices prices)

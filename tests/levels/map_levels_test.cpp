@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"name": "Right", "mesh": "obstacle-crate"}])", false},
         SceneryCase{"TheStartSceneryMoved", "/objects/2/position", "[0, -1, 4]", false},
         SceneryCase{"TheStartSceneryWithoutItsVolume", "/objects/2/collider", "null", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Scenery a map names, by its templates' files: each is swept away like the scenery it replaces
 // (the sweepers' sphere below it, gone after its time at the latest) and holds nothing that the

@@ -401,6 +401,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoTakerOfBoosters",
                 {"--level", "0", "--out", "x.png", "--booster", "magnet"},
                 "level 0 has nothing that takes a booster"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

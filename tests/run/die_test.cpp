@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Records, BestScoreTest,
                                            Best{"BelowHalf", false, 249.4f, "249"},
                                            Best{"AboveHalf", false, 249.6f, "250"},
                                            Best{"FloorCount", true, 37, "37"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST_F(RecordsTest, NothingStoredShowsNoughts) {
     showRecords();

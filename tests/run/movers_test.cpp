@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pace{"movinglight run", withSpeed<run::movinglight>(2), 0, {8, 0, 0}},
         Pace{"movinglight flight", withSpeed<run::movinglight>(2), 1, {18.4f, 0, 0}},
         Pace{"movinglight unknown fly", withSpeed<run::movinglight>(2), -1, {0, 0, 0}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.what;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"label that is no label",
                  R"([{"class": "coin1", "fields": {"coins": "@/Spawner"}}])",
                  "/objects/0/scripts/0/fields/coins"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

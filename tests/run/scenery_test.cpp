@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Spin{"rotation2 before any drag", byDrag, 0, 1, {0, 1, 0}, 0},
                       Spin{"rotation1 paused", spinY(30), 0, 0, {0, 1, 0}, 0},
                       Spin{"rotation2 paused", byDrag, 1, 0, {0, 1, 0}, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.what;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

@@ -70,7 +70,7 @@ TEST_P(SpawnRangeTest, CopiesOnTheSpawnersLineAtAWorldXInItsRange) {
 INSTANTIATE_TEST_SUITE_P(Spawners, SpawnRangeTest,
                          ::testing::Values(Range{"Spawner", false, 2, 5},
                                            Range{"Spawner2", true, -3, 3}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
     attach<run::Spawner>(line(), {{"cars", fiveCrates()}, {"delayTimer", 0.5f}});
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Spawners, FlightPacedTest,
                                            FlightCase{"InAFlight", true, 1, 23},
                                            FlightCase{"NotPaced", false, 1, 10},
                                            FlightCase{"FlyUnknown", true, 2, 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
     // Slots 1 to 4 are empty.
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "aaaaaaaaaaaaaa0.85"},
                       RhythmCase{"InAFlight", 20.5, 40, 1, 9.1632f, 0.85f, "aaaaaaaaaaaaaa0.85"},
                       RhythmCase{"FlyUnknown", 20.5, 40, 3, 0, 0.85f, "aaaaaaaaaaaaaa0.85"}),
-    [](const auto& info) { return std::string(info.param.when); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.when); });
 
 class CleanUpTest : public testing_support::Fixture {};
 

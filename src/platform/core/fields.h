@@ -59,7 +59,7 @@ using TemplateRef = std::shared_ptr<const Template>;
 class AnyScriptRef {
 public:
     using Accepts = bool (*)(const Script*);
-    explicit AnyScriptRef(Accepts accepts) : accepts_(accepts) {}
+    explicit AnyScriptRef(Accepts test) : accepts_(test) {}
     bool accepts(const Script* s) const { return accepts_(s); }
     void bind(ObjectRef object, Script* script) {
         object_ = object;

@@ -31,8 +31,8 @@ inline constexpr const char* kWorldTileProperty = "_WorldTile";
 class Material {
 public:
     Material() = default;
-    // A material drawn by `shader`; without a shader the renderer's fallback draws it.
-    explicit Material(const ShaderRef& shader) : shader(shader ? shader->name : std::string()) {}
+    // A material drawn by `drawnBy`; without a shader the renderer's fallback draws it.
+    explicit Material(const ShaderRef& drawnBy) : shader(drawnBy ? drawnBy->name : std::string()) {}
 
     std::string name;
     std::string shader = "Standard";  // "Standard", "Unlit", "Sky/Gradient", "Sky/Stars", ...

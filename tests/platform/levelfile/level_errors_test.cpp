@@ -278,9 +278,9 @@ TEST_P(LevelErrorsTest, IsRefusedWithFilePathAndExpectation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, LevelErrorsTest, ::testing::ValuesIn(kBadLevels),
-                         [](const auto& info) {
+                         [](const auto& paramInfo) {
                              std::string name;
-                             for (char c : std::string(info.param.what))
+                             for (char c : std::string(paramInfo.param.what))
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });

@@ -230,8 +230,8 @@ TEST_P(BrokenStoreTest, IsMovedAsideAndTheBackupRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest, ::testing::ValuesIn(kBrokenFiles),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param.name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "prefs.sqlite.broken-", 10},
                       ZeroFile{"prefs.sqlite-wal", "(3221225472 bytes) is not a SQLite log",
                                "prefs.sqlite-wal.broken-", 20}),
-    [](const auto& info) { return info.index == 0 ? "Store" : "Log"; });
+    [](const auto& paramInfo) { return paramInfo.index == 0 ? "Store" : "Log"; });
 
 TEST_F(SqlitePrefsStoreTest, StoreWithTooManyKeysLoadsTheCapAndTheGamesOwnKeys) {
     const Prefs::Key money("money");  // one of the game's own, sorting after every junk key

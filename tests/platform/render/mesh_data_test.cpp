@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"plane", {-5, 0, -5}, {5, 0, 5}, false},
                       Shape{"torus", {-0.5f, -0.1f, -0.5f}, {0.5f, 0.1f, 0.5f}, false},
                       Shape{"quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrimitiveNames, UnknownNamesAreNotPrimitivesAndDetailChangesRoundShapesOnly) {
     EXPECT_FALSE(makePrimitive("teapot"));
