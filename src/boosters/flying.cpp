@@ -51,7 +51,8 @@ void flying::readLine() {
 
 // The height is a whole-number half of `y`, truncated toward zero.
 void flying::placeFlyer() {
-    flyter->transform().setPosition({lineX, static_cast<float>(y / 2), lineZ});
+    const int height = y / 2;
+    flyter->transform().setPosition({lineX, static_cast<float>(height), lineZ});
 }
 
 platform::Sequence flying::ExampleCoroutine() {

@@ -10,7 +10,6 @@ namespace shop {
 void start::startUp() {
     selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
     if (selectplayer == 0) prefs().setInt(keys::selectplayer, selectplayer = kFirstCharacter);
-    ButtonScript::start();
 }
 
 void start::TaskOnClick() {

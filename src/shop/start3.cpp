@@ -15,7 +15,6 @@ void start3::startUp() {
         locker.setActive(false);
         locker2.setActive(false);
     }
-    ButtonScript::start();
 }
 
 void start3::update() {

@@ -13,7 +13,6 @@ void start4::startUp() {
         locker.setActive(false);
         locker2.setActive(false);
     }
-    ButtonScript::start();
 }
 
 void start4::TaskOnClick() {

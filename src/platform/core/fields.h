@@ -106,6 +106,7 @@ public:
     virtual ~Fields() = default;
     virtual void field(std::string_view name, FieldRef member) = 0;
     // A public operation that a level may bind to a UI event (a slider's value changed).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, the binder moves it into place
     virtual void method(std::string_view /*name*/, std::function<void(float)> /*call*/) {}
     // The list field `name`, declared just before, must hold at least one item that is set: a level
     // that leaves it empty is refused when it loads (a spawner with nothing to spawn).
