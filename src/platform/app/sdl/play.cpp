@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "platform/app/game/paths.h"
+#include "platform/app/replay/recorder.h"
+#include "platform/app/replay/files.h"
+#include "platform/app/replay/recording_json.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/log_file.h"
@@ -38,12 +41,13 @@ std::uint64_t clockSeed() {
 // The window's events as the game takes them.
 class WindowInput {
 public:
-    WindowInput(SdlWindow& window, DesktopGame& desktop, render::Renderer& renderer)
+    WindowInput(SdlWindow& window, DesktopGame& desktop, render::Renderer& renderer,
+                replay::Recorder& recorder)
         : window_(window),
           engine_(desktop.game().engine()),
           ads_(desktop.ads()),
           renderer_(renderer),
-          router_(engine_) {}
+          recorder_(recorder) {}
 
     bool quit() const { return quit_; }
     bool paused() const { return minimised_ || !focused_; }
@@ -81,11 +85,9 @@ public:
         }
     }
 
-    // Once per frame, before it: the held steering keys and the drag of a held press.
-    void beforeFrame(double realDt) {
-        const float direction = float(right_) - float(left_);
-        router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
-        router_.beforeFrame();
+    // One frame of the game, with the held steering keys and the drag of a held press.
+    void frame(double realDt, Vec2 pixels) {
+        recorder_.frame(realDt, pixels, int(right_) - int(left_), renderer_.layout());
     }
 
     std::optional<ShowingVideo> video() const { return ads_.showing(); }
@@ -111,7 +113,7 @@ private:
                 engine_.prefs().flush();  // the player may not come back
                 break;
             case SDL_WINDOWEVENT_LEAVE:
-                router_.leave();
+                recorder_.leave(renderer_.layout());
                 break;
             default:
                 break;
@@ -119,9 +121,9 @@ private:
     }
 
     void letGo() {
-        router_.cancel();
+        recorder_.cancel(renderer_.layout());
         left_ = right_ = false;
-        if (backHeld_) engine_.queueBack(false);
+        if (backHeld_) recorder_.back(false);
         backHeld_ = false;
     }
 
@@ -130,7 +132,7 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
-                if (down != backHeld_) engine_.queueBack(down);
+                if (down != backHeld_) recorder_.back(down);
                 backHeld_ = down;
                 break;
             case SDLK_LEFT:
@@ -163,14 +165,16 @@ private:
     }
 
     void pointer(Phase phase, Vec2 p, bool touch) {
-        routePointer(phase, p, touch, window_.drawableSize(), ads_, router_, renderer_.layout());
+        using Kind = replay::InputEvent::Kind;
+        const Kind kind = phase == Phase::Down ? Kind::Down : phase == Phase::Up ? Kind::Up : Kind::Move;
+        recorder_.pointer(kind, p, touch, renderer_.layout());
     }
 
     SdlWindow& window_;
     Engine& engine_;
     SimulatedRewardedVideo& ads_;
     render::Renderer& renderer_;
-    PointerRouter router_;
+    replay::Recorder& recorder_;
     bool quit_ = false, minimised_ = false, focused_ = true;
     bool left_ = false, right_ = false, backHeld_ = false;
     std::optional<SDL_FingerID> finger_;
@@ -185,6 +189,7 @@ struct PlayOptions {
     std::filesystem::path saveDir;
     std::optional<std::uint64_t> seed;  // the same seed plays the same course again
     bool echoLog = false;
+    std::optional<std::filesystem::path> record;  // the game is written there as a scenario
 };
 
 struct Totals {
@@ -204,7 +209,7 @@ int noDisplay(const std::string& why) {
 // Throws app::UsageError for a bad command line; nullopt (said on stderr) without a save folder.
 std::optional<PlayOptions> readOptions(const app::Args& args) {
     const app::CommandLine line(
-        args, {{"--save-dir", "--size", "--frames", "--level", "--shot", "--seed"},
+        args, {{"--save-dir", "--size", "--frames", "--level", "--shot", "--seed", "--record"},
                {"--fullscreen", "--log"},
                0});
     PlayOptions o;
@@ -215,6 +220,7 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
     o.shot = line.text("--shot");
     o.seed = line.seed("--seed");
     o.echoLog = line.has("--log");
+    if (const auto record = line.text("--record")) o.record = *record;
     if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
@@ -230,13 +236,14 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
 class Session {
 public:
     Session(const PlayOptions& options, SdlWindow& window, DesktopGame& desktop,
-            render::Renderer& renderer, LogFile& log, Clock::time_point started)
+            render::Renderer& renderer, LogFile& log, replay::Recorder& recorder,
+            Clock::time_point started)
         : options_(options),
           window_(window),
           log_(log),
           game_(desktop.game()),
           renderer_(renderer),
-          input_(window, desktop, renderer),
+          input_(window, desktop, renderer, recorder),
           started_(started) {}
 
     void run() {
@@ -274,9 +281,7 @@ private:
 
         const Vec2 pixels = window_.drawableSize();
         const int w = int(pixels.x), h = int(pixels.y);
-        game_.engine().setScreenSize(pixels);
-        input_.beforeFrame(dt);
-        game_.frame(dt);
+        input_.frame(dt, pixels);
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels);
@@ -316,6 +321,17 @@ private:
     Totals totals_;
 };
 
+int writeRecording(const std::filesystem::path& file, const replay::Recording& recording) {
+    std::string error;
+    if (!replay::writeFileAtomically(file, replay::toScenarioText(recording), error)) {
+        std::fprintf(stderr, "runner play: the recording cannot be written: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("[window] the game is recorded in %s (%llu frames); `runner sim %s` plays it again\n",
+                file.c_str(), static_cast<unsigned long long>(recording.frames()), file.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int play(const app::Args& args) {
@@ -343,13 +359,20 @@ int play(const app::Args& args) {
     Device& device = game.device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
+    replay::Recorder recorder(game, desktop.ads(),
+                              {"window", seed, options->record.has_value(),
+                               [&desktop](Vec2 at, Vec2 screen) {
+                                   const auto video = desktop.ads().showing();
+                                   return video && VideoOverlay(*video, screen).hitsClose(at);
+                               }});
     if (!game.engine().loadLevelNow(options->level, &error)) {
         std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", options->level,
                      error.c_str());
         return 2;
     }
-    Session(*options, *window, desktop, renderer, log, started).run();
+    Session(*options, *window, desktop, renderer, log, recorder, started).run();
     device.onQualityChanged({});  // the renderer goes first
+    if (options->record) return writeRecording(*options->record, recorder.wholeGame());
     return 0;
 }
 

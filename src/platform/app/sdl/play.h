@@ -5,7 +5,8 @@
 // and it needs a display. Depends on SDL2, GLES3/EGL, OpenAL Soft, SQLite, curl and xdg-open.
 //
 // `runner play [--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N]
-// [--shot FILE.png] [--seed N] [--log]`: the game in a window, from the menu (or from level N).
+// [--shot FILE.png] [--seed N] [--log] [--record FILE]`: the game in a window, from the menu
+// (or from level N); --record writes the game as a scenario when the window closes.
 // Mouse and touch are the pointer, Escape is the back key, Left/Right or A/D move the steering
 // slider, F11 switches full screen. The game stands still while the window is minimised or
 // unfocused. --frames N closes the window after N frames and prints what they cost; --shot keeps
