@@ -28,6 +28,7 @@ class WebBrowser;
 class Device;
 class Audio;
 class Settings;
+class Replays;
 
 // Builds levels by index. Preparing checks everything first; a level with errors is not built.
 class LevelSource {
@@ -51,6 +52,7 @@ struct Services {
     Device* device = nullptr;
     Audio* audio = nullptr;
     Settings* settings = nullptr;
+    Replays* replays = nullptr;  // never null in a Game: NoReplays where nothing is kept
     std::filesystem::path assets;  // the game's data folder (texts); empty when there is none
 };
 

@@ -152,8 +152,9 @@ Recording Recorder::from(const Opening& start) const {
             e.frame -= start.frame;
             r.events.push_back(e);
         }
+    // The opening's own frame shows the level the recording starts with: nothing to check.
     for (Checkpoint c : kept_.checks)
-        if (c.afterFrame > start.frame && c.afterFrame < frames_) {
+        if (c.afterFrame > start.frame + 1 && c.afterFrame < frames_) {
             c.afterFrame -= start.frame;
             r.checks.push_back(c);
         }

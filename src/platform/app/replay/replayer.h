@@ -45,6 +45,7 @@ public:
     bool open(std::string& error);
 
     bool done() const { return next_ >= recording_.frames(); }
+    const Recording& recording() const { return recording_; }
     std::uint64_t frame() const { return next_; }
     // The next recorded frame's time step, in seconds.
     double nextStep() const;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/log_file.h"
+#include "platform/app/sdl/replay_show.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
@@ -28,6 +31,13 @@ namespace platform::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// SIGUSR1 asks for a picture of the screen in --shot's file (scripts that look at the window).
+std::atomic<bool> pictureAsked{false};
+
+void askForPicture(int) {
+    pictureAsked = true;
+}
 
 double secondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -92,6 +102,14 @@ public:
 
     std::optional<ShowingVideo> video() const { return ads_.showing(); }
 
+    // Lets go of everything held (the window lost focus, a replay takes the screen).
+    void letGo() {
+        recorder_.cancel(renderer_.layout());
+        left_ = right_ = false;
+        if (backHeld_) recorder_.back(false);
+        backHeld_ = false;
+    }
+
 private:
     using Phase = PointerPhase;
 
@@ -120,12 +138,6 @@ private:
         }
     }
 
-    void letGo() {
-        recorder_.cancel(renderer_.layout());
-        left_ = right_ = false;
-        if (backHeld_) recorder_.back(false);
-        backHeld_ = false;
-    }
 
     void key(const SDL_KeyboardEvent& k) {
         const bool down = k.type == SDL_KEYDOWN;
@@ -222,6 +234,7 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
     o.echoLog = line.has("--log");
     if (const auto record = line.text("--record")) o.record = *record;
     if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
+    if (o.shot) std::signal(SIGUSR1, askForPicture);
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
         std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
@@ -237,10 +250,13 @@ class Session {
 public:
     Session(const PlayOptions& options, SdlWindow& window, DesktopGame& desktop,
             render::Renderer& renderer, LogFile& log, replay::Recorder& recorder,
-            Clock::time_point started)
+            std::vector<std::filesystem::path> fonts, Clock::time_point started)
         : options_(options),
           window_(window),
           log_(log),
+          desktop_(desktop),
+          recorder_(recorder),
+          fonts_(std::move(fonts)),
           game_(desktop.game()),
           renderer_(renderer),
           input_(window, desktop, renderer, recorder),
@@ -253,8 +269,8 @@ public:
                 continue;
             }
             SDL_Event e;
-            while (SDL_PollEvent(&e)) input_.handle(e);
-            if (!input_.paused()) frame();
+            while (SDL_PollEvent(&e)) show_ ? showEvent(e) : input_.handle(e);
+            if (!input_.paused()) show_ ? showFrame() : frame();
             log_.drain();
         }
         if (options_.frames && totals_.frames > 0) report();
@@ -282,21 +298,93 @@ private:
         const Vec2 pixels = window_.drawableSize();
         const int w = int(pixels.x), h = int(pixels.y);
         input_.frame(dt, pixels);
+        desktop_.bestRun().afterFrame(recorder_);
+        if (auto best = desktop_.bestRun().takeWatchRequest()) watch(std::move(*best));
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels);
             renderer_.renderOverlay(overlay.items(), w, h);
         }
-        if (options_.shot && totals_.frames + 1 == *options_.frames &&
-            !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
-            std::fprintf(stderr, "runner play: cannot write %s\n", options_.shot->c_str());
-        window_.swap();
+        show(w, h);
         if (totals_.frames == 0)
             Log::write("window", "first frame shown " + std::to_string(secondsSince(started_)) +
                                      " s after start");
         ++totals_.frames;
         totals_.renderMs += renderer_.stats().cpuMilliseconds;
         totals_.drawCalls += renderer_.stats().drawCalls;
+        totals_.frameSeconds += dt;
+    }
+
+    // The picture drawn goes on screen (and into --shot's file when it is the last one asked for).
+    void show(int w, int h) {
+        const bool last = options_.frames && totals_.frames + 1 == *options_.frames;
+        if (options_.shot && (last || pictureAsked.exchange(false)) &&
+            !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
+            std::fprintf(stderr, "runner play: cannot write %s\n", options_.shot->c_str());
+        window_.swap();
+    }
+
+    // The best run on screen instead of the game, which stands still and silent until the viewer
+    // leaves with the back key or the close button.
+    void watch(replay::Recording best) {
+        input_.letGo();
+        auto show = std::make_unique<ReplayShow>(std::move(best), game_.assetsDir(), fonts_,
+                                                 game_.device().qualityLevel());
+        std::string error;
+        if (!show->open(error)) {
+            Log::write("replay", "the best run cannot be shown: " + error);
+            return;
+        }
+        Log::write("replay", "showing the best run from window frame " + std::to_string(totals_.frames));
+        game_.setSilenced(true);
+        show_ = std::move(show);
+    }
+
+    void leaveShow() {
+        show_.reset();
+        game_.setSilenced(false);
+        paused_ = true;  // the game goes on where it was, not where the clock went
+        Log::write("replay", "back from the best run");
+    }
+
+    // While a replay shows, the window's own events still count; of the player's input only the
+    // back key and a lift on the close button reach it, and nothing reaches the game.
+    void showEvent(const SDL_Event& e) {
+        const Vec2 pixels = window_.drawableSize();
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_WINDOWEVENT:
+                input_.handle(e);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    leaveShow();
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    show_->hitsClose(window_.toPixels(float(e.button.x), float(e.button.y)),
+                                     pixels))
+                    leaveShow();
+                break;
+            case SDL_FINGERUP:
+                if (show_->hitsClose({e.tfinger.x * pixels.x, (1 - e.tfinger.y) * pixels.y},
+                                     pixels))
+                    leaveShow();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void showFrame() {
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        const Vec2 pixels = window_.drawableSize();
+        show_->advance(dt);
+        show_->draw(int(pixels.x), int(pixels.y));
+        show(int(pixels.x), int(pixels.y));
+        ++totals_.frames;
         totals_.frameSeconds += dt;
     }
 
@@ -312,6 +400,10 @@ private:
     const PlayOptions& options_;
     SdlWindow& window_;
     LogFile& log_;
+    DesktopGame& desktop_;
+    replay::Recorder& recorder_;
+    std::vector<std::filesystem::path> fonts_;
+    std::unique_ptr<ReplayShow> show_;
     game::Game& game_;
     render::Renderer& renderer_;
     WindowInput input_;
@@ -353,9 +445,9 @@ int play(const app::Args& args) {
     game::Game& game = desktop.game();
     const auto assets = game.assetsDir();
     render::installTextureFolder(assets / "textures");
-    render::Renderer renderer(
-        assets, render::findFonts(
-                    {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"}));
+    const auto fonts = render::findFonts(
+        {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"});
+    render::Renderer renderer(assets, fonts);
     Device& device = game.device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
@@ -370,7 +462,7 @@ int play(const app::Args& args) {
                      error.c_str());
         return 2;
     }
-    Session(*options, *window, desktop, renderer, log, recorder, started).run();
+    Session(*options, *window, desktop, renderer, log, recorder, fonts, started).run();
     device.onQualityChanged({});  // the renderer goes first
     if (options->record) return writeRecording(*options->record, recorder.wholeGame());
     return 0;

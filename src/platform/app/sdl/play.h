@@ -10,8 +10,8 @@
 // Mouse and touch are the pointer, Escape is the back key, Left/Right or A/D move the steering
 // slider, F11 switches full screen. The game stands still while the window is minimised or
 // unfocused. --frames N closes the window after N frames and prints what they cost; --shot keeps
-// the last of them. The course is seeded from the clock (the seed is logged; --seed N plays that
-// course again). The diagnostic log goes to drift-runner.log in the save folder; the terminal
+// the last of them, and the frame after each SIGUSR1 (for scripts that look at the window). The
+// course is seeded from the clock (the seed is logged; --seed N plays that course again). The diagnostic log goes to drift-runner.log in the save folder; the terminal
 // hears only what a person needs, unless --log echoes it all.
 #include "platform/app/commands.h"
 
