@@ -11,34 +11,25 @@ namespace {
 // A slow window catches up this many recorded frames at most per frame it draws.
 constexpr int kMaxFramesPerDraw = 8;
 
-headless::HeadlessOptions replayOptions(const std::filesystem::path& assets,
-                                        const replay::Recording& run) {
-    headless::HeadlessOptions o;  // no save folder: the store and the settings stay in memory
-    o.assetsDir = assets;
-    o.seed = run.seed;
-    return o;
-}
-
 }  // namespace
 
 ReplayShow::ReplayShow(replay::Recording run, const std::filesystem::path& assets,
                        const std::vector<std::filesystem::path>& fonts, int qualityLevel)
     : assets_(assets),
       badge_(replayBadgeText(assets, run.language)),
-      app_(replayOptions(assets, run)),
-      playback_(app_.game(), app_.ads(), std::move(run)),
+      app_(replay::makeReplayGame(assets, run)),
+      playback_(*app_.game, *app_.ads, std::move(run)),
       renderer_(assets, fonts) {
     renderer_.setQualityLevel(qualityLevel);
 }
 
 bool ReplayShow::open(std::string& error) {
-    app_.device().setSystemLanguage(playback_.recording().language);
     return playback_.open(error);
 }
 
 void ReplayShow::advance(double realSeconds) {
     if (playback_.done()) {
-        app_.game().frame(std::min(realSeconds, 0.1));
+        app_.game->frame(std::min(realSeconds, 0.1));
         return;
     }
     due_ += realSeconds;
@@ -51,9 +42,9 @@ void ReplayShow::advance(double realSeconds) {
 }
 
 void ReplayShow::draw(int width, int height) {
-    renderer_.render(app_.game().engine(), width, height);
+    renderer_.render(app_.game->engine(), width, height);
     const Vec2 screen{float(width), float(height)};
-    if (const auto video = app_.ads().showing()) {
+    if (const auto video = app_.ads->showing()) {
         const VideoOverlay overlay(*video, screen);
         renderer_.renderOverlay(overlay.items(), width, height);
     }

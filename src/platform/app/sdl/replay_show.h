@@ -1,6 +1,6 @@
 #pragma once
-// A kept run shown in the window: a game of its own (its store in memory, silent, nothing opened
-// in the desktop's browser) fed the recorded input in real time, drawn by its own renderer under
+// A kept run shown in the window or the page: a game of its own (replay_game.h) fed the recorded
+// input in real time, drawn by its own renderer under
 // the replay overlay. The player's game and save folder are left as they are; after the last
 // recorded frame the game on screen goes on without input until the viewer leaves.
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless/headless_game.h"
+#include "platform/app/replay/replay_game.h"
 #include "platform/app/replay/replayer.h"
 #include "platform/render/renderer.h"
 
@@ -29,7 +29,7 @@ public:
 private:
     std::filesystem::path assets_;
     std::string badge_;
-    headless::HeadlessGame app_;
+    replay::ReplayGame app_;
     replay::Playback playback_;
     render::Renderer renderer_;
     double due_ = 0;  // real time not yet played
