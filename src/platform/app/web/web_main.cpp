@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/app/replay/recording_json.h"
+#include "platform/app/sdl/replay_show.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/app/web/pixel_ratio.h"
 #include "platform/app/web/web_game.h"
@@ -72,6 +74,11 @@ EM_JS(void, drift_page_unlock_audio, (), {
     };
 });
 
+// ?record in the address keeps the whole game, for window.drift.recording() and the page's
+// "Save recording" button.
+EM_JS(int, drift_page_records, (),
+      { return new URLSearchParams(window.location.search).has("record") ? 1 : 0; });
+
 EM_JS(void, drift_page_failed, (const char* why), {
     if (typeof window.driftPageFailed == "function") window.driftPageFailed(UTF8ToString(why));
 });
@@ -80,8 +87,15 @@ class WebFrontEnd {
 public:
     explicit WebFrontEnd(std::uint64_t seed)
         : web_(kAssets, kSaveDir, seed),
-          renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
-          input_(game_, web_.ads(), renderer_) {
+          recorder_(game_, web_.ads(),
+                    {"browser", seed, drift_page_records() != 0,
+                     [this](Vec2 at, Vec2 screen) {
+                         const auto video = web_.ads().showing();
+                         return video && sdl::VideoOverlay(*video, screen).hitsClose(at);
+                     }}),
+          fonts_(render::findFonts({kAssets / "fonts"})),
+          renderer_(kAssets, fonts_),
+          input_(game_, recorder_, renderer_) {
         Device& device = game_.device();
         renderer_.setQualityLevel(device.qualityLevel());
         device.onQualityChanged([this](int level) {
@@ -108,9 +122,13 @@ public:
         last_ = started;
 
         const auto [width, height] = fitCanvas();
-        game_.engine().setScreenSize({float(width), float(height)});
-        input_.beforeFrame(dt);
-        game_.frame(dt);
+        if (show_) {
+            showFrame(dt, width, height);
+            return;
+        }
+        input_.frame(dt, {float(width), float(height)});
+        web_.bestRun().afterFrame(recorder_);
+        if (auto best = web_.bestRun().takeWatchRequest()) watch(std::move(*best));
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
@@ -125,6 +143,10 @@ public:
     }
 
     void back() { input_.back(); }
+    // The game from its start, as a scenario (with ?record; empty otherwise).
+    std::string recording() const {
+        return recording_ ? replay::toScenarioText(recorder_.wholeGame()) : std::string();
+    }
     Downloader& downloader() { return *game_.engine().services().downloader; }
     std::string probe() { return probe_.describe(game_.engine(), renderer_.layout()); }
     void resetTimings() { probe_.resetTimings(); }
@@ -133,6 +155,45 @@ private:
     struct Size {
         int width, height;
     };
+
+    // The best run on the page instead of the game, which stands still and silent until the
+    // viewer leaves with the back key or the close button.
+    void watch(replay::Recording best) {
+        input_.letGo();
+        auto show = std::make_unique<sdl::ReplayShow>(std::move(best), kAssets, fonts_,
+                                                      game_.device().qualityLevel());
+        std::string error;
+        if (!show->open(error)) {
+            Log::write("replay", "the best run cannot be shown: " + error);
+            return;
+        }
+        Log::write("replay", "showing the best run");
+        game_.setSilenced(true);
+        show_ = std::move(show);
+        input_.setViewer(WebInput::Viewer{[this] { leaveShow(); },
+                                          [this](Vec2 pixels) {
+                                              if (show_ && show_->hitsClose(pixels, showScreen_))
+                                                  leaveShow();
+                                          }});
+    }
+
+    // Between frames: the replay goes at the next one.
+    void leaveShow() { leaving_ = true; }
+
+    void showFrame(double dt, int width, int height) {
+        if (leaving_) {
+            leaving_ = false;
+            input_.setViewer(std::nullopt);
+            show_.reset();
+            game_.setSilenced(false);
+            resumed_ = true;
+            Log::write("replay", "back from the best run");
+            return;
+        }
+        showScreen_ = {float(width), float(height)};
+        show_->advance(dt);
+        show_->draw(width, height);
+    }
 
     // The drawing buffer follows the canvas's CSS size (rotation and resizing included) times
     // the pixel ratio (pixel_ratio.h).
@@ -173,12 +234,18 @@ private:
 
     WebGame web_;
     game::Game& game_ = web_.game();
+    replay::Recorder recorder_;
+    bool recording_ = drift_page_records() != 0;
+    std::vector<std::filesystem::path> fonts_;
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;
     PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
     double last_ = 0;
     bool resumed_ = false;
+    std::unique_ptr<sdl::ReplayShow> show_;
+    Vec2 showScreen_{};
+    bool leaving_ = false;
 };
 
 std::unique_ptr<WebFrontEnd> frontEnd;
@@ -229,6 +296,13 @@ int run() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void drift_back() {
     if (platform::web::frontEnd) platform::web::frontEnd->back();
+}
+
+// The game so far as a scenario `runner sim` plays (with ?record in the address; else empty).
+EMSCRIPTEN_KEEPALIVE const char* drift_recording() {
+    static std::string text;
+    text = platform::web::frontEnd ? platform::web::frontEnd->recording() : "";
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* drift_probe() {
