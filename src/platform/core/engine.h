@@ -52,7 +52,7 @@ struct Services {
     Device* device = nullptr;
     Audio* audio = nullptr;
     Settings* settings = nullptr;
-    Replays* replays = nullptr;  // never null in a Game: NoReplays where nothing is kept
+    Replays* replays = nullptr;    // never null in a Game: NoReplays where nothing is kept
     std::filesystem::path assets;  // the game's data folder (texts); empty when there is none
 };
 

@@ -119,8 +119,8 @@ public:
         engine_.setScreenSize(scenario_.screen.value_or(kScreen));
         // A recording plays with the videos' network as the front end had it.
         if (scenario_.recordedBy)
-            replayer_.emplace(app_.game(), app_.ads(), setup_.seed.value_or(scenario_.seed.value_or(1)),
-                              scenario_.resume);
+            replayer_.emplace(app_.game(), app_.ads(),
+                              setup_.seed.value_or(scenario_.seed.value_or(1)), scenario_.resume);
         else
             app_.ads().setAllReady(scenario_.adsReady);
         app_.device().setSystemLanguage(scenario_.language.value_or(languageFromEnvironment()));

@@ -20,9 +20,9 @@ namespace platform::replay {
 class Recorder {
 public:
     struct Options {
-        std::string by;                // the front end: "window", "browser"
-        std::uint64_t seed = 1;        // the game's seed
-        bool wholeGame = false;        // keep the game from its start (else from the last opening)
+        std::string by;          // the front end: "window", "browser"
+        std::uint64_t seed = 1;  // the game's seed
+        bool wholeGame = false;  // keep the game from its start (else from the last opening)
         // Whether a lift at a point closes the video on the screen (the overlay's close button).
         std::function<bool(Vec2 at, Vec2 screen)> closesVideo;
     };
@@ -67,9 +67,9 @@ private:
     Options options_;
     InputDriver driver_;
     UiLayout noLayout_;
-    Recording kept_;              // frames and events from `base_` on
-    std::uint64_t base_ = 0;      // the first frame kept
-    std::uint64_t frames_ = 0;    // frames run since the game started
+    Recording kept_;            // frames and events from `base_` on
+    std::uint64_t base_ = 0;    // the first frame kept
+    std::uint64_t frames_ = 0;  // frames run since the game started
     Opening first_, last_;
     Vec2 pointerAfterFrame_{};
     double carry_ = 0;

@@ -33,7 +33,8 @@ struct InputEvent {
         Video,   // the video on screen ended with `video`
         Screen,  // the screen is now `at` pixels (width, height)
     };
-    std::uint64_t frame = 0;  // delivered before this frame runs (counted from the recording's start)
+    std::uint64_t frame =
+        0;  // delivered before this frame runs (counted from the recording's start)
     Kind kind = Kind::Move;
     Vec2 at{};
     bool touch = false;
@@ -44,10 +45,10 @@ struct InputEvent {
 
 // Where a recording that begins in the middle of a session picks up.
 struct Resume {
-    Time clock;              // the engine's clocks as the level began to open
+    Time clock;                    // the engine's clocks as the level began to open
     std::uint64_t levelLoads = 0;  // levels opened before (each opening draws its own course)
-    Vec2 pointer{};          // where the pointer stood
-    int steer = 0;           // the steering keys held
+    Vec2 pointer{};                // where the pointer stood
+    int steer = 0;                 // the steering keys held
 };
 
 // What a recording checks where it was made: the level after a frame, and at the end the store.

@@ -55,7 +55,8 @@ const json& member(const json& j, std::string_view key, const std::string& path)
     return j.at(key);
 }
 
-void onlyKeys(const json& j, const std::string& path, std::initializer_list<std::string_view> keys) {
+void onlyKeys(const json& j, const std::string& path,
+              std::initializer_list<std::string_view> keys) {
     if (!j.is_object()) expected(j, path, "an object");
     for (const auto& [key, value] : j.items()) {
         bool known = false;
@@ -191,8 +192,8 @@ InputEvent parseEvent(const json& j, const std::string& path, std::uint64_t fram
     if (!j.is_array() || j.size() < 2 || !j[1].is_string())
         expected(j, path, "an event [FRAME, KIND, ...]");
     InputEvent e;
-    e.frame = static_cast<std::uint64_t>(whole(j[0], childPointer(path, 0), 0,
-                                               static_cast<std::int64_t>(frames) - 1));
+    e.frame = static_cast<std::uint64_t>(
+        whole(j[0], childPointer(path, 0), 0, static_cast<std::int64_t>(frames) - 1));
     if (e.frame < after) fail(childPointer(path, 0), "the events' frames go back in time");
     const auto it = kindNames().find(j[1].get<std::string>());
     if (it == kindNames().end())
@@ -214,8 +215,8 @@ std::string number(float v) {
 }
 
 std::string writeEvent(const InputEvent& e, std::uint64_t from) {
-    std::string out = "[" + std::to_string(e.frame - from) + ", \"" +
-                      std::string(kindName(e.kind)) + "\"";
+    std::string out =
+        "[" + std::to_string(e.frame - from) + ", \"" + std::string(kindName(e.kind)) + "\"";
     switch (e.kind) {
         case InputEvent::Kind::Down:
         case InputEvent::Kind::Up:
@@ -265,9 +266,9 @@ std::vector<PrefsEntry> parsePrefs(const json& j, const std::string& path) {
                                       whole(value, at, std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max()))));
         else if (value.is_number_float())
-            out.emplace_back(key, PrefValue::ofFloat(static_cast<float>(number(
-                                      value, at, -std::numeric_limits<float>::max(),
-                                      std::numeric_limits<float>::max()))));
+            out.emplace_back(key, PrefValue::ofFloat(static_cast<float>(
+                                      number(value, at, -std::numeric_limits<float>::max(),
+                                             std::numeric_limits<float>::max()))));
         else
             expected(value, at, "a number");
     }
@@ -288,8 +289,9 @@ std::string prefsText(const std::vector<PrefsEntry>& entries, std::string_view p
 // --- the start of a recording -----------------------------------------------------------------
 
 Resume parseResumeOrThrow(const json& j, const std::string& path) {
-    onlyKeys(j, path, {"time", "unscaledTime", "deltaTime", "unscaledDeltaTime", "timeScale",
-                       "frameCount", "levelLoads", "pointer", "steer"});
+    onlyKeys(j, path,
+             {"time", "unscaledTime", "deltaTime", "unscaledDeltaTime", "timeScale", "frameCount",
+              "levelLoads", "pointer", "steer"});
     Resume r;
     const auto at = [&](std::string_view k) { return childPointer(path, k); };
     constexpr double kCenturies = 1e10;
@@ -302,8 +304,9 @@ Resume parseResumeOrThrow(const json& j, const std::string& path) {
         number(member(j, "unscaledDeltaTime", path), at("unscaledDeltaTime"), 0, 1));
     r.clock.timeScale =
         static_cast<float>(number(member(j, "timeScale", path), at("timeScale"), 0, 1e6));
-    r.clock.frameCount = static_cast<std::uint64_t>(whole(
-        member(j, "frameCount", path), at("frameCount"), 0, std::numeric_limits<std::int64_t>::max()));
+    r.clock.frameCount =
+        static_cast<std::uint64_t>(whole(member(j, "frameCount", path), at("frameCount"), 0,
+                                         std::numeric_limits<std::int64_t>::max()));
     r.levelLoads = static_cast<std::uint64_t>(whole(member(j, "levelLoads", path), at("levelLoads"),
                                                     0, std::numeric_limits<std::int32_t>::max()));
     const json& p = member(j, "pointer", path);
@@ -490,8 +493,7 @@ std::optional<Resume> parseResume(const json& j, const std::string& path, FormEr
     return guarded([&] { return parseResumeOrThrow(j, path); }, error);
 }
 
-std::optional<std::string> parseRecorded(const json& j, const std::string& path,
-                                         FormError& error) {
+std::optional<std::string> parseRecorded(const json& j, const std::string& path, FormError& error) {
     return guarded([&] { return parseRecordedOrThrow(j, path); }, error);
 }
 
@@ -502,8 +504,8 @@ std::optional<Vec2> parseScreen(const json& j, const std::string& path, FormErro
 std::string toScenarioText(const Recording& r) {
     std::string out = "{\"recorded\": {\"by\": " + json(r.by).dump() +
                       ", \"version\": " + std::to_string(kFormatVersion) + "},\n";
-    out += " \"seed\": " + std::to_string(r.seed) + ", \"level\": " + std::to_string(r.level) +
-           ",\n";
+    out +=
+        " \"seed\": " + std::to_string(r.seed) + ", \"level\": " + std::to_string(r.level) + ",\n";
     out += " \"device\": {\"language\": " + json(std::string(languageName(r.language))).dump() +
            ", \"screen\": [" + std::to_string(int(r.screen.x)) + ", " +
            std::to_string(int(r.screen.y)) + "]},\n";

@@ -44,8 +44,7 @@ std::optional<Resume> parseResume(const nlohmann::json& j, const std::string& pa
 std::optional<std::string> parseRecorded(const nlohmann::json& j, const std::string& path,
                                          FormError& error);
 // [width, height] in pixels.
-std::optional<Vec2> parseScreen(const nlohmann::json& j, const std::string& path,
-                                FormError& error);
+std::optional<Vec2> parseScreen(const nlohmann::json& j, const std::string& path, FormError& error);
 
 // A device language by name; "Unknown" (a machine whose locale names none) too.
 std::optional<SystemLanguage> deviceLanguage(std::string_view name);

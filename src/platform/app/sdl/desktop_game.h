@@ -23,7 +23,7 @@ public:
     replay::BestRunKeeper& bestRun() { return *bestRun_; }
 
 private:
-    SimulatedRewardedVideo* ads_ = nullptr;  // owned by the game
+    SimulatedRewardedVideo* ads_ = nullptr;     // owned by the game
     replay::BestRunKeeper* bestRun_ = nullptr;  // likewise
     std::unique_ptr<game::Game> game_;
 };

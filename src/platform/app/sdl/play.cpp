@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "platform/app/game/paths.h"
-#include "platform/app/replay/recorder.h"
 #include "platform/app/replay/files.h"
+#include "platform/app/replay/recorder.h"
 #include "platform/app/replay/recording_json.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
@@ -138,7 +138,6 @@ private:
         }
     }
 
-
     void key(const SDL_KeyboardEvent& k) {
         const bool down = k.type == SDL_KEYDOWN;
         switch (k.keysym.sym) {
@@ -178,7 +177,9 @@ private:
 
     void pointer(Phase phase, Vec2 p, bool touch) {
         using Kind = replay::InputEvent::Kind;
-        const Kind kind = phase == Phase::Down ? Kind::Down : phase == Phase::Up ? Kind::Up : Kind::Move;
+        const Kind kind = phase == Phase::Down ? Kind::Down
+                          : phase == Phase::Up ? Kind::Up
+                                               : Kind::Move;
         recorder_.pointer(kind, p, touch, renderer_.layout());
     }
 
@@ -335,7 +336,8 @@ private:
             Log::write("replay", "the best run cannot be shown: " + error);
             return;
         }
-        Log::write("replay", "showing the best run from window frame " + std::to_string(totals_.frames));
+        Log::write("replay",
+                   "showing the best run from window frame " + std::to_string(totals_.frames));
         game_.setSilenced(true);
         show_ = std::move(show);
     }
@@ -419,8 +421,9 @@ int writeRecording(const std::filesystem::path& file, const replay::Recording& r
         std::fprintf(stderr, "runner play: the recording cannot be written: %s\n", error.c_str());
         return 1;
     }
-    std::printf("[window] the game is recorded in %s (%llu frames); `runner sim %s` plays it again\n",
-                file.c_str(), static_cast<unsigned long long>(recording.frames()), file.c_str());
+    std::printf(
+        "[window] the game is recorded in %s (%llu frames); `runner sim %s` plays it again\n",
+        file.c_str(), static_cast<unsigned long long>(recording.frames()), file.c_str());
     return 0;
 }
 
@@ -451,12 +454,12 @@ int play(const app::Args& args) {
     Device& device = game.device();
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
-    replay::Recorder recorder(game, desktop.ads(),
-                              {"window", seed, options->record.has_value(),
-                               [&desktop](Vec2 at, Vec2 screen) {
-                                   const auto video = desktop.ads().showing();
-                                   return video && VideoOverlay(*video, screen).hitsClose(at);
-                               }});
+    replay::Recorder recorder(
+        game, desktop.ads(),
+        {"window", seed, options->record.has_value(), [&desktop](Vec2 at, Vec2 screen) {
+             const auto video = desktop.ads().showing();
+             return video && VideoOverlay(*video, screen).hitsClose(at);
+         }});
     if (!game.engine().loadLevelNow(options->level, &error)) {
         std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", options->level,
                      error.c_str());

@@ -11,8 +11,9 @@
 // slider, F11 switches full screen. The game stands still while the window is minimised or
 // unfocused. --frames N closes the window after N frames and prints what they cost; --shot keeps
 // the last of them, and the frame after each SIGUSR1 (for scripts that look at the window). The
-// course is seeded from the clock (the seed is logged; --seed N plays that course again). The diagnostic log goes to drift-runner.log in the save folder; the terminal
-// hears only what a person needs, unless --log echoes it all.
+// course is seeded from the clock (the seed is logged; --seed N plays that course again). The
+// diagnostic log goes to drift-runner.log in the save folder; the terminal hears only what a person
+// needs, unless --log echoes it all.
 #include "platform/app/commands.h"
 
 namespace platform::sdl {

@@ -18,8 +18,8 @@ replay::BestRunStorage bestRunStorage(BrowserStorage& storage) {
                 if (reading.state == StorageReading::State::Found) {
                     if (reading.text.size() <= replay::kMaxBestRunBytes)
                         return std::move(reading.text);
-                    error = "it is larger than " + std::to_string(replay::kMaxBestRunBytes) +
-                            " bytes";
+                    error =
+                        "it is larger than " + std::to_string(replay::kMaxBestRunBytes) + " bytes";
                 } else if (reading.state == StorageReading::State::Unavailable) {
                     error = "the browser keeps no storage for this page";
                 }
@@ -45,8 +45,8 @@ WebGame::WebGame(const std::filesystem::path& assetsDir, const std::filesystem::
     b.store = std::make_unique<WebPrefsStore>(std::make_unique<LocalStorage>());
     b.downloader = std::make_unique<WebDownloader>();
     ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
-    bestRun_ = game::install(b.replays,
-                             std::make_unique<replay::BestRunKeeper>(bestRunStorage(storage_)));
+    bestRun_ =
+        game::install(b.replays, std::make_unique<replay::BestRunKeeper>(bestRunStorage(storage_)));
     game_ = std::make_unique<game::Game>(game::GameSetup{assetsDir, {assetsDir / "audio"}, seed},
                                          std::move(b));
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     LocalStorage storage_;
-    SimulatedRewardedVideo* ads_ = nullptr;  // owned by the game
+    SimulatedRewardedVideo* ads_ = nullptr;     // owned by the game
     replay::BestRunKeeper* bestRun_ = nullptr;  // likewise
     std::unique_ptr<game::Game> game_;
 };

@@ -145,7 +145,9 @@ void WebInput::pointer(Phase phase, Vec2 cssPosition, bool touch) {
         return;
     }
     using Kind = replay::InputEvent::Kind;
-    const Kind kind = phase == Phase::Down ? Kind::Down : phase == Phase::Up ? Kind::Up : Kind::Move;
+    const Kind kind = phase == Phase::Down ? Kind::Down
+                      : phase == Phase::Up ? Kind::Up
+                                           : Kind::Move;
     recorder_.pointer(kind, toPixels(cssPosition), touch, renderer_.layout());
 }
 

@@ -46,7 +46,8 @@ PlayedRun playRun() {
     Vec2 screen{540, 960};
     for (int f = 0; f < 420; ++f) {
         if (f == 40) recorder.pointer(Kind::Down, {270, 80}, true, layout);
-        if (f > 40 && f < 90) recorder.pointer(Kind::Move, {270.0f + 3 * (f - 40), 80}, true, layout);
+        if (f > 40 && f < 90)
+            recorder.pointer(Kind::Move, {270.0f + 3 * (f - 40), 80}, true, layout);
         if (f == 90) recorder.pointer(Kind::Up, {420, 80}, true, layout);
         if (f == 200) recorder.back(true);
         if (f == 201) recorder.back(false);
