@@ -54,6 +54,7 @@ test("a recorded game on the page replays headless to the same end", async () =>
   state = await until(page, "the crash", (s) => item(s, "GameOver") && item(s, "WatchBestButton"),
                       90000);
   const atCrash = state.prefs;
+  await page.waitForTimeout(1500);  // the end screen fades in
   const shot = await checkedShot(page, "r1-end-screen");
   assert.ok(shot.colours >= 50, `${shot.file} is not a picture`);
 
