@@ -43,10 +43,10 @@ void Recorder::forgetBefore(std::uint64_t frame) {
     base_ = frame;
 }
 
-void Recorder::record(InputEvent e) {
+void Recorder::record(InputEvent e, const UiLayout& layout) {
     e.frame = frames_;
     kept_.events.push_back(e);
-    driver_.apply(e, noLayout_);
+    driver_.apply(e, layout);
 }
 
 void Recorder::pointer(InputEvent::Kind phase, Vec2 at, bool touch, const UiLayout& layout) {
@@ -64,32 +64,19 @@ void Recorder::pointer(InputEvent::Kind phase, Vec2 at, bool touch, const UiLayo
         e.kind = phase;
         e.touch = touch;
     }
-    e.frame = frames_;
-    kept_.events.push_back(e);
-    driver_.apply(e, layout);
+    record(e, layout);
 }
 
 void Recorder::leave(const UiLayout& layout) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Leave;
-    e.frame = frames_;
-    kept_.events.push_back(e);
-    driver_.apply(e, layout);
+    record({.kind = InputEvent::Kind::Leave}, layout);
 }
 
 void Recorder::cancel(const UiLayout& layout) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Cancel;
-    e.frame = frames_;
-    kept_.events.push_back(e);
-    driver_.apply(e, layout);
+    record({.kind = InputEvent::Kind::Cancel}, layout);
 }
 
 void Recorder::back(bool down) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Back;
-    e.down = down;
-    record(e);
+    record({.kind = InputEvent::Kind::Back, .down = down}, noLayout_);
 }
 
 // Real time in whole milliseconds, the rest carried to the next frame; a stall longer than a
@@ -103,30 +90,18 @@ double Recorder::step(double realSeconds) {
 }
 
 void Recorder::frame(double realSeconds, Vec2 screen, int steer, const UiLayout& layout) {
-    if (screen != engine_.screenSize()) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::Screen;
-        e.at = screen;
-        record(e);
-    }
-    if (steer != driver_.steer()) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::Steer;
-        e.steer = steer;
-        record(e);
-    }
+    if (screen != engine_.screenSize())
+        record({.kind = InputEvent::Kind::Screen, .at = screen}, noLayout_);
+    if (steer != driver_.steer())
+        record({.kind = InputEvent::Kind::Steer, .steer = steer}, noLayout_);
     const double seconds = step(realSeconds);
     driver_.beforeFrame(seconds, layout);
     const bool videoBefore = ads_.isShowing();
     game_.frame(seconds);
     // The video's own clock ended it in this frame: a replay ends it at the same moment.
-    if (videoBefore && !ads_.isShowing()) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::Video;
-        e.video = AdResult::Finished;
-        e.frame = frames_;
-        kept_.events.push_back(e);
-    }
+    if (videoBefore && !ads_.isShowing())
+        kept_.events.push_back(
+            {.frame = frames_, .kind = InputEvent::Kind::Video, .video = AdResult::Finished});
     ++frames_;
     pointerAfterFrame_ = engine_.input().pointerPosition();
     if (engine_.levelIndex() != level_) {

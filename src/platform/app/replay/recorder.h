@@ -55,7 +55,7 @@ private:
         std::vector<PrefsEntry> prefs;
     };
 
-    void record(InputEvent e);
+    void record(InputEvent e, const UiLayout& layout);
     void opening(int level, std::uint64_t loads);
     double step(double realSeconds);
     Recording from(const Opening& start) const;
