@@ -38,7 +38,7 @@ function replay(file) {
 function replayClose(state) {
   const [w, h] = state.screen;
   const scale = Math.min(w / 540, h / 960);
-  return { x: (w / 2 + 206 * scale) / state.pixelRatio, y: (174 * scale) / state.pixelRatio };
+  return { x: (50 * scale) / state.pixelRatio, y: (54 * scale) / state.pixelRatio };
 }
 
 test("a recorded game on the page replays headless to the same end", async () => {

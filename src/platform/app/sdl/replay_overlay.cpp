@@ -40,18 +40,19 @@ ReplayOverlay::ReplayOverlay(const std::string& badge, Vec2 screen) {
         items_.push_back({&e, nullptr, layout.resolve({0, 0, screen.x, screen.y}, scale), scale});
         return items_.back().rect;
     };
-    // Below the score, the coins and the pause button, above the end screen's title: in the sky,
-    // clear of the course.
-    const Vec2 top{0.5f, 1};
-    add(Panel{{0.6f, 0.1f, 0.16f, 0.88f}, 24}, {top, top, {-250, -196}, {130, -148}});
+    // The close button where the pause button is (a replay is not paused by the viewer), the
+    // badge under it: clear of the score, the end screen's title, the missions' banner, the
+    // runner and the slider.
+    const Vec2 topLeft{0, 1};
+    add(Panel{{0.6f, 0.1f, 0.16f, 0.88f}, 22}, {topLeft, topLeft, {12, -142}, {152, -98}});
     Label text;
     text.text = badge;
-    text.fontSize = 24;
-    add(text, {top, top, {-242, -196}, {122, -148}});
+    text.fontSize = 20;
+    add(text, {topLeft, topLeft, {14, -142}, {150, -98}});
     Button close;
     close.label = "\u00d7";  // a cross: the same in every language
     close.color = {0.2f, 0.2f, 0.26f, 0.92f};
-    close_ = add(close, {top, top, {166, -208}, {246, -140}});
+    close_ = add(close, {topLeft, topLeft, {16, -88}, {84, -20}});
 }
 
 std::string replayBadgeText(const std::filesystem::path& assets, SystemLanguage language) {
