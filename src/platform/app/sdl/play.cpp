@@ -303,7 +303,7 @@ private:
         if (auto best = desktop_.bestRun().takeWatchRequest()) watch(std::move(*best));
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
-            const VideoOverlay overlay(*video, pixels);
+            const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
         }
         show(w, h);
