@@ -45,7 +45,7 @@ void ReplayShow::draw(int width, int height) {
     renderer_.render(app_.game->engine(), width, height);
     const Vec2 screen{float(width), float(height)};
     if (const auto video = app_.ads->showing()) {
-        const VideoOverlay overlay(*video, screen);
+        const VideoOverlay overlay(*video, screen, &app_.game->engine());
         renderer_.renderOverlay(overlay.items(), width, height);
     }
     const ReplayOverlay overlay(badge_, screen);
