@@ -115,6 +115,7 @@ Renderer::Renderer(const std::filesystem::path& assetsFolder,
         Log::write("render",
                    "no font could be loaded; labels are drawn in the plain built-in face");
     copy_.build("(copy)", shaders::kFullscreenVertex, shaders::kCopyFragment);
+    smooth_.build("(smooth)", shaders::kFullscreenVertex, shaders::kSmoothFragment);
     distortion_.build("Hidden/Distortion", shaders::kFullscreenVertex,
                       shaders::kDistortionFragment);
     glGenVertexArrays(1, &emptyVao_);
@@ -126,8 +127,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::setQualityLevel(int level) {
-    quality_ = qualityProfile(level);
+    level_ = level;
+    quality_ = qualityProfile(level, scales_);
     scene_.setQuality(quality_);
+}
+
+void Renderer::setResolutionScales(const ResolutionScales& scales) {
+    scales_ = scales;
+    setQualityLevel(level_);
 }
 
 void Renderer::fullscreen(GlProgram& program) {
@@ -148,23 +155,23 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const bool direct = depthBitsOf(framebuffer) >= 16 && quality_.resolutionScale == 1 &&
-                        quality_.samples <= 1 && quality_.vignette <= 0;
+    const PictureSize scene = scenePictureSize(width, height, quality_.resolution, adaptive_);
+    const bool scaled = scene.width != width || scene.height != height;
+    const bool direct = !scaled && quality_.antialias != Antialias::Always &&
+                        quality_.vignette <= 0 && depthBitsOf(framebuffer) >= 16;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
-        const int w = std::max(1, int(std::lround(width * quality_.resolutionScale)));
-        const int h = std::max(1, int(std::lround(height * quality_.resolutionScale)));
-        picture_.ensure(w, h, quality_.samples, true);
-        drawCameras(engine, {picture_.drawFramebuffer(), w, h, &picture_}, time);
-        picture_.resolve();
-        copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+        picture_.ensure(scene.width, scene.height, true);
+        drawCameras(engine, {picture_.framebuffer(), scene.width, scene.height, &picture_}, time);
+        present(scene, width, height, framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
+    stats_.scene = scene;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
@@ -218,8 +225,7 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
     int next = 0;
     for (const auto& script : view.object->scripts()) {
         if (!script->enabled() || !script->started()) continue;
-        if (surface.target) surface.target->resolve();
-        effectTargets_[next].ensure(surface.width, surface.height, 1, false);
+        effectTargets_[next].ensure(surface.width, surface.height, false);
         Effect effect(*this, *current, images[next], time);
         script->onRenderImage(effect);
         if (effect.filled()) {
@@ -235,13 +241,46 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
 }
 
 GLuint Renderer::snapshot(const Surface& surface) {
-    snapshot_.ensure(surface.width, surface.height, 1, false);
+    snapshot_.ensure(surface.width, surface.height, false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_.framebuffer());
     glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     return snapshot_.texture();
+}
+
+// Smoothing works on the picture's own pixels, before it is spread: a quarter of the work at half
+// the screen's size, and the filter's edges are the ones the scene drew.
+void Renderer::present(const PictureSize& scene, int width, int height, GLuint framebuffer) {
+    const bool scaled = scene.width != width || scene.height != height;
+    const bool smoothed = quality_.antialias == Antialias::Always ||
+                          (quality_.antialias == Antialias::WhenScaled && scaled);
+    if (!smoothed) {
+        copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+    } else if (!scaled) {
+        smooth(picture_, framebuffer, width, height, quality_.vignette);
+    } else {
+        smoothed_.ensure(scene.width, scene.height, false);
+        smooth(picture_, smoothed_.framebuffer(), scene.width, scene.height, quality_.vignette);
+        copy(smoothed_.texture(), framebuffer, width, height, 0);
+    }
+}
+
+void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
+                      float vignette) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.texture());
+    smooth_.use();
+    glUniform1i(smooth_.uniform("uMainTex"), 0);
+    glUniform2f(smooth_.uniform("uTexel"), 1.0f / float(from.width()), 1.0f / float(from.height()));
+    glUniform1f(smooth_.uniform("uVignette"), vignette);
+    fullscreen(smooth_);
 }
 
 void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette) {
