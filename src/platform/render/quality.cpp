@@ -9,11 +9,11 @@ QualityProfile qualityProfile(int level, const ResolutionScales& scales) {
     const ResolutionScale scale = scales[static_cast<std::size_t>(level)];
     switch (level) {
         case 0:
-            return {kQualityNames[0], scale, Antialias::Off, false, 0, 0.35f, false, 0, false};
+            return {kQualityNames[0], scale, false, false, 0, 0.35f, false, 0, false};
         case 1:
-            return {kQualityNames[1], scale, Antialias::WhenScaled, false, 0, 0.6f, true, 1024, false};
+            return {kQualityNames[1], scale, false, false, 0, 0.6f, true, 1024, false};
         default:
-            return {kQualityNames[2], scale, Antialias::Always, true, 0.35f, 1, true, 2048, true};
+            return {kQualityNames[2], scale, true, true, 0.35f, 1, true, 2048, true};
     }
 }
 

@@ -6,18 +6,12 @@
 
 namespace platform::render {
 
-// A filter over the finished 3D picture that smooths its edges (no multisampling: a software
-// renderer pays for every sample, and resolving it stalls the frame).
-enum class Antialias {
-    Off,
-    WhenScaled,  // only when the picture is smaller than the screen, so spread edges stay clean
-    Always,
-};
-
 struct QualityProfile {
     std::string_view name;
     ResolutionScale resolution;     // of the 3D picture; the UI is always drawn at full size
-    Antialias antialias = Antialias::Off;
+    // Edges of the 3D picture smoothed by a filter over it (no multisampling: a software renderer
+    // pays for every sample, and resolving them stalls the frame).
+    bool smoothEdges = false;
     bool perPixelLighting = false;  // light worked out per pixel, with the sun's highlights
     float vignette = 0;             // darkening towards the corners
     float meshDetail = 1;           // segments of round shapes

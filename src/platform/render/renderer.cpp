@@ -157,8 +157,8 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const PictureSize scene = scenePictureSize(width, height, quality_.resolution, adaptive_);
     const bool scaled = scene.width != width || scene.height != height;
-    const bool direct = !scaled && quality_.antialias != Antialias::Always &&
-                        quality_.vignette <= 0 && depthBitsOf(framebuffer) >= 16;
+    const bool direct = !scaled && !quality_.smoothEdges && quality_.vignette <= 0 &&
+                        depthBitsOf(framebuffer) >= 16;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
@@ -250,21 +250,32 @@ GLuint Renderer::snapshot(const Surface& surface) {
     return snapshot_.texture();
 }
 
-// Smoothing works on the picture's own pixels, before it is spread: a quarter of the work at half
-// the screen's size, and the filter's edges are the ones the scene drew.
+// The picture's edges are smoothed at its own size, before it is spread: a quarter of the work at
+// half the screen's size. The spreading is a filtered blit, which needs no pass of its own.
 void Renderer::present(const PictureSize& scene, int width, int height, GLuint framebuffer) {
     const bool scaled = scene.width != width || scene.height != height;
-    const bool smoothed = quality_.antialias == Antialias::Always ||
-                          (quality_.antialias == Antialias::WhenScaled && scaled);
-    if (!smoothed) {
-        copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
-    } else if (!scaled) {
-        smooth(picture_, framebuffer, width, height, quality_.vignette);
-    } else {
-        smoothed_.ensure(scene.width, scene.height, false);
-        smooth(picture_, smoothed_.framebuffer(), scene.width, scene.height, quality_.vignette);
-        copy(smoothed_.texture(), framebuffer, width, height, 0);
+    if (!scaled) {  // the same size, but smoothed or darkened on its way
+        if (quality_.smoothEdges)
+            smooth(picture_, framebuffer, width, height, quality_.vignette);
+        else
+            copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+        return;
     }
+    const RenderTarget* spread = &picture_;
+    if (quality_.smoothEdges || quality_.vignette > 0) {
+        finished_.ensure(scene.width, scene.height, false);
+        if (quality_.smoothEdges)
+            smooth(picture_, finished_.framebuffer(), scene.width, scene.height, quality_.vignette);
+        else
+            copy(picture_.texture(), finished_.framebuffer(), scene.width, scene.height,
+                 quality_.vignette);
+        spread = &finished_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, spread->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, spread->width(), spread->height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
@@ -278,7 +289,6 @@ void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, i
     glBindTexture(GL_TEXTURE_2D, from.texture());
     smooth_.use();
     glUniform1i(smooth_.uniform("uMainTex"), 0);
-    glUniform2f(smooth_.uniform("uTexel"), 1.0f / float(from.width()), 1.0f / float(from.height()));
     glUniform1f(smooth_.uniform("uVignette"), vignette);
     fullscreen(smooth_);
 }

@@ -83,7 +83,7 @@ private:
     void drawCameras(Engine& engine, const Surface& surface, float time);
     void runEffects(CameraView& view, const Surface& surface, float time);
     GLuint snapshot(const Surface& surface);
-    // The 3D picture onto the output, smoothed and spread over it as the quality asks.
+    // The 3D picture onto the output, smoothed, darkened and spread over it as the quality asks.
     void present(const PictureSize& scene, int width, int height, GLuint framebuffer);
     void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
     void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
@@ -103,7 +103,7 @@ private:
     float adaptive_ = 1;
     GlProgram copy_, smooth_, distortion_;
     GLuint emptyVao_ = 0;
-    RenderTarget picture_, smoothed_, snapshot_, effectTargets_[2];
+    RenderTarget picture_, finished_, snapshot_, effectTargets_[2];
     FrameStats stats_;
     std::set<std::string> warned_;
     GLint windowDepthBits_ = -1;  // not asked yet

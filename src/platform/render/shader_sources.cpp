@@ -358,39 +358,33 @@ void main() {
 }
 )";
 
-// Four taps between the corner pixels give the brightness around the pixel; their differences
-// point across the edge, and two pairs of taps along it (as far as the edge is long, at most
-// eight pixels) blend it. Where the wider pair would bring in what is not of this edge (its
-// brightness outside the range around the pixel), the nearer pair alone is used.
+// Where the brightness steps (the four neighbours differ from the pixel by more than a little),
+// the pixel is blended with its two neighbours along the step, so a staircase edge becomes a soft
+// line; flat areas and gentle shading keep their own pixel, so textures stay crisp. Five
+// unfiltered reads: a software renderer pays for every tap, and for its filtering.
 const std::string_view kSmoothFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
-uniform vec2 uTexel;
 uniform float uVignette;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 centre = texture(uMainTex, vUv).rgb;
-    float nw = luma(texture(uMainTex, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float ne = luma(texture(uMainTex, vUv + vec2(0.5, -0.5) * uTexel).rgb);
-    float sw = luma(texture(uMainTex, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float se = luma(texture(uMainTex, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-    float m = luma(centre);
-    float lo = min(m, min(min(nw, ne), min(sw, se)));
-    float hi = max(m, max(max(nw, ne), max(sw, se)));
-    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
-    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 nearPair = 0.5 * (texture(uMainTex, vUv - dir * (1.0 / 6.0)).rgb +
-                           texture(uMainTex, vUv + dir * (1.0 / 6.0)).rgb);
-    vec3 widePair = 0.5 * nearPair + 0.25 * (texture(uMainTex, vUv - dir * 0.5).rgb +
-                                             texture(uMainTex, vUv + dir * 0.5).rgb);
-    float w = luma(widePair);
-    vec3 c = (w < lo || w > hi) ? nearPair : widePair;
-    // Flat areas keep their own pixel, so textures and text in the world stay crisp.
-    c = (hi - lo < max(0.05, hi * 0.125)) ? centre : c;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uMainTex, 0) - 1;
+    vec3 centre = texelFetch(uMainTex, p, 0).rgb;
+    vec3 n = texelFetch(uMainTex, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(uMainTex, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uMainTex, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(uMainTex, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = luma(centre), ln = luma(n), ls = luma(s), le = luma(e), lw = luma(w);
+    float lo = min(m, min(min(ln, ls), min(le, lw)));
+    float hi = max(m, max(max(ln, ls), max(le, lw)));
+    // A step across the rows (north and south differ) is an edge along them: blend east and west.
+    bool alongRows = abs(ln - ls) >= abs(le - lw);
+    vec3 along = alongRows ? 0.5 * (e + w) : 0.5 * (n + s);
+    float edge = step(max(0.05, hi * 0.125), hi - lo);
+    vec3 c = mix(centre, along, 0.5 * edge);
     vec2 q = vUv - 0.5;
     c *= 1.0 - uVignette * dot(q, q) * 1.6;
     fragColor = vec4(c, 1.0);

@@ -26,7 +26,7 @@ extern const std::string_view kSkyStarsFragment;
 extern const std::string_view kDistortionFragment;
 extern const std::string_view kCopyFragment;  // the picture onto the screen, with the vignette
 // The same with its edges smoothed: where the brightness steps, the picture is blurred along the
-// step, not across it (uTexel: the size of one of its pixels).
+// step, not across it. Drawn at the picture's own size.
 extern const std::string_view kSmoothFragment;
 
 extern const std::string_view kUiVertex;
