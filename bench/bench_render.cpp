@@ -120,10 +120,10 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         state.counters["render_cpu_ms"] = cpu / n;
         state.counters["draw_calls"] = draws / n;
         state.counters["triangles"] = triangles / n;
-        const auto scene = renderer.stats().scene;
+        const auto world = renderer.stats().world;
         state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(width) + "x" +
-                       std::to_string(height) + " (world " + std::to_string(scene.width) + "x" +
-                       std::to_string(scene.height) + "), " + context->description());
+                       std::to_string(height) + " (world " + std::to_string(world.width) + "x" +
+                       std::to_string(world.height) + "), " + context->description());
     }
     fs::remove_all(save);
 }

@@ -155,23 +155,23 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const PictureSize scene = scenePictureSize(width, height, quality_.resolution, adaptive_);
-    const bool scaled = scene.width != width || scene.height != height;
+    const PictureSize world = scenePictureSize(width, height, quality_.resolution, adaptive_);
+    const bool scaled = world.width != width || world.height != height;
     const bool direct = !scaled && !quality_.smoothEdges && quality_.vignette <= 0 &&
                         depthBitsOf(framebuffer) >= 16;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
-        picture_.ensure(scene.width, scene.height, true);
-        drawCameras(engine, {picture_.framebuffer(), scene.width, scene.height, &picture_}, time);
-        present(scene, width, height, framebuffer);
+        picture_.ensure(world.width, world.height, true);
+        drawCameras(engine, {picture_.framebuffer(), world.width, world.height, &picture_}, time);
+        present(world, width, height, framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
-    stats_.scene = scene;
+    stats_.world = world;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
@@ -252,8 +252,8 @@ GLuint Renderer::snapshot(const Surface& surface) {
 
 // The picture's edges are smoothed at its own size, before it is spread: a quarter of the work at
 // half the screen's size. The spreading is a filtered blit, which needs no pass of its own.
-void Renderer::present(const PictureSize& scene, int width, int height, GLuint framebuffer) {
-    const bool scaled = scene.width != width || scene.height != height;
+void Renderer::present(const PictureSize& world, int width, int height, GLuint framebuffer) {
+    const bool scaled = world.width != width || world.height != height;
     if (!scaled) {  // the same size, but smoothed or darkened on its way
         if (quality_.smoothEdges)
             smooth(picture_, framebuffer, width, height, quality_.vignette);
@@ -263,11 +263,11 @@ void Renderer::present(const PictureSize& scene, int width, int height, GLuint f
     }
     const RenderTarget* spread = &picture_;
     if (quality_.smoothEdges || quality_.vignette > 0) {
-        finished_.ensure(scene.width, scene.height, false);
+        finished_.ensure(world.width, world.height, false);
         if (quality_.smoothEdges)
-            smooth(picture_, finished_.framebuffer(), scene.width, scene.height, quality_.vignette);
+            smooth(picture_, finished_.framebuffer(), world.width, world.height, quality_.vignette);
         else
-            copy(picture_.texture(), finished_.framebuffer(), scene.width, scene.height,
+            copy(picture_.texture(), finished_.framebuffer(), world.width, world.height,
                  quality_.vignette);
         spread = &finished_;
     }

@@ -26,7 +26,7 @@ struct FrameStats {
     int drawCalls = 0;
     long triangles = 0;
     double cpuMilliseconds = 0;  // spent in render(), issuing the frame
-    PictureSize scene;           // the 3D picture's size (the screen's when drawn straight in)
+    PictureSize world;           // the 3D picture's size (the screen's when drawn straight in)
 };
 
 // The fonts the UI draws with, in order of preference, found in `fontFolders` (the build's
@@ -84,7 +84,7 @@ private:
     void runEffects(CameraView& view, const Surface& surface, float time);
     GLuint snapshot(const Surface& surface);
     // The 3D picture onto the output, smoothed, darkened and spread over it as the quality asks.
-    void present(const PictureSize& scene, int width, int height, GLuint framebuffer);
+    void present(const PictureSize& world, int width, int height, GLuint framebuffer);
     void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
     void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                 float vignette);

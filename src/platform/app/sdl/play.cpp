@@ -309,12 +309,12 @@ private:
 
     void report() const {
         const double n = double(totals_.frames);
-        const render::PictureSize scene = renderer_.stats().scene;
+        const render::PictureSize world = renderer_.stats().world;
         std::printf(
             "[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
             "per frame; the last drew the world at %dx%d\n",
             totals_.frames, n / std::max(totals_.frameSeconds, 1e-9), double(totals_.drawCalls) / n,
-            totals_.renderMs / n, scene.width, scene.height);
+            totals_.renderMs / n, world.width, world.height);
     }
 
     const PlayOptions& options_;

@@ -275,8 +275,8 @@ int shot(const app::Args& args) {
         "[shot] level %d after %.2f game s: %dx%d %s (the world at %dx%d), %d draw calls, %.1f ms "
         "to render -> %s\n",
         *level, game.engine().time().time, size.width, size.height,
-        std::string(renderer.quality().name).c_str(), renderer.stats().scene.width,
-        renderer.stats().scene.height, renderer.stats().drawCalls,
+        std::string(renderer.quality().name).c_str(), renderer.stats().world.width,
+        renderer.stats().world.height, renderer.stats().drawCalls,
         renderer.stats().cpuMilliseconds, out->c_str());
     return 0;
 }

@@ -119,7 +119,7 @@ public:
             renderer_.renderOverlay(overlay.items(), width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
-        probe_.setScene(renderer_.stats().scene);
+        probe_.setWorld(renderer_.stats().world);
         if (probe_.frames() == 1) {
             Log::write("web", "first frame drawn " + std::to_string(int(emscripten_get_now())) +
                                   " ms after the page began loading");

@@ -18,7 +18,7 @@ public:
     long frames() const { return frames_; }
     void setPixelRatio(double drawn, double device) { ratio_ = drawn, deviceRatio_ = device; }
     // The size the last frame drew the 3D world at (the UI is drawn at the screen's).
-    void setScene(render::PictureSize scene) { scene_ = scene; }
+    void setWorld(render::PictureSize world) { world_ = world; }
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
 
@@ -32,7 +32,7 @@ private:
     long frames_ = 0;
     Timings timed_;
     double ratio_ = 1, deviceRatio_ = 1;
-    render::PictureSize scene_;
+    render::PictureSize world_;
 };
 
 }  // namespace platform::web
