@@ -1,9 +1,10 @@
 // The renderer on a level as the player sees it: frames of play and drawing at 540x960 (or the
 // size DRIFT_RENDER_SIZE=WxH names, 1080x1920 for a phone's screen), offscreen on whatever OpenGL
-// ES the machine has (Mesa's software renderer on a server), with the shipped settings' 3D scale. Reports frames
-// per second (drawing finished, as a window would wait for it), the renderer's own CPU time and
-// draw calls per frame, for each quality level. BM_RenderFlightFrame does the same with the runner
-// in a turbo flight from the first frame (speed lines, flyer and flight view on screen).
+// ES the machine has (Mesa's software renderer on a server), with the shipped settings' 3D scale.
+// Reports frames per second (drawing finished, as a window would wait for it), the renderer's own
+// CPU time and draw calls per frame, for each quality level. BM_RenderFlightFrame does the same
+// with the runner in a turbo flight from the first frame (speed lines, flyer and flight view on
+// screen).
 //
 //   DRIFT_ASSETS=DIR picks the assets (default: the game's own; the render tests' course when the
 //   game has no level 1 yet). DRIFT_BENCH_LEVEL=N picks the level (default 1, or 0 for the course).
@@ -41,8 +42,7 @@ bool readSize(Setup& s) {
     if (!text) return true;
     char end = 0;
     int w = 0, h = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &end) != 2 || w < 16 || h < 16 || w > 8192 ||
-        h > 8192)
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &end) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
         return false;
     s.width = w;
     s.height = h;

@@ -8,7 +8,7 @@ namespace platform::render {
 
 struct QualityProfile {
     std::string_view name;
-    ResolutionScale resolution;     // of the 3D picture; the UI is always drawn at full size
+    ResolutionScale resolution;  // of the 3D picture; the UI is always drawn at full size
     // Edges of the 3D picture smoothed by a filter over it (no multisampling: a software renderer
     // pays for every sample, and resolving them stalls the frame).
     bool smoothEdges = false;
@@ -22,7 +22,6 @@ struct QualityProfile {
 
 // Levels outside the known ones are clamped to the nearest. The 3D picture's size comes from
 // `scales` (the settings').
-QualityProfile qualityProfile(int level,
-                              const ResolutionScales& scales = kDefaultResolutionScales);
+QualityProfile qualityProfile(int level, const ResolutionScales& scales = kDefaultResolutionScales);
 
 }  // namespace platform::render

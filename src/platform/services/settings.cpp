@@ -174,11 +174,13 @@ void Settings::readFile(const std::filesystem::path& path, bool isDefaults) {
 // Each quality named is read on its own: a bad entry (logged) leaves that quality as it was.
 void Settings::readResolution(const std::filesystem::path& path, const json& value) {
     if (!value.is_object()) {
-        logBadKey(path, kResolutionKey,
-                  "must be an object of qualities, not " + value.dump(), "the sizes before");
+        logBadKey(path, kResolutionKey, "must be an object of qualities, not " + value.dump(),
+                  "the sizes before");
         return;
     }
-    for (const auto& [name, entry] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& name = item.key();
+        const json& entry = item.value();
         const auto level = qualityIndex(name);
         const auto problem = [&](const std::string& what) {
             logSettings(path.string() + ": \"" + kResolutionKey + "\" \"" + name + "\" " + what +

@@ -1,7 +1,8 @@
 #pragma once
 // The game-wide settings that live outside the levels: the rewarded-video service's game id, its
-// test mode, the graphics quality level and the size each quality draws its 3D picture at. The shipped assets/settings.json holds the defaults;
-// the player's <saveDir>/settings.json overrides them key by key.
+// test mode, the graphics quality level and the size each quality draws its 3D picture at. The
+// shipped assets/settings.json holds the defaults; the player's <saveDir>/settings.json overrides
+// them key by key.
 //
 // A bad file or key is logged (naming the file and what is wrong) and the defaults stand in for
 // what is bad. Loading never writes: the player's file is rewritten only when a setting changes,

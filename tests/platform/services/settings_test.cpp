@@ -72,9 +72,9 @@ TEST_F(SettingsTest, EachQualitysWorldSizeIsReadOnItsOwnAndABadOneKeepsItsSize) 
     EXPECT_TRUE(Log::contains("\"High\" needs a \"scale\" from 0.1 to 1"));
     EXPECT_TRUE(Log::contains("\"Ultra\" is not one of Low, Medium, High"));
 
-    for (const char* bad : {R"("big")", R"({"Medium": {"scale": 0.5, "atLeast": -1}})",
-                            R"({"Medium": {"scale": 0.5, "atLeast": 1.5}})",
-                            R"({"Medium": 0.5})"}) {
+    for (const char* bad :
+         {R"("big")", R"({"Medium": {"scale": 0.5, "atLeast": -1}})",
+          R"({"Medium": {"scale": 0.5, "atLeast": 1.5}})", R"({"Medium": 0.5})"}) {
         Log::clear();
         writeText(userFile, std::string(R"({"resolution": )") + bad + "}");
         EXPECT_EQ(load().resolutionScales()[1], (ResolutionScale{0.7f, 600})) << bad;

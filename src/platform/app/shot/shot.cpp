@@ -276,8 +276,8 @@ int shot(const app::Args& args) {
         "to render -> %s\n",
         *level, game.engine().time().time, size.width, size.height,
         std::string(renderer.quality().name).c_str(), renderer.stats().world.width,
-        renderer.stats().world.height, renderer.stats().drawCalls,
-        renderer.stats().cpuMilliseconds, out->c_str());
+        renderer.stats().world.height, renderer.stats().drawCalls, renderer.stats().cpuMilliseconds,
+        out->c_str());
     return 0;
 }
 

@@ -145,7 +145,8 @@ private:
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
         const double device = emscripten_get_device_pixel_ratio();
-        const double ratio = std::max(1.0, ratioLimit_ > 0 ? std::min(ratioLimit_, device) : device);
+        const double ratio =
+            std::max(1.0, ratioLimit_ > 0 ? std::min(ratioLimit_, device) : device);
         probe_.setPixelRatio(ratio, device);
         const int width = std::max(1, int(std::lround(cssWidth * ratio)));
         const int height = std::max(1, int(std::lround(cssHeight * ratio)));
