@@ -78,6 +78,35 @@ TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
     EXPECT_EQ(crate->placed.size(), 3u);             // at 0.5, 1.0 and 1.5 s after the start
 }
 
+// A flight-paced spawner counts down as much faster in a turbo flight as the flight goes (a
+// twentieth more, for the longer frame steps), so copies keep their spacing along the course;
+// on foot, or without the flag, it keeps its delay. A "fly" no branch knows stops it with the
+// runner.
+struct FlightCase {
+    const char* what;
+    bool paced;
+    int fly;
+    std::size_t copies;  // in 10 s with a delay of 1 s
+};
+
+class FlightPacedTest : public SpawnerTest, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(FlightPacedTest, CountsDownAtThePaceOfTheFlight) {
+    const FlightCase c = GetParam();
+    prefs().setInt(keys::fly, c.fly);
+    attach<run::Spawner2>(line(),
+                          {{"cars", fiveCrates()}, {"delayTimer", 1.0f}, {"flightPaced", c.paced}});
+    for (int i = 0; i < 1280; ++i) engine.frame(1.0 / 128);  // 10 s
+    EXPECT_EQ(crate->placed.size(), c.copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawners, FlightPacedTest,
+                         ::testing::Values(FlightCase{"OnFoot", true, 0, 10},
+                                           FlightCase{"InAFlight", true, 1, 23},
+                                           FlightCase{"NotPaced", false, 1, 10},
+                                           FlightCase{"FlyUnknown", true, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
     // Slots 1 to 4 are empty.
     attach<run::Spawner2>(line(), {{"cars", {crate, nullptr}}, {"delayTimer", 100}});
@@ -148,12 +177,14 @@ TEST_F(SpawnerTest, MovingSpawnersNewIntervalTakesEffectAtItsNextSpawn) {
 }
 
 // The moving spawner as the level builds it: the rhythm, the mover and the spawning on one
-// object, before and after the switch at 20 s.
+// object, before and after the switch at 20 s, and in a turbo flight, where it keeps its lead
+// over the runner (2.3 times as fast, as the runner flies).
 struct RhythmCase {
     const char* when;
     double from, to;  // game seconds
-    float pace;       // units per game second
-    float interval;   // game seconds between copies
+    int fly;
+    float pace;      // units per game second
+    float interval;  // game seconds between copies
     const char* logLine;
 };
 
@@ -172,6 +203,7 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     attach<run::spanwerchanging>(o);
     attach<run::spawnmoving>(o);
     attach<run::spawnspawning>(o, "spawnspawning").cars = fiveCrates();
+    engine.prefs().setInt(keys::fly, c.fly);
     runTo(c.from);
     const float z0 = o.transform().position().z;
     const double t0 = engine.time().time;
@@ -192,12 +224,14 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     EXPECT_EQ(lines.back(), std::string("[spawnspawning] ") + c.logLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
-                         ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 10, 0.34f,
-                                                      "aaaaaaaaaaaaaa0.34"},
-                                           RhythmCase{"AfterTwentySeconds", 20.5, 40, 3.984f, 0.85f,
-                                                      "aaaaaaaaaaaaaa0.85"}),
-                         [](const auto& info) { return std::string(info.param.when); });
+INSTANTIATE_TEST_SUITE_P(
+    Rhythm, RhythmTest,
+    ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 0, 10, 0.34f, "aaaaaaaaaaaaaa0.34"},
+                      RhythmCase{"AfterTwentySeconds", 20.5, 40, 0, 3.984f, 0.85f,
+                                 "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"InAFlight", 20.5, 40, 1, 9.1632f, 0.85f, "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"FlyUnknown", 20.5, 40, 3, 0, 0.85f, "aaaaaaaaaaaaaa0.85"}),
+    [](const auto& info) { return std::string(info.param.when); });
 
 class CleanUpTest : public testing_support::Fixture {};
 
