@@ -72,6 +72,11 @@ EM_JS(void, drift_page_unlock_audio, (), {
     };
 });
 
+// The screen stays awake while a run goes on (page/phone.js: the Screen Wake Lock).
+EM_JS(void, drift_page_keep_awake, (int on), {
+    if (window.driftPhone) window.driftPhone.keepAwake(on != 0);
+});
+
 EM_JS(void, drift_page_failed, (const char* why), {
     if (typeof window.driftPageFailed == "function") window.driftPageFailed(UTF8ToString(why));
 });
@@ -89,7 +94,10 @@ public:
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
-        game_.engine().onLevelLoaded([this](int) { pixelRatio_.remeasure(); });
+        game_.engine().onLevelLoaded([this](int) {
+            pixelRatio_.remeasure();
+            runLevel_ = game_.engine().findByName("Runner") != nullptr;
+        });
     }
 
     ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
@@ -111,6 +119,7 @@ public:
         game_.engine().setScreenSize({float(width), float(height)});
         input_.beforeFrame(dt);
         game_.frame(dt);
+        keepAwakeWhilePlaying();
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
@@ -125,6 +134,20 @@ public:
     }
 
     void back() { input_.back(); }
+
+    // Another tab took the store over: everything is saved, and this tab stops for good (the
+    // page says the game is open elsewhere; playing here again reloads it).
+    void releaseStore() {
+        if (released_) return;
+        released_ = true;
+        Log::write("web", "the store was handed to another tab; this one stops");
+        input_.letGo();
+        game_.engine().prefs().flush();
+        game_.setSilenced(true);
+        setAwake(false);
+        emscripten_pause_main_loop();
+    }
+
     Downloader& downloader() { return *game_.engine().services().downloader; }
     std::string probe() { return probe_.describe(game_.engine(), renderer_.layout()); }
     void resetTimings() { probe_.resetTimings(); }
@@ -157,7 +180,18 @@ private:
         return false;
     }
 
+    // Awake while the runner is on the course and the game is not paused; menus, the shop and
+    // a pause let the screen dim as usual.
+    void keepAwakeWhilePlaying() { setAwake(runLevel_ && game_.engine().timeScale() > 0); }
+
+    void setAwake(bool on) {
+        if (on == awake_) return;
+        awake_ = on;
+        drift_page_keep_awake(on ? 1 : 0);
+    }
+
     void visibility(bool hidden) {
+        if (released_) return;
         if (hidden) {
             Log::write("web", "paused while the tab is hidden");
             input_.letGo();
@@ -179,6 +213,9 @@ private:
     PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
     double last_ = 0;
     bool resumed_ = false;
+    bool runLevel_ = false;
+    bool awake_ = false;
+    bool released_ = false;
 };
 
 std::unique_ptr<WebFrontEnd> frontEnd;
@@ -225,10 +262,15 @@ int run() {
 }  // namespace
 }  // namespace platform::web
 
-// Called by the page: the browser's back, the test hook, the log, and the start of a timing.
+// Called by the page: the browser's back, the store handed to another tab, the test hook, the
+// log, and the start of a timing.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void drift_back() {
     if (platform::web::frontEnd) platform::web::frontEnd->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void drift_store_released() {
+    if (platform::web::frontEnd) platform::web::frontEnd->releaseStore();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* drift_probe() {

@@ -4,6 +4,7 @@
 // frame timings. The browser test steers and checks the game through it; a person can read it
 // in the browser's console.
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/ui/ui_layout.h"
@@ -25,6 +26,8 @@ private:
     struct Timings {
         long frames = 0;
         double seconds = 0, cpuMs = 0, renderMs = 0, worstCpuMs = 0;
+        double ratioSum = 0;          // the pixel ratio of each frame drawn, added up
+        std::vector<double> frameMs;  // each frame's real duration
     };
     long frames_ = 0;
     Timings timed_;
