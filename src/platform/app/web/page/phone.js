@@ -74,6 +74,8 @@
       if (on) acquire();
       else release();
     },
+    // Whether the game wants the screen awake now, and whether the browser granted it.
+    wanted: function () { return wanted; },
     awake: function () { return sentinel !== null; },
   };
 })();
