@@ -25,6 +25,8 @@
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
 #include "platform/app/web/web_probe.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
@@ -97,6 +99,7 @@ public:
         game_.engine().onLevelLoaded([this](int) {
             pixelRatio_.remeasure();
             runLevel_ = game_.engine().findByName("Runner") != nullptr;
+            prepareSoundEffects();
         });
     }
 
@@ -178,6 +181,20 @@ private:
     static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
         static_cast<WebFrontEnd*>(self)->visibility(e->hidden);
         return false;
+    }
+
+    // A level's sound effects (a coin, the crash, a button) come at moments nobody foresees, and
+    // a sound is decoded when it first plays: they are decoded while the level loads, so no
+    // frame of a run waits for one. Music and ambience loop and start with their objects, which
+    // the level switches on as it loads.
+    void prepareSoundEffects() {
+        Audio* audio = game_.engine().services().audio;
+        if (!audio) return;
+        game_.engine().forEachObject([audio](Object& object) {
+            const AudioSource* source = object.audio();
+            if (source && !source->loop() && !source->clipName().empty())
+                audio->clip(source->clipName());
+        });
     }
 
     // Awake while the runner is on the course and the game is not paused; menus, the shop and
