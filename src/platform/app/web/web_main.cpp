@@ -6,9 +6,11 @@
 // frames (and the game is paused and silent until it shows again); sound starts with the first
 // tap or click (browsers keep audio off until then); the back gesture is the browser's history
 // back, which the page catches while it keeps one entry of its own; the store lives in the
-// browser's storage for this site (docs/web.md says what the browser may still lose).
-// Dependencies: emscripten's HTML5, WebGL 2, OpenAL (Web Audio) and fetch APIs; the page and its
-// loader (page/); the assets packed into runner.data and mounted at /assets.
+// browser's storage for this site (docs/web.md says what the browser may still lose), and only
+// the tab that owns it runs the game (page/tabs.js; a tab that hands it over stops for good).
+// Dependencies: emscripten's HTML5, WebGL 2, OpenAL (Web Audio) and fetch APIs; the page, its
+// loader and its offline worker (page/); the assets packed into runner.data and mounted at
+// /assets.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
