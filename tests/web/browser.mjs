@@ -27,12 +27,13 @@ const PHONE_CONTEXT = {
   isMobile: true,
 };
 
-// The phone with a profile kept in `folder`, as a person's browser is (not a private window).
-export function launchPhoneProfile(folder) {
+// The phone with a profile kept in `folder`, as a person's browser is (not a private window),
+// `extraArgs` added to Chromium's.
+export function launchPhoneProfile(folder, extraArgs = []) {
   return chromium.launchPersistentContext(folder, {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: chromiumArgs(),
+    args: [...chromiumArgs(), ...extraArgs],
     ...PHONE_CONTEXT,
   });
 }

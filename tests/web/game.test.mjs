@@ -192,17 +192,25 @@ test("the page is an installable app: its manifest, its icons at their sizes", a
   }
   await cdp.detach();
 
-  // What the browser checks before it offers to install the page, in a profile of its own (a
-  // private window never offers to install).
+  // The browser offers to install the page, in a profile of its own (a private window never
+  // does; the visits and taps a person's browser waits for first are skipped).
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "drift-install-"));
-  const installing = await launchPhoneProfile(profile);
+  const installing = await launchPhoneProfile(profile, ["--bypass-app-banner-engagement-checks"]);
   try {
+    await installing.addInitScript(() => {
+      window.installOffered = false;
+      window.addEventListener("beforeinstallprompt", (e) => {
+        e.preventDefault();
+        window.installOffered = true;
+      });
+    });
     const tab = installing.pages()[0] || (await installing.newPage());
     await open(tab, address);
     assert.ok(await workerReady(tab), "the offline worker is installed");
     const check = await installing.newCDPSession(tab);
     const { installabilityErrors } = await check.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
+    await tab.waitForFunction(() => window.installOffered, null, { timeout: 30000 });
   } finally {
     await installing.close();
     fs.rmSync(profile, { recursive: true, force: true });
