@@ -227,7 +227,9 @@ test("a level phase's burst vibrates the phone", async () => {
       return true;
     };
   });
-  await open(page, address);
+  // The burst comes 35.5 game seconds into a lagoon run, and the game stands still once the
+  // runner crashes: the game's own player steers the run.
+  await open(page, address + "?autopilot");
   let state = await until(page, "the menu", (s) => item(s, "Shop"));
   await tapOn(page, state, "Shop");
   state = await until(page, "the shop's choices", (s) => item(s, "ShopCharacters"));
@@ -239,8 +241,7 @@ test("a level phase's burst vibrates the phone", async () => {
   await tapOn(page, state, "Video");
   state = await until(page, "the lagoon run", (s) => s.level === 3 && s.runner, 30000);
   assert.deepEqual(await page.evaluate(() => window.vibrations), [], "no vibration before the burst");
-  // The burst comes 35.5 game seconds into the run, whether the runner is still on the course.
-  await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 90000 });
+  await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 150000 });
   const vibrations = await page.evaluate(() => window.vibrations);
   assert.equal(vibrations.length, 1);
   assert.ok(Number(vibrations[0]) > 0, `a vibration of ${vibrations[0]} ms`);
@@ -250,7 +251,10 @@ test("a level phase's burst vibrates the phone", async () => {
 
 test("two tabs: money earned in one is kept when either is reloaded", async () => {
   const { page: first, address } = game;
-  let state = await until(first, "the lagoon run's end screen", (s) => item(s, "GameOver"), 120000);
+  await open(first, address);
+  let state = await until(first, "the menu", (s) => item(s, "Play"));
+  await tapOn(first, state, "Play");
+  state = await until(first, "the end screen", (s) => item(s, "GameOver"), 120000);
   const money = state.prefs.money;
   assert.ok(money > 0);
 

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/app/sdl/video_overlay.h"
@@ -33,6 +34,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
+#include "run/autopilot/autopilot.h"
 
 namespace platform::web {
 namespace {
@@ -56,6 +58,11 @@ EM_JS(double, drift_page_pixel_ratio_limit, (), {
     var limit = Number(new URLSearchParams(window.location.search).get("pixelRatio"));
     return limit > 0 ? limit : 0;
 });
+
+// ?autopilot in the address: the game's own player steers every run (and leaves the end screen
+// up after a crash), for checks in the browser that need a run to go on for a long while.
+EM_JS(int, drift_page_wants_autopilot, (),
+      { return new URLSearchParams(window.location.search).has("autopilot") ? 1 : 0; });
 
 // Browsers keep sound off until a tap, a click or a key; emscripten's OpenAL waits for
 // touchstart, which Chrome does not count as one. Every later gesture tries again, which costs
@@ -98,6 +105,11 @@ public:
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
+        if (drift_page_wants_autopilot()) {
+            run::autopilot::AutopilotTuning tuning;
+            tuning.restarts = false;
+            pilot_.emplace(tuning);
+        }
         game_.engine().onLevelLoaded([this](int) {
             pixelRatio_.remeasure();
             runLevel_ = game_.engine().findByName("Runner") != nullptr;
@@ -123,6 +135,7 @@ public:
         const auto [width, height] = fitCanvas();
         game_.engine().setScreenSize({float(width), float(height)});
         input_.beforeFrame(dt);
+        if (pilot_) pilot_->beforeFrame(game_.engine());
         game_.frame(dt);
         keepAwakeWhilePlaying();
         renderer_.render(game_.engine(), width, height);
@@ -230,6 +243,7 @@ private:
     WebInput input_;
     Probe probe_;
     PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
+    std::optional<run::autopilot::Autopilot> pilot_;
     double last_ = 0;
     bool resumed_ = false;
     bool runLevel_ = false;
