@@ -143,6 +143,7 @@ void die::endRun(platform::Object* obstacle) {
     home.setActive(true);
     light.setActive(false);
     levels.setActive(false);
+    lastPayout_ = {state::unpaidRunCoins(prefs()), share};
     endRunAt(obstacle,
              {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
               wholeNumberText(floortap), adsnumber, share},

@@ -28,6 +28,14 @@ public:
     // A runner set down after a flight is forgiven its touches for as long, like a resumed run.
     float landingGrace = 2;
 
+    // What the last crash paid into "money": the run's coins not paid before, and the floor
+    // blocks' share of "schet". The end screen shows it.
+    struct Payout {
+        int coins = 0;
+        int floorShare = 0;
+    };
+    const Payout& lastPayout() const { return lastPayout_; }
+
     void fields(platform::Fields& f) override;
     void start() override;
     void update() override;
@@ -47,6 +55,7 @@ private:
     // again) resumes counting from the crash score, leaving out the time on the end screen.
     bool standingStill();
 
+    Payout lastPayout_;
     bool ended = false;
     float endedAt = 0;
     double lastRunning = 0;

@@ -133,12 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
 
-// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view)
+// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view, the
+// rocket's view)
 // shows the whole runner, or the whole flyer in a flight, between the score at the top and the
 // steering slider at the bottom (its top edge is 110 of the 960 canvas pixels up), in portrait and
 // in landscape. Measured in the first frames of a turbo flight, when every part is in its place.
 struct ViewCase {
-    const char* camera;  // a main camera under the rig
+    const char* camera;  // a main camera of the run
     const char* subject;
     float height;  // of the subject above its own origin
 };
@@ -160,6 +161,7 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
         {"/RunnerRig/CameraRig/EdgeCamera", "/RunnerRig/Runner/Body", 1.3f},
         {"/RunnerRig/FlightCamera", "/RunnerRig/Flyer/Rider", 1.3f},
         {"/RunnerRig/PhaseParts/PhaseCameraRig/PhaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RocketFlyer/RocketCamera", "/RocketFlyer/Rider", 1.3f},
     };
     int seen = 0;
     for (const ViewCase& c : cases) {
@@ -187,7 +189,7 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
                 EXPECT_LT(across, 0.95f) << c.camera << " aspect " << aspect;
             }
     }
-    EXPECT_GE(seen, 3);
+    EXPECT_GE(seen, 4);
     // Cameras draw in rising depth: the flight view must come last, over a fast phase's view.
     const float flightDepth = engine.find("/RunnerRig/FlightCamera")->camera()->depth;
     engine.forEachObject([&](Object& o) {
@@ -237,6 +239,30 @@ TEST_P(RunMapDangerColoursTest, FencesLookDeadlyAndTheMagnetReachDoesNot) {
 INSTANTIATE_TEST_SUITE_P(Maps, RunMapDangerColoursTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// A pick-up's burst is seen where the booster was taken and then sinks into the road within
+// half a second, before the camera, which follows 4.6 (a flight's 6.2) behind, comes over it: it
+// never fills the bottom of the screen or covers the slider. Every course block carries the three.
+TEST_F(RunLevelTest, PickUpBurstsSinkIntoTheRoadBeforeTheCameraComesOverThem) {
+    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+    std::vector<std::pair<Object*, float>> bursts;  // with the top of their block
+    for (Object* block : tagged("floor")) {
+        Object* slot = nullptr;
+        for (Object* c : block->children())
+            if (c->name() == "Slot") slot = c;
+        if (!slot) continue;
+        const float top = block->transform().position().y + block->transform().lossyScale().y / 2;
+        for (Object* part : slot->children())
+            if (part->name().find("Burst") != std::string::npos) {
+                part->setActive(true);
+                bursts.emplace_back(part, top);
+            }
+    }
+    ASSERT_GE(bursts.size(), 6u);
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+    for (const auto& [burst, top] : bursts)
+        EXPECT_LT(burst->transform().position().y, top - 0.2f) << burst->name();
+}
 
 struct BadLevel {
     const char* what;
