@@ -228,7 +228,7 @@ test("a level phase's burst vibrates the phone", async () => {
     };
   });
   // The burst comes 35.5 game seconds into a lagoon run, and the game stands still once the
-  // runner crashes: the game's own player steers the run.
+  // runner crashes: the game's own player steers, and restarts the run after a crash.
   await open(page, address + "?autopilot");
   let state = await until(page, "the menu", (s) => item(s, "Shop"));
   await tapOn(page, state, "Shop");
@@ -241,7 +241,7 @@ test("a level phase's burst vibrates the phone", async () => {
   await tapOn(page, state, "Video");
   state = await until(page, "the lagoon run", (s) => s.level === 3 && s.runner, 30000);
   assert.deepEqual(await page.evaluate(() => window.vibrations), [], "no vibration before the burst");
-  await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 150000 });
+  await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 300000 });
   const vibrations = await page.evaluate(() => window.vibrations);
   assert.equal(vibrations.length, 1);
   assert.ok(Number(vibrations[0]) > 0, `a vibration of ${vibrations[0]} ms`);
@@ -255,11 +255,30 @@ test("two tabs: money earned in one is kept when either is reloaded", async () =
   let state = await until(first, "the menu", (s) => item(s, "Play"));
   await tapOn(first, state, "Play");
   state = await until(first, "the end screen", (s) => item(s, "GameOver"), 120000);
-  const money = state.prefs.money;
+  // The end screen pays the run out in steps; the sum is read once it has settled.
+  let money = state.prefs.money;
+  for (;;) {
+    await first.waitForTimeout(1500);
+    const now = (await probe(first)).prefs.money;
+    if (now === money) break;
+    money = now;
+  }
   assert.ok(money > 0);
 
   // A second tab finds the game open in the first and offers to play here.
   const second = await newTab(game);
+  try {
+    await handOver(first, second, address, money);
+  } finally {
+    await second.close();
+  }
+  assert.deepEqual(game.errors, []);
+});
+
+// The second tab takes the store over from the first, earns 500 by a video, and both are
+// reloaded: each must show the sum with the 500.
+async function handOver(first, second, address, money) {
+  let state;
   await second.goto(address);
   const notice = await elsewhereNotice(second);
   // In the language chosen in the settings earlier.
@@ -298,9 +317,7 @@ test("two tabs: money earned in one is kept when either is reloaded", async () =
   assert.equal(state.prefs.money, money + 500, "the first tab, reloaded");
   assert.equal(item(state, "Money").text, String(money + 500));
   await elsewhereNotice(second);
-  await second.close();
-  assert.deepEqual(game.errors, []);
-});
+}
 
 test("offline: once loaded, the game opens and plays with no network", async () => {
   const { page, address, server, context } = game;

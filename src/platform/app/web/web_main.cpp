@@ -59,8 +59,8 @@ EM_JS(double, drift_page_pixel_ratio_limit, (), {
     return limit > 0 ? limit : 0;
 });
 
-// ?autopilot in the address: the game's own player steers every run (and leaves the end screen
-// up after a crash), for checks in the browser that need a run to go on for a long while.
+// ?autopilot in the address: the game's own player steers every run and restarts after a crash,
+// for checks in the browser that need a run to go on for a long while.
 EM_JS(int, drift_page_wants_autopilot, (),
       { return new URLSearchParams(window.location.search).has("autopilot") ? 1 : 0; });
 
@@ -105,11 +105,7 @@ public:
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
-        if (drift_page_wants_autopilot()) {
-            run::autopilot::AutopilotTuning tuning;
-            tuning.restarts = false;
-            pilot_.emplace(tuning);
-        }
+        if (drift_page_wants_autopilot()) pilot_.emplace();
         game_.engine().onLevelLoaded([this](int) {
             pixelRatio_.remeasure();
             runLevel_ = game_.engine().findByName("Runner") != nullptr;
