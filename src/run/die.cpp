@@ -97,6 +97,11 @@ void die::update() {
         endRun(nullptr);
         return;
     }
+    keepScore();
+}
+
+void die::keepScore() {
+    if (ended) return;
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
     const auto rate = scoreRate(scorebooster);
     if (rate)

@@ -40,6 +40,9 @@ public:
     void start() override;
     void update() override;
     void onContact(platform::Object& other) override;
+    // The distance score from the game clock, shown and kept with the record: every frame of the
+    // run, and from the HUD while a flight hides the runner (run/flightscore.h).
+    void keepScore();
 
 private:
     // `obstacle` is null when the runner left the course.
