@@ -136,7 +136,7 @@ public:
         keepAwakeWhilePlaying();
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
-            const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
+            const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
