@@ -1,7 +1,7 @@
 // The browser version's figures on this machine, in the phone-shaped headless Chromium with
 // software WebGL: what the page downloads (compressed, as served), how long until its first
 // frame, and frames per second with the frame's CPU time while level 1 runs, at the pixel ratio
-// each run was really drawn at (the game steps it while frames are slow), with the median and
+// each run's 3D world was really drawn at (a slow device draws it smaller), with the median and
 // the worst frame of each run. A report, not a test: nothing here passes or fails on a number.
 import { startGame, open, probe, until, item, tapOn } from "./page.mjs";
 
@@ -40,9 +40,9 @@ for (let run = 0; run < RUNS; ++run) {
   console.log(`run ${run + 1}: ${t.frames} frames, ${t.fps.toFixed(1)} frames/s, ` +
               `frame CPU ${t.cpuMs.toFixed(2)} ms (drawing ${t.renderMs.toFixed(2)} ms, ` +
               `worst ${t.worstCpuMs.toFixed(1)} ms), frames ${t.medianFrameMs.toFixed(1)} ms ` +
-              `median, ${t.worstFrameMs.toFixed(1)} ms worst, drawn at pixel ratio ` +
-              `${t.pixelRatio.toFixed(2)} on average (${state.pixelRatio.toFixed(2)} at the end, ` +
-              `${state.screen.join("x")})`);
+              `median, ${t.worstFrameMs.toFixed(1)} ms worst, the world drawn at pixel ratio ` +
+              `${t.pixelRatio.toFixed(2)} on average (${state.world.join("x")} at the end; the ` +
+              `page ${state.screen.join("x")} at ${state.pixelRatio.toFixed(2)})`);
   if (!item(state, "Restart")) state = await until(page, "the crash", (s) => item(s, "Restart"), 60000);
 }
 const frames = measured.reduce((n, t) => n + t.frames, 0);
@@ -51,6 +51,6 @@ const cpu = measured.reduce((n, t) => n + t.cpuMs * t.frames, 0) / frames;
 const ratio = measured.reduce((n, t) => n + t.pixelRatio * t.frames, 0) / frames;
 const device = state.devicePixelRatio;
 console.log(`level 1: ${(frames / seconds).toFixed(1)} frames/s, frame CPU ${cpu.toFixed(2)} ms ` +
-            `(412x915 drawn at pixel ratio ${ratio.toFixed(2)} on average, of the page's ` +
-            `${device.toFixed(2)}; software WebGL)`);
+            `(412x915, the world drawn at pixel ratio ${ratio.toFixed(2)} on average, the page ` +
+            `at ${state.pixelRatio.toFixed(2)} of the device's ${device.toFixed(2)}; software WebGL)`);
 await game.close();

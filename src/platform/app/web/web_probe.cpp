@@ -60,6 +60,11 @@ Json frameSpread(std::vector<double> ms) {
 
 }  // namespace
 
+void Probe::setWorld(render::PictureSize world, int screenWidth) {
+    world_ = world;
+    worldRatio_ = screenWidth > 0 ? ratio_ * world.width / screenWidth : ratio_;
+}
+
 void Probe::frame(double realDt, double cpuMs, double renderMs) {
     ++frames_;
     ++timed_.frames;
@@ -67,7 +72,7 @@ void Probe::frame(double realDt, double cpuMs, double renderMs) {
     timed_.cpuMs += cpuMs;
     timed_.renderMs += renderMs;
     timed_.worstCpuMs = std::max(timed_.worstCpuMs, cpuMs);
-    timed_.ratioSum += ratio_;
+    timed_.ratioSum += worldRatio_;
     if (timed_.frameMs.size() < kSpreadFrames) timed_.frameMs.push_back(realDt * 1000);
 }
 
@@ -87,9 +92,9 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                  {"cpuMs", timed_.cpuMs / n},
                  {"renderMs", timed_.renderMs / n},
                  {"worstCpuMs", timed_.worstCpuMs},
-                 // What these frames were really drawn at, on average: the ratio steps
-                 // while frames are slow.
-                 {"pixelRatio", timed_.frames > 0 ? timed_.ratioSum / n : ratio_}};
+                 // The pixels per CSS pixel the 3D world of these frames was really drawn
+                 // at, on average: a slow device draws it smaller (the UI keeps the page's).
+                 {"pixelRatio", timed_.frames > 0 ? timed_.ratioSum / n : worldRatio_}};
     timings.update(frameSpread(timed_.frameMs));
     const Json state{{"frames", frames_},
                      {"level", engine.levelIndex()},
@@ -98,6 +103,7 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                      {"pixelRatio", ratio_},
                      {"quality", services.device ? services.device->qualityLevel() : -1},
                      {"devicePixelRatio", deviceRatio_},
+                     {"world", {world_.width, world_.height}},
                      {"runner", runner},
                      {"ui", ui},
                      {"prefs", describePrefs(engine.prefs())},
