@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      writeText(f, std::string(platform::replay::kMaxBestRunBytes + 1, ' '));
                  },
                  "larger than"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.what;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;
