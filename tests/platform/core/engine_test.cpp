@@ -344,8 +344,8 @@ public:
 };
 
 TEST_F(EngineTest, LevelLoadsApplyAfterTheFrameLastRequestWinsSurvivorsStay) {
-    CodeLevels levels;
-    engine.setLevelSource(&levels);
+    CodeLevels codeLevels;
+    engine.setLevelSource(&codeLevels);
     ASSERT_TRUE(engine.loadLevelNow(0));
     Object& keeper = make("keeper");
     keeper.setSurvivesLoads(true);
@@ -353,15 +353,15 @@ TEST_F(EngineTest, LevelLoadsApplyAfterTheFrameLastRequestWinsSurvivorsStay) {
     engine.loadLevel(0);
     EXPECT_NE(engine.findByName("level0"), nullptr);  // nothing happens before the next frame
     frames(1);
-    EXPECT_EQ(levels.builds, 2);
+    EXPECT_EQ(codeLevels.builds, 2);
     EXPECT_EQ(engine.levelIndex(), 0);
     EXPECT_NE(engine.findByName("keeper"), nullptr);
     EXPECT_EQ(engine.objectCount(), 2u);
 }
 
 TEST_F(EngineTest, ALevelThatFailsToPrepareKeepsTheCurrentOne) {
-    CodeLevels levels;
-    engine.setLevelSource(&levels);
+    CodeLevels codeLevels;
+    engine.setLevelSource(&codeLevels);
     ASSERT_TRUE(engine.loadLevelNow(1));
     engine.setTimeScale(0.5f);
     engine.loadLevel(2);
