@@ -15,7 +15,7 @@ namespace platform {
 
 // Longer sounds are refused, so a small hostile file cannot expand into gigabytes of samples.
 inline constexpr double kMaxClipSeconds = 30 * 60;
-inline constexpr std::uintmax_t kMaxAudioFileBytes = 64 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxAudioFileBytes = std::uintmax_t{64} * 1024 * 1024;
 
 // What a decode may produce. `stop`, when set, is checked between chunks: once it reads true the
 // decode gives up (another thread asks it to, the one waiting for the result has gone).

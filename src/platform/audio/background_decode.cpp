@@ -5,8 +5,8 @@
 
 namespace platform {
 
-BackgroundDecode::BackgroundDecode(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                   std::string name, DecodeLimits limits) {
+BackgroundDecode::BackgroundDecode(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
+                                   const std::string& name, DecodeLimits limits) {
     limits.stop = &stop_;
     try {
         thread_ = std::thread([this, bytes, name, limits] {

@@ -16,8 +16,8 @@ namespace platform {
 
 class BackgroundDecode {
 public:
-    BackgroundDecode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::string name,
-                     DecodeLimits limits);
+    BackgroundDecode(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes,
+                     const std::string& name, DecodeLimits limits);
     ~BackgroundDecode();
     BackgroundDecode(const BackgroundDecode&) = delete;
     BackgroundDecode& operator=(const BackgroundDecode&) = delete;

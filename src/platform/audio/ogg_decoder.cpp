@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kChunkFrames = 4096;
 constexpr std::size_t kDecoderMemoryCap =
-    32 * 1024 * 1024;  // a normal stream needs well under 1 MiB
+    std::size_t{32} * 1024 * 1024;  // a normal stream needs well under 1 MiB
 constexpr std::size_t kPageHeaderBytes = 27;
 
 std::uint32_t readU32(ByteSpan bytes, std::size_t at) {
@@ -150,7 +150,7 @@ DecodedAudio decodeOgg(ByteSpan bytes, const std::string& name, const DecodeLimi
         if (samples.size() / static_cast<std::size_t>(channels) + static_cast<std::size_t>(frames) >
             maxFrames)
             return tooLarge();
-        const auto end = chunk.begin() + frames * channels;
+        const auto end = chunk.begin() + static_cast<std::ptrdiff_t>(frames) * channels;
         std::transform(chunk.begin(), end, std::back_inserter(samples), toSample);
     }
     if (samples.empty()) return failure(name, "there are no samples");

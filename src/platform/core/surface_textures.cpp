@@ -20,6 +20,7 @@ Texture make(std::string name, Shade shade) {
             const float v = (static_cast<float>(y) + 0.5f) / kSize;
             const float value = std::clamp(shade(u, v), 0.0f, 1.0f);
             std::uint8_t* p = &t.rgba[(std::size_t(y) * kSize + std::size_t(x)) * 4];
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so this rounds
             p[0] = p[1] = p[2] = static_cast<std::uint8_t>(value * 255 + 0.5f);
             p[3] = 255;
         }

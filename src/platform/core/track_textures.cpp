@@ -43,9 +43,12 @@ Texture make(std::string name, Shade shade, Tint tint = {}) {
             const float across = (static_cast<float>(y) + 0.5f) / kAcross * kWidth - kWidth / 2;
             const float value = std::clamp(shade(u, across, x, y), 0.0f, 1.0f);
             std::uint8_t* p = &t.rgba[(std::size_t(y) * kAlong + std::size_t(x)) * 4];
+            // Never negative, so adding a half and truncating rounds to nearest.
+            // NOLINTBEGIN(bugprone-incorrect-roundings)
             p[0] = static_cast<std::uint8_t>(value * tint.r * 255 + 0.5f);
             p[1] = static_cast<std::uint8_t>(value * tint.g * 255 + 0.5f);
             p[2] = static_cast<std::uint8_t>(value * tint.b * 255 + 0.5f);
+            // NOLINTEND(bugprone-incorrect-roundings)
             p[3] = 255;
         }
     return t;

@@ -652,7 +652,7 @@ std::string PrefsDatabase::lastError() const {
     return errorOf(db_.get());
 }
 
-void PrefsDatabase::trouble(std::string line) {
+void PrefsDatabase::trouble(const std::string& line) {
     if (!reported_.insert(line).second) return;
     Log::write("prefs", line);
 }

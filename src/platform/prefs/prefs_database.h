@@ -89,7 +89,7 @@ private:
     std::string lastError() const;
 
     // A failure that repeats logs once; the first success after failures says so.
-    void trouble(std::string line);
+    void trouble(const std::string& line);
     void troubleOver();
 
     std::filesystem::path dir_;

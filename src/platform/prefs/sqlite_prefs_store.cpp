@@ -38,7 +38,7 @@ public:
         return {image_.begin(), image_.end()};
     }
 
-    void write(std::vector<PrefsEntry> batch) {
+    void write(const std::vector<PrefsEntry>& batch) {
         std::lock_guard lock(mutex_);
         const bool wasIdle = pending_.empty();
         for (auto& [name, value] : batch) {

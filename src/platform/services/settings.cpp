@@ -19,7 +19,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} * 1024;
 constexpr const char* kGameIdKey = "gameId";
 constexpr const char* kTestModeKey = "testMode";
 constexpr const char* kQualityKey = "quality";

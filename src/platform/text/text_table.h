@@ -12,7 +12,7 @@
 
 namespace platform::text {
 
-inline constexpr std::uintmax_t kMaxTextFileBytes = 1024 * 1024;
+inline constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t{1024} * 1024;
 
 class TextTable {
 public:

@@ -341,14 +341,14 @@ void Autopilot::markPickups(float z, float halfWidth, int rows, int lanes) {
             std::min(lanes - 1, static_cast<int>(std::floor(laneAt(p.at.x + kPickupRadius))));
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
-                auto& cell = cells_[static_cast<std::size_t>(r * lanes + c)];
+                auto& cell = cells_[std::size_t(r) * std::size_t(lanes) + std::size_t(c)];
                 if (cell == 0) cell = kRewardCell;  // never where an obstacle is near
             }
     }
 }
 
 void Autopilot::markHazards(float z, float halfWidth, int rows, int lanes) {
-    cells_.assign(static_cast<std::size_t>(rows * lanes), 0);
+    cells_.assign(std::size_t(rows) * std::size_t(lanes), 0);
     auto laneAt = [this](float x) {
         return x / tuning_.laneStep + static_cast<float>(centreLane());
     };
@@ -364,7 +364,7 @@ void Autopilot::markHazards(float z, float halfWidth, int rows, int lanes) {
                 std::min(lanes - 1, static_cast<int>(std::floor(laneAt(h.xMax + margin))));
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
-                    auto& cell = cells_[static_cast<std::size_t>(r * lanes + c)];
+                    auto& cell = cells_[std::size_t(r) * std::size_t(lanes) + std::size_t(c)];
                     cell = std::max<unsigned char>(cell, static_cast<unsigned char>(pass));
                 }
         }
@@ -391,7 +391,9 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
                                                        : 0;
         costs_[i] = cells_[i] == 2 ? kBlockedCost : own + extra;
     }
-    auto at = [lanes](int r, int c) { return static_cast<std::size_t>(r * lanes + c); };
+    auto at = [lanes](int r, int c) {
+        return std::size_t(r) * std::size_t(lanes) + std::size_t(c);
+    };
     // Then, from the last row back, add the cheapest way on from each cell: straight on, or
     // up to `shift` lanes aside, each lane aside costing a little.
     for (int r = rows - 2; r >= 1; --r) {

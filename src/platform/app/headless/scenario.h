@@ -27,6 +27,7 @@ inline constexpr std::int64_t kMaxStepFrames = 1000000;
 inline constexpr std::size_t kMaxScenarioBytes = platform::levelfile::kMaxFileBytes;
 using game::kMaxLevelIndex;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves move strings and enums only
 struct Expectation {
     enum class Kind {
         Level,
