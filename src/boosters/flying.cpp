@@ -34,6 +34,10 @@ void flying::start() {
 }
 
 void flying::update() {
+    // Shown again for a later flight: the line read in its last frame is where the previous flight
+    // ended, far behind the runner by now, and a flyer put there would be swept away at once.
+    if (time().frameCount != lastFrame + 1) readLine();
+    lastFrame = time().frameCount;
     startSequence(ExampleCoroutine());
     readLine();
     flyter->transform().translate({0, 0, kPacePerY * static_cast<float>(y) * time().deltaTime});

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/script.h"
 
 namespace boosters {
@@ -30,6 +32,7 @@ private:
     int fly = 0, emiss = 0, shaker = 0;
     int turbo = 0;
     int turbospawner = 0;
+    uint64_t lastFrame = 0;  // the frame of the last update, to tell a flight that starts anew
 };
 
 }  // namespace boosters
