@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/core/diagnostic_log.h"
 #include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -149,6 +150,7 @@ public:
     ContactSystem& contacts() { return *contacts_; }
     SequenceScheduler& sequences() { return sequences_; }
     Services& services() { return services_; }
+    DiagnosticLog& diagnostics() { return diagnostics_; }  // the scripts' own lines, paced
 
     // Level-wide look, set by the level file.
     struct Environment {
@@ -199,6 +201,7 @@ private:
     std::unique_ptr<ContactSystem> contacts_;
     SequenceScheduler sequences_;
     Services services_;
+    DiagnosticLog diagnostics_;
     Environment environment_;
     LevelSource* levelSource_ = nullptr;
 

@@ -279,7 +279,7 @@ void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& e
                               ? static_cast<std::size_t>(sqlite3_column_bytes(row, 0))
                               : 0;
     if (keyBytes > PrefsDatabase::kMaxKeyBytes) {
-        Log::write("prefs", "skipped a stored key of " + std::to_string(keyBytes) + " bytes in " +
+        Log::writeLasting("prefs", "skipped a stored key of " + std::to_string(keyBytes) + " bytes in " +
                                 file.string() + ": longer than any key the game writes");
         return;
     }
@@ -287,7 +287,7 @@ void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& e
     if (problem.empty()) {
         entries.push_back(entryOf(row));
     } else {
-        Log::write("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
+        Log::writeLasting("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
                                 file.string() + ": " + problem);
     }
 }
@@ -331,7 +331,7 @@ int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries
     statement.reset();
     rc = readKnownKeys(db, file, entries);
     if (rc == SQLITE_DONE)
-        Log::write("prefs", "the save store " + file.string() + " holds more than " +
+        Log::writeLasting("prefs", "the save store " + file.string() + " holds more than " +
                                 std::to_string(PrefsDatabase::kMaxLoadedKeys) +
                                 " keys; loaded the first " +
                                 std::to_string(PrefsDatabase::kMaxLoadedKeys) +
@@ -476,7 +476,7 @@ void PrefsDatabase::setAsideOddCompanions() {
         const auto oddity = notAFile(companion);
         if (!oddity) continue;
         const char* what = suffix[1] == 'w' ? "log" : "index";
-        Log::write("prefs", "the save store's " + std::string(what) + " " + companion.string() +
+        Log::writeLasting("prefs", "the save store's " + std::string(what) + " " + companion.string() +
                                 " cannot be used (" + *oddity + "); " +
                                 movedText(moveAside(companion)) + "; going on from " +
                                 file_.string() + " alone");
@@ -499,7 +499,7 @@ bool PrefsDatabase::setAsideForeignLog() {
     close();
     const std::string event = "the save store's log " + log.string() + " (" + std::to_string(size) +
                               " bytes) is not a SQLite log";
-    Log::write("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
+    Log::writeLasting("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
                             file_.string() + " alone");
     return true;
 }
@@ -582,7 +582,7 @@ PrefsDatabase::Opening PrefsDatabase::openAfterFallback(const Fallback& startedF
         close();
         return {};
     }
-    Log::write("prefs", event + "; the file holds other values, kept untouched as " +
+    Log::writeLasting("prefs", event + "; the file holds other values, kept untouched as " +
                             moved.to.string() + "; this session's values go to a new file");
     return {State::Created, {}};
 }
@@ -601,7 +601,7 @@ PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {
         return {};
     }
     // A first start needs no word; anything else replaced the player's data and says so.
-    if (!event.empty()) Log::write("prefs", event + "; going on from " + fallback.description);
+    if (!event.empty()) Log::writeLasting("prefs", event + "; going on from " + fallback.description);
     return {State::Created, std::move(fallback.entries)};
 }
 
@@ -715,7 +715,7 @@ bool PrefsDatabase::backup() {
     std::string problem = copyTo(copyFile);
     // The copy replaces the backup, never what a link there points at; the link is kept aside.
     if (auto oddity = notAFile(backupFile_); oddity && problem.empty())
-        Log::write("prefs", "the backup " + backupFile_.string() + " cannot be used (" + *oddity +
+        Log::writeLasting("prefs", "the backup " + backupFile_.string() + " cannot be used (" + *oddity +
                                 "); " + movedText(moveAside(backupFile_)));
     std::error_code ec;
     if (problem.empty()) fs::rename(copyFile, backupFile_, ec);
@@ -764,19 +764,19 @@ std::string PrefsDatabase::lastError() const {
 void PrefsDatabase::trouble(std::string line, SaveProblem problem) {
     problem_ = problem;
     if (!reported_.insert(line).second) return;
-    Log::write("prefs", line);
+    Log::writeLasting("prefs", line);
 }
 
 void PrefsDatabase::troubleOver() {
     problem_ = SaveProblem::None;
     if (reported_.empty()) return;
     reported_.clear();
-    Log::write("prefs", "saving to " + file_.string() + " works again");
+    Log::writeLasting("prefs", "saving to " + file_.string() + " works again");
 }
 
 void PrefsDatabase::backupTrouble(std::string line) {
     if (!reportedBackup_.insert(line).second) return;
-    Log::write("prefs", line);
+    Log::writeLasting("prefs", line);
 }
 
 SaveProblem PrefsDatabase::problemOfLastError() const {

@@ -103,7 +103,7 @@ private:
 
     std::vector<PrefsEntry> fallback() {
         startedFrom_ = database_.readFallback();
-        Log::write("prefs", "going on from " + startedFrom_->description +
+        Log::writeLasting("prefs", "going on from " + startedFrom_->description +
                                 " until the save store " + database_.file().string() +
                                 " can be opened");
         return startedFrom_->entries;
@@ -164,7 +164,7 @@ private:
     void finish(std::unique_lock<std::mutex>& lock) {
         if (!pending_.empty()) commit(lock);
         const bool lost = !pending_.empty();
-        if (lost) Log::write("prefs", lostChanges());
+        if (lost) Log::writeLasting("prefs", lostChanges());
         lock.unlock();
         if (!lost) database_.checkpoint();
         database_.close();

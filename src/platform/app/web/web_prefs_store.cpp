@@ -9,7 +9,7 @@ namespace {
 using State = StorageReading::State;
 
 void say(const std::string& line) {
-    Log::write("prefs", line);
+    Log::writeLasting("prefs", line);
 }
 
 }  // namespace
