@@ -87,8 +87,11 @@ std::optional<json> readObject(const std::filesystem::path& path, bool missingIs
         logSettings(path.string() + ": cannot be read; defaults are used");
         return std::nullopt;
     }
-    auto parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
-                              /*ignore_comments=*/true);
+    // The parser stops at a NUL byte, taking what follows for nothing.
+    auto parsed = text.str().find('\0') != std::string::npos
+                      ? json(json::value_t::discarded)
+                      : json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
+                                    /*ignore_comments=*/true);
     if (parsed.is_discarded()) {
         logSettings(path.string() + ": not valid JSON; defaults are used");
         return std::nullopt;

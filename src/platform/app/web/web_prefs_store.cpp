@@ -35,6 +35,7 @@ std::vector<PrefsEntry> WebPrefsStore::load() {
         return recoverFrom("the saved state cannot be read (" + error + "; kept as " +
                            kUnreadableName + ")");
     }
+    for (const auto& line : dropUnusable(*entries)) say(line);
     for (const auto& [key, value] : *entries) values_[key] = value;
     return *entries;
 }
