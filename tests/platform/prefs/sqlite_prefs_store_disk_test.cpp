@@ -1,8 +1,11 @@
 // The store on the disk it is given: its log stays small however long a run goes on, and a link
 // in the save folder is never written through.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -73,6 +76,89 @@ TEST(SqlitePrefsStoreDisk, ValuesWrittenAgainUnchangedAreNotCommitted) {
     prefs->flush();
     prefs.reset();
     EXPECT_EQ(openPrefs(save.path())->getInt("money", 0), 41);
+}
+
+// A disk of 384 KiB, where the machine lets the test mount one (it needs root).
+class SmallDisk {
+public:
+    explicit SmallDisk(fs::path at) : at_(std::move(at)) {
+        fs::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=384k") == 0;
+        if (!mounted_) why_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+    // Fills what is left with one file.
+    void fill() const {
+        std::ofstream out(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    void unfill() const { fs::remove(at_ / "filler"); }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Two seconds of play as the game writes: its keys, then the ones that change every frame, at 60
+// frames a second.
+void play(Prefs& prefs, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const float t = static_cast<float>(frame) / 60;
+        prefs.setFloat("floortap", t * 100);
+        prefs.setFloat("maxblock", t * 100);
+        prefs.setFloat("lineX", t);
+        prefs.setFloat("lineZ", t * 9);
+        prefs.setInt("coin", frame / 30);
+        prefs.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+}
+
+// A save folder with a couple of hundred KiB free never fills during play; when the disk is full
+// the player is told why, and the first save that goes through again says so, once.
+TEST(SqlitePrefsStoreDisk, SmallDiskKeepsSavingAndAFullOneIsToldAndHeals) {
+    Log::clear();
+    SaveFolder save;
+    const SmallDisk disk(save.file("disk"));
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here: " << disk.why();
+    auto prefs = openPrefs(save.file("disk"));
+    for (int i = 0; i < 60; ++i) prefs->setInt("key" + std::to_string(i), i);
+    prefs->backup();
+    prefs->flush();
+    play(*prefs, 150);
+    prefs->backup();
+    play(*prefs, 150);
+    EXPECT_FALSE(Log::contains("could not")) << "a small disk filled up during play";
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::None);
+
+    disk.fill();
+    // More than the log's room: pages the full disk has no space for.
+    for (int i = 0; i < 2000; ++i)
+        prefs->setInt("a new key of some length " + std::to_string(i), i);
+    prefs->flush();
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::DiskFull);
+    EXPECT_TRUE(Log::contains("could not save to"));
+    EXPECT_FALSE(Log::contains("works again"));
+
+    disk.unfill();
+    prefs->setInt("money", 5);
+    prefs->flush();
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::None);
+    EXPECT_TRUE(Log::contains("works again"));
+    prefs.reset();
+    const auto again = openPrefs(save.file("disk"));
+    EXPECT_EQ(again->getInt("a new key of some length 1999", 0), 1999);
+    EXPECT_EQ(again->getInt("money", 0), 5);
 }
 
 // A backup that fails while saving works is not followed by "works again" (saving never

@@ -353,10 +353,12 @@ TEST_F(SqlitePrefsStoreTest, UnopenableFolderIsLoggedAndRetriedUntilItWorks) {
     EXPECT_EQ(prefs->getInt("money", 0), 10);
     EXPECT_TRUE(Log::contains("cannot open the save store"));
     EXPECT_TRUE(Log::contains("going on from an empty store"));
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::Other);  // the player is told
 
     fs::remove(blocked);
     prefs->setInt("coin", 2);
     prefs->flush();
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::None);
     EXPECT_EQ(
         RawDb(blocked / "prefs.sqlite").text("SELECT group_concat(key || '=' || value) FROM prefs"),
         "coin=2,money=10");

@@ -11,6 +11,7 @@
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/log_file.h"
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
@@ -281,6 +282,8 @@ private:
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels);
             renderer_.renderOverlay(overlay.items(), w, h);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine().prefs(), w, h);
         }
         if (options_.shot && totals_.frames + 1 == *options_.frames &&
             !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
@@ -308,6 +311,7 @@ private:
     SdlWindow& window_;
     LogFile& log_;
     game::Game& game_;
+    SaveNotice saveNotice_{game_.assetsDir()};
     render::Renderer& renderer_;
     WindowInput input_;
     Clock::time_point started_;

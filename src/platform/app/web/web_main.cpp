@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/app/web/pixel_ratio.h"
 #include "platform/app/web/web_game.h"
@@ -115,6 +116,8 @@ public:
         if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
             renderer_.renderOverlay(overlay.items(), width, height);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine().prefs(), width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
         if (probe_.frames() == 1) {
@@ -177,6 +180,7 @@ private:
     WebInput input_;
     Probe probe_;
     PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
+    sdl::SaveNotice saveNotice_{kAssets};
     double last_ = 0;
     bool resumed_ = false;
 };
