@@ -21,6 +21,7 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
+#include "state/chosen_language.h"
 
 namespace platform::sdl {
 namespace {
@@ -283,7 +284,9 @@ private:
             const VideoOverlay overlay(*video, pixels);
             renderer_.renderOverlay(overlay.items(), w, h);
         } else {
-            saveNotice_.draw(renderer_, game_.engine().prefs(), w, h);
+            const Prefs& prefs = game_.engine().prefs();
+            saveNotice_.draw(renderer_, prefs.saveProblem(), state::chosenLanguageFile(prefs), w,
+                             h);
         }
         if (options_.shot && totals_.frames + 1 == *options_.frames &&
             !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))

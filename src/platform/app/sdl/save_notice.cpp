@@ -1,9 +1,6 @@
 #include "platform/app/sdl/save_notice.h"
 
-#include <string_view>
-
 #include "platform/base/log.h"
-#include "state/keys.h"
 
 namespace platform::sdl {
 namespace {
@@ -28,30 +25,28 @@ std::string_view keyOf(SaveProblem problem) {
 
 }  // namespace
 
-const text::TextTable* SaveNotice::table(int language) {
-    const auto index = language >= 0 && language < static_cast<int>(kLanguages.size())
-                           ? static_cast<std::size_t>(language)
-                           : 0;
-    if (!tables_[index]) {
-        auto loaded = text::loadTextTable(assets_, kLanguages[index]);
+const text::TextTable* SaveNotice::table(std::string_view language) {
+    auto found = tables_.find(language);
+    if (found == tables_.end()) {
+        auto loaded = text::loadTextTable(assets_, language);
         if (!loaded.error.empty()) Log::write("window", loaded.error);
-        tables_[index] = loaded.table;
+        found = tables_.emplace(std::string(language), loaded.table).first;
     }
-    return tables_[index].get();
+    return found->second.get();
 }
 
-std::string SaveNotice::text(SaveProblem problem, int language) {
+std::string SaveNotice::text(SaveProblem problem, std::string_view language) {
     const std::string_view key = keyOf(problem);
     if (key.empty()) return {};
-    for (const int tried : {language, 0}) {
+    for (const std::string_view tried : {language, std::string_view("en")}) {
         if (const auto* texts = table(tried))
             if (const std::string* found = texts->find(key)) return *found;
     }
     return "Progress can't be saved";  // no text file at all: still say it
 }
 
-const std::vector<render::UiDrawItem>& SaveNotice::items(SaveProblem problem, int language,
-                                                         Vec2 screen) {
+const std::vector<render::UiDrawItem>& SaveNotice::items(SaveProblem problem,
+                                                         std::string_view language, Vec2 screen) {
     items_.clear();
     elements_.clear();
     std::string shown = text(problem, language);
@@ -73,11 +68,10 @@ void SaveNotice::add(UiElement::Control control, RectLayout layout, Vec2 screen,
     items_.push_back({&e, nullptr, layout.resolve({0, 0, screen.x, screen.y}, scale), scale});
 }
 
-void SaveNotice::draw(render::Renderer& renderer, const Prefs& prefs, int width, int height) {
-    const SaveProblem problem = prefs.saveProblem();
+void SaveNotice::draw(render::Renderer& renderer, SaveProblem problem, std::string_view language,
+                      int width, int height) {
     if (problem == SaveProblem::None) return;
-    const auto& shown = items(problem, prefs.getInt(keys::lang, 0), {float(width), float(height)});
-    renderer.renderOverlay(shown, width, height);
+    renderer.renderOverlay(items(problem, language, {float(width), float(height)}), width, height);
 }
 
 }  // namespace platform::sdl

@@ -30,6 +30,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
+#include "state/chosen_language.h"
 
 namespace platform::web {
 namespace {
@@ -117,7 +118,9 @@ public:
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
             renderer_.renderOverlay(overlay.items(), width, height);
         } else {
-            saveNotice_.draw(renderer_, game_.engine().prefs(), width, height);
+            const Prefs& prefs = game_.engine().prefs();
+            saveNotice_.draw(renderer_, prefs.saveProblem(), state::chosenLanguageFile(prefs),
+                             width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
         if (probe_.frames() == 1) {

@@ -16,37 +16,37 @@ const std::filesystem::path kAssets = std::filesystem::path(DRIFT_TEST_DIR) / ".
 
 TEST(SaveNotice, SaysWhySavingFailsInEveryLanguage) {
     SaveNotice notice(kAssets);
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, 0), "Progress can't be saved: the disk is full");
-    EXPECT_EQ(notice.text(SaveProblem::ReadOnly, 0),
+    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "en"),
+              "Progress can't be saved: the disk is full");
+    EXPECT_EQ(notice.text(SaveProblem::ReadOnly, "en"),
               "Progress can't be saved: the save folder is read-only");
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, 2),
+    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "de"),
               "Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll");
-    EXPECT_EQ(notice.text(SaveProblem::None, 0), "");
-    for (int language = 0; language < 8; ++language) {
+    EXPECT_EQ(notice.text(SaveProblem::None, "en"), "");
+    for (const std::string language : {"en", "ru", "de", "zh", "fr", "es", "ja", "it"}) {
         SCOPED_TRACE(language);
-        const std::string english = notice.text(SaveProblem::Other, 0);
         for (const auto problem :
              {SaveProblem::DiskFull, SaveProblem::ReadOnly, SaveProblem::Other}) {
             const std::string text = notice.text(problem, language);
             EXPECT_FALSE(text.empty());
-            if (language != 0) {
-                EXPECT_NE(text, notice.text(problem, 0)) << "not translated";
+            if (language != "en") {
+                EXPECT_NE(text, notice.text(problem, "en")) << "not translated";
             }
         }
         EXPECT_NE(notice.text(SaveProblem::DiskFull, language),
                   notice.text(SaveProblem::ReadOnly, language));
     }
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, 9), notice.text(SaveProblem::DiskFull, 0));
+    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "xx"), notice.text(SaveProblem::DiskFull, "en"));
 }
 
 // A strip in the upper fifth of the screen, inside it, in portrait and landscape: the runner
 // stands in the middle and the slider at the bottom.
 TEST(SaveNotice, IsASmallStripUnderTheScoreAndNothingWhileSavingWorks) {
     SaveNotice notice(kAssets);
-    EXPECT_TRUE(notice.items(SaveProblem::None, 0, {412, 915}).empty());
+    EXPECT_TRUE(notice.items(SaveProblem::None, "en", {412, 915}).empty());
     for (const Vec2 screen : {Vec2{412, 915}, Vec2{1071, 2379}, Vec2{915, 412}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        const auto& items = notice.items(SaveProblem::DiskFull, 0, screen);
+        const auto& items = notice.items(SaveProblem::DiskFull, "en", screen);
         ASSERT_EQ(items.size(), 2u);
         for (const auto& item : items) {
             const auto& r = item.rect;
@@ -59,7 +59,7 @@ TEST(SaveNotice, IsASmallStripUnderTheScoreAndNothingWhileSavingWorks) {
         }
     }
     // Readable on the phone: at least 12 px at 412x915.
-    const auto& items = notice.items(SaveProblem::DiskFull, 0, {412, 915});
+    const auto& items = notice.items(SaveProblem::DiskFull, "en", {412, 915});
     const auto* label = items.back().element->as<platform::Label>();
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->fontSize * items.back().scale, 12.0f);
