@@ -53,13 +53,13 @@ const std::vector<render::UiDrawItem>& SaveNotice::items(SaveProblem problem,
     if (shown.empty()) return items_;
     const float scale = canvasScale(Canvas{}.referenceSize, screen);
     // Under the score and the coins, over the sky: a calm dark strip, not a warning colour.
-    add(Panel{{0.08f, 0.09f, 0.14f, 0.72f}}, {{0, 1}, {1, 1}, {44, -186}, {-44, -134}}, screen,
+    add(Panel{{0.08f, 0.09f, 0.14f, 0.72f}}, {{0, 1}, {1, 1}, {40, -216}, {-40, -156}}, screen,
         scale);
     Label label;
     label.text = std::move(shown);
     label.fontSize = 17;
     label.color = {1, 0.93f, 0.78f, 1};
-    add(std::move(label), {{0, 1}, {1, 1}, {56, -184}, {-56, -136}}, screen, scale);
+    add(std::move(label), {{0, 1}, {1, 1}, {50, -214}, {-50, -158}}, screen, scale);
     return items_;
 }
 
