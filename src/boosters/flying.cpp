@@ -33,13 +33,12 @@ void flying::start() {
     startSequence(ExampleCoroutine());
 }
 
+// The runner's line is read before this frame's countdown places the flyer: at the first frame of
+// a later flight the line kept from the last one lies far behind the runner, where the sweeper
+// would remove the flyer it placed there for the rest of the run.
 void flying::update() {
-    // Shown again for a later flight: the line read in its last frame is where the previous flight
-    // ended, far behind the runner by now, and a flyer put there would be swept away at once.
-    if (time().frameCount != lastFrame + 1) readLine();
-    lastFrame = time().frameCount;
-    startSequence(ExampleCoroutine());
     readLine();
+    startSequence(ExampleCoroutine());
     flyter->transform().translate({0, 0, kPacePerY * static_cast<float>(y) * time().deltaTime});
     cam2.setActive(true);
     cam1.setActive(false);

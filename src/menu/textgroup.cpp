@@ -1,6 +1,7 @@
 #include "menu/textgroup.h"
 
 #include "menu/langtext.h"
+#include "menu/language.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
 
@@ -34,6 +35,15 @@ void textgroup::fillLevel() {
         for (const auto& script : o.scripts())
             if (auto* label = dynamic_cast<langtext*>(script.get())) label->show(*this);
     });
+}
+
+const textgroup* shownTexts(const platform::Engine& engine) {
+    const language* languages = nullptr;
+    engine.forEachObject([&languages](platform::Object& o) {
+        if (!languages) languages = o.script<language>();
+    });
+    platform::Object* group = languages ? languages->shownGroup() : nullptr;
+    return group ? group->script<textgroup>() : nullptr;
 }
 
 }  // namespace menu
