@@ -279,16 +279,17 @@ void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& e
                               ? static_cast<std::size_t>(sqlite3_column_bytes(row, 0))
                               : 0;
     if (keyBytes > PrefsDatabase::kMaxKeyBytes) {
-        Log::writeLasting("prefs", "skipped a stored key of " + std::to_string(keyBytes) + " bytes in " +
-                                file.string() + ": longer than any key the game writes");
+        Log::writeLasting("prefs", "skipped a stored key of " + std::to_string(keyBytes) +
+                                       " bytes in " + file.string() +
+                                       ": longer than any key the game writes");
         return;
     }
     const std::string problem = rowProblem(row);
     if (problem.empty()) {
         entries.push_back(entryOf(row));
     } else {
-        Log::writeLasting("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
-                                file.string() + ": " + problem);
+        Log::writeLasting("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) +
+                                       "\" in " + file.string() + ": " + problem);
     }
 }
 
@@ -331,11 +332,12 @@ int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries
     statement.reset();
     rc = readKnownKeys(db, file, entries);
     if (rc == SQLITE_DONE)
-        Log::writeLasting("prefs", "the save store " + file.string() + " holds more than " +
-                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
-                                " keys; loaded the first " +
-                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
-                                " by name and the game's own; the others stay in the file unread");
+        Log::writeLasting("prefs",
+                          "the save store " + file.string() + " holds more than " +
+                              std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                              " keys; loaded the first " +
+                              std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                              " by name and the game's own; the others stay in the file unread");
     return rc;
 }
 
@@ -476,10 +478,10 @@ void PrefsDatabase::setAsideOddCompanions() {
         const auto oddity = notAFile(companion);
         if (!oddity) continue;
         const char* what = suffix[1] == 'w' ? "log" : "index";
-        Log::writeLasting("prefs", "the save store's " + std::string(what) + " " + companion.string() +
-                                " cannot be used (" + *oddity + "); " +
-                                movedText(moveAside(companion)) + "; going on from " +
-                                file_.string() + " alone");
+        Log::writeLasting("prefs", "the save store's " + std::string(what) + " " +
+                                       companion.string() + " cannot be used (" + *oddity + "); " +
+                                       movedText(moveAside(companion)) + "; going on from " +
+                                       file_.string() + " alone");
     }
 }
 
@@ -500,7 +502,7 @@ bool PrefsDatabase::setAsideForeignLog() {
     const std::string event = "the save store's log " + log.string() + " (" + std::to_string(size) +
                               " bytes) is not a SQLite log";
     Log::writeLasting("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
-                            file_.string() + " alone");
+                                   file_.string() + " alone");
     return true;
 }
 
@@ -527,7 +529,7 @@ void PrefsDatabase::configure() {
     execute("PRAGMA synchronous=NORMAL");
     const std::string pages = std::to_string(kCheckpointPages);
     execute(("PRAGMA wal_autocheckpoint=" + pages).c_str());
-    execute(("PRAGMA journal_size_limit=" + std::to_string(kCheckpointPages * 4096)).c_str());
+    execute(("PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept)).c_str());
 }
 
 PrefsDatabase::Opening PrefsDatabase::unavailable(const std::string& reason,
@@ -583,7 +585,7 @@ PrefsDatabase::Opening PrefsDatabase::openAfterFallback(const Fallback& startedF
         return {};
     }
     Log::writeLasting("prefs", event + "; the file holds other values, kept untouched as " +
-                            moved.to.string() + "; this session's values go to a new file");
+                                   moved.to.string() + "; this session's values go to a new file");
     return {State::Created, {}};
 }
 
@@ -601,7 +603,8 @@ PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {
         return {};
     }
     // A first start needs no word; anything else replaced the player's data and says so.
-    if (!event.empty()) Log::writeLasting("prefs", event + "; going on from " + fallback.description);
+    if (!event.empty())
+        Log::writeLasting("prefs", event + "; going on from " + fallback.description);
     return {State::Created, std::move(fallback.entries)};
 }
 
@@ -691,10 +694,12 @@ bool PrefsDatabase::writeEntries(const std::vector<PrefsEntry>& entries) {
     return true;
 }
 
-bool PrefsDatabase::checkpoint() {
+bool PrefsDatabase::checkpoint(LogAfter after) {
     if (!db_) return false;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A restart leaves the log's space allocated for the next commits to write over.
+    const int mode =
+        after == LogAfter::Emptied ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART;
+    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         trouble("could not sync the save store " + file_.string() + " (" + lastError() +
                     "); trying again at the next save",
@@ -715,8 +720,8 @@ bool PrefsDatabase::backup() {
     std::string problem = copyTo(copyFile);
     // The copy replaces the backup, never what a link there points at; the link is kept aside.
     if (auto oddity = notAFile(backupFile_); oddity && problem.empty())
-        Log::writeLasting("prefs", "the backup " + backupFile_.string() + " cannot be used (" + *oddity +
-                                "); " + movedText(moveAside(backupFile_)));
+        Log::writeLasting("prefs", "the backup " + backupFile_.string() + " cannot be used (" +
+                                       *oddity + "); " + movedText(moveAside(backupFile_)));
     std::error_code ec;
     if (problem.empty()) fs::rename(copyFile, backupFile_, ec);
     if (ec) problem = ec.message();

@@ -25,8 +25,10 @@ public:
     // The game's longest key has some twenty letters; a longer one in the file is skipped.
     static constexpr std::size_t kMaxKeyBytes = 1024;
     // The log is copied into the file whenever it holds this many pages (4 KiB each) and is
-    // written from its start again afterwards, so it stays near 70 KiB however long a run goes on.
+    // written from its start again afterwards, so it stays near 70 KiB however long a run goes on;
+    // it is cut back to kLogBytesKept only when a large batch made it grow beyond.
     static constexpr int kCheckpointPages = 16;
+    static constexpr int kLogBytesKept = 128 * 1024;
 
     enum class State {
         Closed,    // the file cannot be opened now (logged); try again later
@@ -64,8 +66,10 @@ public:
     // One transaction; on failure nothing is written, the reason is logged and false returned.
     bool commit(const std::vector<PrefsEntry>& batch);
     // Copies the write-ahead log into the file and syncs both: every commit so far survives power
-    // loss.
-    bool checkpoint();
+    // loss. During play the log keeps its size, so a full disk still has room for the next
+    // commits; at the end it is cut to nothing.
+    enum class LogAfter { Kept, Emptied };
+    bool checkpoint(LogAfter after = LogAfter::Kept);
     // Replaces prefs.backup.sqlite with a checked copy of the open file (never with a bad one).
     bool backup();
 

@@ -104,8 +104,8 @@ private:
     std::vector<PrefsEntry> fallback() {
         startedFrom_ = database_.readFallback();
         Log::writeLasting("prefs", "going on from " + startedFrom_->description +
-                                " until the save store " + database_.file().string() +
-                                " can be opened");
+                                       " until the save store " + database_.file().string() +
+                                       " can be opened");
         return startedFrom_->entries;
     }
 
@@ -166,7 +166,7 @@ private:
         const bool lost = !pending_.empty();
         if (lost) Log::writeLasting("prefs", lostChanges());
         lock.unlock();
-        if (!lost) database_.checkpoint();
+        if (!lost) database_.checkpoint(PrefsDatabase::LogAfter::Emptied);
         database_.close();
     }
 

@@ -56,14 +56,14 @@ TEST(SqlitePrefsStoreDisk, LogStaysSmallThroughALongRun) {
 }
 
 // "maxblock" and the like are written every frame with the value they already hold: that costs
-// no commit, so the log stays as the last flush left it.
+// no commit, so the log stays as the last flush left it, byte for byte.
 TEST(SqlitePrefsStoreDisk, ValuesWrittenAgainUnchangedAreNotCommitted) {
     SaveFolder save;
     auto prefs = openPrefs(save.path());
     prefs->setFloat("maxblock", 812.0f);
     prefs->setInt("money", 40);
     prefs->flush();
-    ASSERT_EQ(sizeOf(save.file("prefs.sqlite-wal")), 0u);
+    const std::string logAfterFlush = readFile(save.file("prefs.sqlite-wal"));
     for (int frame = 0; frame < 30; ++frame) {
         prefs->setFloat("maxblock", 812.0f);
         prefs->setInt("money", 40);
@@ -71,7 +71,7 @@ TEST(SqlitePrefsStoreDisk, ValuesWrittenAgainUnchangedAreNotCommitted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(sizeOf(save.file("prefs.sqlite-wal")), 0u);
+    EXPECT_EQ(readFile(save.file("prefs.sqlite-wal")), logAfterFlush);
     prefs->setInt("money", 41);
     prefs->flush();
     prefs.reset();

@@ -5,10 +5,6 @@
 namespace platform::sdl {
 namespace {
 
-// The text files in the order of the game's language numbers.
-constexpr std::array<std::string_view, 8> kLanguages{"en", "ru", "de", "zh",
-                                                     "fr", "es", "ja", "it"};
-
 std::string_view keyOf(SaveProblem problem) {
     switch (problem) {
         case SaveProblem::DiskFull:
