@@ -785,9 +785,9 @@ inline std::vector<Ambience> ambiences() {
 inline Sound renderChime() {
     Mix mix(secondsToFrames(0.9, kEffectRate), false);
     const Voice bell{Wave::Sine, 0.35f, 0.002, 0.35, 0.0, 0.3, 9000, 5.0};
-    playNote(mix, bell, 0.0, 0.14, 79);   // G5
-    playNote(mix, bell, 0.1, 0.14, 84);   // C6
-    playNote(mix, bell, 0.2, 0.5, 88);    // E6
+    playNote(mix, bell, 0.0, 0.14, 79);  // G5
+    playNote(mix, bell, 0.1, 0.14, 84);  // C6
+    playNote(mix, bell, 0.2, 0.5, 88);   // E6
     return finishEffect(mix);
 }
 

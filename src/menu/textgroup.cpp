@@ -1,5 +1,6 @@
 #include "menu/textgroup.h"
 
+#include "menu/composedtext.h"
 #include "menu/langtext.h"
 #include "menu/language.h"
 #include "platform/core/engine.h"
@@ -31,9 +32,15 @@ const std::string* textgroup::text(std::string_view key) const {
 }
 
 void textgroup::fillLevel() {
+    // The stand-in video screen is the front end's, drawn over the level: it takes its texts too.
+    for (const char* key : {"video.title", "video.test", "video.no_reward", "video.close"})
+        if (const std::string* t = text(key)) engine().setFrontText(key, *t);
     engine().forEachObject([this](platform::Object& o) {
         for (const auto& script : o.scripts())
-            if (auto* label = dynamic_cast<langtext*>(script.get())) label->show(*this);
+            if (auto* label = dynamic_cast<langtext*>(script.get()))
+                label->show(*this);
+            else if (auto* composed = dynamic_cast<composedtext*>(script.get()))
+                composed->show(*this);
     });
 }
 

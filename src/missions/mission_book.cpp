@@ -17,10 +17,9 @@ namespace mk = keys::mission;
 const std::array<const Key*, kActive> kSlots{&mk::slot1, &mk::slot2, &mk::slot3};
 const std::array<const Key*, kActive> kProgress{&mk::progress1, &mk::progress2, &mk::progress3};
 
-const std::array<const Key*, 11> kAllKeys{&mk::draws,     &mk::slot1,     &mk::slot2,
-                                           &mk::slot3,     &mk::progress1, &mk::progress2,
-                                           &mk::progress3, &mk::finished,  &mk::last,
-                                           &mk::earned,    &mk::paid};
+const std::array<const Key*, 11> kAllKeys{
+    &mk::draws,     &mk::slot1,    &mk::slot2, &mk::slot3,  &mk::progress1, &mk::progress2,
+    &mk::progress3, &mk::finished, &mk::last,  &mk::earned, &mk::paid};
 
 // A value the book wrote: a whole number from 0. Anything else (missing, a float, negative) is
 // nullopt.
@@ -39,8 +38,8 @@ std::string shown(const platform::Prefs& prefs, const Key& key) {
 }
 
 int saturatedSum(int a, long long b) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, 0,
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(a) + b, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ int saturatedSum(int a, long long b) {
 std::vector<std::string> MissionBook::open() {
     std::vector<std::string> repairs;
     const auto repaired = [&](const Key& key, const std::string& what) {
-        repairs.push_back(std::string(key.name()) + " held " + shown(prefs_, key) +
-                          "; " + what);
+        repairs.push_back(std::string(key.name()) + " held " + shown(prefs_, key) + "; " + what);
     };
     const bool firstStart = std::none_of(kAllKeys.begin(), kAllKeys.end(), [&](const Key* k) {
         return prefs_.find(k->name()).has_value();
@@ -59,7 +57,8 @@ std::vector<std::string> MissionBook::open() {
     int draws = counted(prefs_, mk::draws).value_or(-1);
     if (draws < kActive) {
         int highest = kActive - 1;
-        for (const Key* slot : kSlots) highest = std::max(highest, counted(prefs_, *slot).value_or(0));
+        for (const Key* slot : kSlots)
+            highest = std::max(highest, counted(prefs_, *slot).value_or(0));
         if (!firstStart) repaired(mk::draws, "counting the draws again from the missions shown");
         draws = highest + 1;
         prefs_.setInt(mk::draws, draws);
@@ -74,7 +73,8 @@ std::vector<std::string> MissionBook::open() {
         if (!draw || *draw >= draws || taken) {
             // A first start draws the pool's first three in order.
             const int fresh = firstStart ? s : nextDraw(s);
-            if (!firstStart) repaired(slot, "drawing mission " + std::to_string(fresh) + " instead");
+            if (!firstStart)
+                repaired(slot, "drawing mission " + std::to_string(fresh) + " instead");
             prefs_.setInt(slot, fresh);
             prefs_.setInt(progress, 0);
             continue;
@@ -182,9 +182,8 @@ int MissionBook::nextDraw(int replacing) {
     const auto size = static_cast<int>(pool().size());
     for (int tries = 0; tries < size; ++tries, ++draw) {
         const PoolEntry& e = *missionOf(draw).entry;
-        if (std::none_of(others.begin(), others.end(), [&](const PoolEntry* o) {
-                return o->kind == e.kind && o->map == e.map;
-            }))
+        if (std::none_of(others.begin(), others.end(),
+                         [&](const PoolEntry* o) { return o->kind == e.kind && o->map == e.map; }))
             break;
     }
     prefs_.setInt(mk::draws, saturatedSum(draw, 1));

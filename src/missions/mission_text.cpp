@@ -14,7 +14,8 @@ std::string shownText(const platform::Engine& engine, std::string_view key,
 std::string withNumber(std::string text, long long n) {
     static constexpr std::string_view kSlot = "{n}";
     const std::string digits = std::to_string(n);
-    for (auto at = text.find(kSlot); at != std::string::npos; at = text.find(kSlot, at + digits.size()))
+    for (auto at = text.find(kSlot); at != std::string::npos;
+         at = text.find(kSlot, at + digits.size()))
         text.replace(at, kSlot.size(), digits);
     return text;
 }

@@ -42,7 +42,8 @@ void missionrow::show() {
     if (platform::UiElement* ui = o ? o->ui() : nullptr) {
         platform::RectLayout layout = ui->layout();
         const float done = static_cast<float>(a.progress) / static_cast<float>(a.mission.target);
-        layout.anchorMax.x = layout.anchorMin.x + std::clamp(done, 0.0f, 1.0f) * (1 - layout.anchorMin.x);
+        layout.anchorMax.x =
+            layout.anchorMin.x + std::clamp(done, 0.0f, 1.0f) * (1 - layout.anchorMin.x);
         ui->setLayout(layout);
     }
 }

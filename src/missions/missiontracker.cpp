@@ -22,11 +22,16 @@ bool fastPace(float speed) {
 // The map of a run level (0 classic, 1 lagoon, 2 black hole, 3 cyber); -1 for another level.
 int mapOfLevel(int level) {
     switch (level) {
-        case state::level::kRun: return 0;
-        case state::level::kLagoonRun: return 1;
-        case state::level::kBlackHoleRun: return 2;
-        case state::level::kCyberRun: return 3;
-        default: return -1;
+        case state::level::kRun:
+            return 0;
+        case state::level::kLagoonRun:
+            return 1;
+        case state::level::kBlackHoleRun:
+            return 2;
+        case state::level::kCyberRun:
+            return 3;
+        default:
+            return -1;
     }
 }
 

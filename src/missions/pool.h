@@ -33,8 +33,8 @@ bool bestOfOneRun(Kind kind);
 
 struct PoolEntry {
     Kind kind;
-    int target;  // in the first pass through the pool
-    int reward;  // money paid in the first pass
+    int target;    // in the first pass through the pool
+    int reward;    // money paid in the first pass
     int map = -1;  // MapRuns only: 0 classic, 1 lagoon, 2 black hole, 3 cyber
 };
 

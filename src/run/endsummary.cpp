@@ -93,7 +93,8 @@ void endsummary::showMissions() {
         const auto& before = missionsBefore_[std::min(s, missionsBefore_.size() - 1)];
         const missions::Active now = book.active(static_cast<int>(s));
         const bool finished = s < missionsBefore_.size() && now.mission.draw != before.mission.draw;
-        const bool moved = s < missionsBefore_.size() && !finished && now.progress > before.progress;
+        const bool moved =
+            s < missionsBefore_.size() && !finished && now.progress > before.progress;
         missions[s].setActive(finished || moved);
         if (finished) {
             label->text = missions::shownText(engine(), "end.mission_done", "Done") + ": " +

@@ -1,5 +1,7 @@
 // The missions as the store keeps them: the pool and its growing targets, a finished mission paid
 // once and replaced, and stored values that cannot be right starting their mission afresh.
+#include "missions/mission_book.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <set>
 
-#include "missions/mission_book.h"
 #include "missions/pool.h"
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/prefs/prefs.h"
@@ -33,7 +34,7 @@ int drawOf(Kind kind, int map = -1) {
 void store(platform::Prefs& prefs, std::array<int, 3> draws, std::array<int, 3> progress) {
     const std::array<const platform::Prefs::Key*, 3> slots{&mk::slot1, &mk::slot2, &mk::slot3};
     const std::array<const platform::Prefs::Key*, 3> done{&mk::progress1, &mk::progress2,
-                                                         &mk::progress3};
+                                                          &mk::progress3};
     prefs.setInt(mk::draws, 40);
     for (std::size_t i = 0; i < 3; ++i) {
         prefs.setInt(*slots[i], draws[i]);
@@ -87,15 +88,15 @@ struct Finishing {
 // next draw; one short of the target it only moves on.
 TEST(MissionBookTest, EachKindFinishesAtItsTargetAndPaysOnce) {
     const Finishing cases[] = {
-        {"score", Kind::Score, -1, true},        {"run coins", Kind::RunCoins, -1, true},
-        {"coins", Kind::Coins, -1, false},       {"floors", Kind::Floors, -1, false},
-        {"runs", Kind::Runs, -1, false},         {"classic runs", Kind::MapRuns, 0, false},
+        {"score", Kind::Score, -1, true},         {"run coins", Kind::RunCoins, -1, true},
+        {"coins", Kind::Coins, -1, false},        {"floors", Kind::Floors, -1, false},
+        {"runs", Kind::Runs, -1, false},          {"classic runs", Kind::MapRuns, 0, false},
         {"lagoon runs", Kind::MapRuns, 1, false}, {"black hole runs", Kind::MapRuns, 2, false},
-        {"cyber runs", Kind::MapRuns, 3, false}, {"magnets", Kind::Magnet, -1, false},
-        {"shields", Kind::Shield, -1, false},    {"turbos", Kind::Turbo, -1, false},
-        {"rockets", Kind::Rocket, -1, false},    {"continues", Kind::Continue, -1, false},
-        {"phases", Kind::Phase, -1, false},      {"characters", Kind::Character, -1, false},
-        {"upgrades", Kind::Upgrade, -1, false},  {"stocks", Kind::Stock, -1, false},
+        {"cyber runs", Kind::MapRuns, 3, false},  {"magnets", Kind::Magnet, -1, false},
+        {"shields", Kind::Shield, -1, false},     {"turbos", Kind::Turbo, -1, false},
+        {"rockets", Kind::Rocket, -1, false},     {"continues", Kind::Continue, -1, false},
+        {"phases", Kind::Phase, -1, false},       {"characters", Kind::Character, -1, false},
+        {"upgrades", Kind::Upgrade, -1, false},   {"stocks", Kind::Stock, -1, false},
         {"no steering", Kind::NoSteer, -1, true},
     };
     for (const auto& c : cases) {

@@ -58,29 +58,21 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
     EXPECT_FLOAT_EQ(steer->ui()->as<platform::Slider>()->min, -40);
 }
 
-// The floor ahead of the runner has no gaps, covers the fenced lane across, and every block
-// is long enough in its volume that the runner touches each one.
-TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
-    // On foot: the blocks a flight lays come further apart, at the flight's pace, so the check
-    // waits until the course ahead was laid after the last flight.
-    run::autopilot::Autopilot pilot;
-    double lastFlight = 0;
-    while (engine.time().time < 45 || engine.time().time < lastFlight + 20) {
-        play(0.1, pilot);
-        if (engine.prefs().getInt(keys::fly, 0) == 1) lastFlight = engine.time().time;
-    }
+// The floor ahead of the runner has no gaps and covers the fenced lane across.
+void expectFloorUnbrokenAhead(const platform::Engine& engine) {
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
     };
     std::vector<Span> spans;
-    for (Object* block : tagged("floor")) {
-        const platform::Vec3 at = block->transform().position();
-        const platform::Vec3 size = block->transform().lossyScale();
-        if (at.z + size.z / 2 < runnerZ) continue;
+    engine.forEachObject([&](Object& block) {
+        if (!block.compareTag("floor")) return;
+        const platform::Vec3 at = block.transform().position();
+        const platform::Vec3 size = block.transform().lossyScale();
+        if (at.z + size.z / 2 < runnerZ) return;
         spans.push_back(
             {at.z - size.z / 2, at.z + size.z / 2, at.x - size.x / 2, at.x + size.x / 2});
-    }
+    });
     ASSERT_GT(spans.size(), 10u);
     std::sort(spans.begin(), spans.end(),
               [](const Span& a, const Span& b) { return a.zMin < b.zMin; });
@@ -90,6 +82,12 @@ TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
         EXPECT_LE(spans[i].xMin, -4.0f);
         EXPECT_GE(spans[i].xMax, 4.0f);
     }
+}
+
+TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
+    run::autopilot::Autopilot pilot;
+    play(45, pilot);
+    expectFloorUnbrokenAhead(engine);
 }
 
 TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
@@ -108,7 +106,8 @@ TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
 }
 
 // A turbo flight carries the runner 2.3 times as fast; the scenery's moving spawner keeps ahead
-// of it through the longest flight on every map, so scenery is still copied ahead, not behind.
+// of it through the longest flight on every map, so scenery is still copied ahead, not behind,
+// and the course and fences flying along with the runner are laid as closely as on foot.
 class RunMapFlightTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
@@ -127,6 +126,19 @@ TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
     ASSERT_NE(rig, nullptr);
     ASSERT_NE(mover, nullptr);
     EXPECT_GT(mover->transform().position().z, rig->transform().position().z + 40);
+    // The course and its fences are laid as closely as on foot: the set-down finds them whole.
+    expectFloorUnbrokenAhead(engine);
+    std::vector<float> fences;
+    engine.forEachObject([&](Object& o) {
+        if (o.name() == "fence-segment" &&
+            o.transform().position().z > rig->transform().position().z)
+            fences.push_back(o.transform().position().z);
+    });
+    std::sort(fences.begin(), fences.end());
+    ASSERT_GT(fences.size(), 3u);
+    for (std::size_t i = 1; i < fences.size(); ++i)
+        EXPECT_LT(fences[i] - fences[i - 1], 12.0f)
+            << "a gap in the fence at z = " << fences[i - 1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,

@@ -49,9 +49,8 @@ std::string summary(const run::autopilot::Autopilot& pilot, const headless::Loop
         "[autoplay] %zu runs, best score %.0f; missions: %d finished; %llu frames, %.1f game s in "
         "%.2f s (%.0f frames/s); at most %zu live objects; peak RSS %ld KiB",
         pilot.runs().size(), static_cast<double>(run::autopilot::bestScore(pilot)),
-        pilot.missionsFinished(),
-        static_cast<unsigned long long>(loop.frames), loop.gameSeconds, loop.wallSeconds, rate,
-        pilot.maxLiveObjects(), peakRssKiB);
+        pilot.missionsFinished(), static_cast<unsigned long long>(loop.frames), loop.gameSeconds,
+        loop.wallSeconds, rate, pilot.maxLiveObjects(), peakRssKiB);
     return line;
 }
 

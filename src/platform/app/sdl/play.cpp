@@ -281,7 +281,7 @@ private:
         game_.frame(dt);
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
-            const VideoOverlay overlay(*video, pixels);
+            const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
         } else {
             const Prefs& prefs = game_.engine().prefs();

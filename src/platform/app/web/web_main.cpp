@@ -115,7 +115,7 @@ public:
         game_.frame(dt);
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
-            const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
+            const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
         } else {
             const Prefs& prefs = game_.engine().prefs();
