@@ -21,7 +21,6 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
-#include "state/chosen_language.h"
 
 namespace platform::sdl {
 namespace {
@@ -284,9 +283,7 @@ private:
             const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
         } else {
-            const Prefs& prefs = game_.engine().prefs();
-            saveNotice_.draw(renderer_, prefs.saveProblem(), state::chosenLanguageFile(prefs), w,
-                             h);
+            saveNotice_.draw(renderer_, game_.engine(), w, h);
         }
         if (options_.shot && totals_.frames + 1 == *options_.frames &&
             !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
@@ -314,7 +311,7 @@ private:
     SdlWindow& window_;
     LogFile& log_;
     game::Game& game_;
-    SaveNotice saveNotice_{game_.assetsDir()};
+    SaveNotice saveNotice_;
     render::Renderer& renderer_;
     WindowInput input_;
     Clock::time_point started_;

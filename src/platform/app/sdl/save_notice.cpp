@@ -1,18 +1,25 @@
 #include "platform/app/sdl/save_notice.h"
 
-#include "platform/base/log.h"
+#include <string_view>
+
+#include "platform/prefs/prefs.h"
 
 namespace platform::sdl {
 namespace {
 
-std::string_view keyOf(SaveProblem problem) {
+struct Words {
+    std::string_view key, english;
+};
+
+Words wordsOf(SaveProblem problem) {
     switch (problem) {
         case SaveProblem::DiskFull:
-            return "notice.save_disk_full";
+            return {"notice.save_disk_full", "Progress can't be saved: the disk is full"};
         case SaveProblem::ReadOnly:
-            return "notice.save_read_only";
+            return {"notice.save_read_only",
+                    "Progress can't be saved: the save folder is read-only"};
         case SaveProblem::Other:
-            return "notice.save_failing";
+            return {"notice.save_failing", "Progress can't be saved right now"};
         case SaveProblem::None:
             break;
     }
@@ -21,31 +28,17 @@ std::string_view keyOf(SaveProblem problem) {
 
 }  // namespace
 
-const text::TextTable* SaveNotice::table(std::string_view language) {
-    auto found = tables_.find(language);
-    if (found == tables_.end()) {
-        auto loaded = text::loadTextTable(assets_, language);
-        if (!loaded.error.empty()) Log::write("window", loaded.error);
-        found = tables_.emplace(std::string(language), loaded.table).first;
-    }
-    return found->second.get();
-}
-
-std::string SaveNotice::text(SaveProblem problem, std::string_view language) {
-    const std::string_view key = keyOf(problem);
+std::string SaveNotice::text(SaveProblem problem, const Engine* engine) {
+    const auto [key, english] = wordsOf(problem);
     if (key.empty()) return {};
-    for (const std::string_view tried : {language, std::string_view("en")}) {
-        if (const auto* texts = table(tried))
-            if (const std::string* found = texts->find(key)) return *found;
-    }
-    return "Progress can't be saved";  // no text file at all: still say it
+    return engine ? engine->frontText(std::string(key), english) : std::string(english);
 }
 
-const std::vector<render::UiDrawItem>& SaveNotice::items(SaveProblem problem,
-                                                         std::string_view language, Vec2 screen) {
+const std::vector<render::UiDrawItem>& SaveNotice::items(SaveProblem problem, const Engine* engine,
+                                                         Vec2 screen) {
     items_.clear();
     elements_.clear();
-    std::string shown = text(problem, language);
+    std::string shown = text(problem, engine);
     if (shown.empty()) return items_;
     const float scale = canvasScale(Canvas{}.referenceSize, screen);
     // Under the score and the coins, over the sky: a calm dark strip, not a warning colour.
@@ -64,10 +57,10 @@ void SaveNotice::add(UiElement::Control control, RectLayout layout, Vec2 screen,
     items_.push_back({&e, nullptr, layout.resolve({0, 0, screen.x, screen.y}, scale), scale});
 }
 
-void SaveNotice::draw(render::Renderer& renderer, SaveProblem problem, std::string_view language,
-                      int width, int height) {
+void SaveNotice::draw(render::Renderer& renderer, Engine& engine, int width, int height) {
+    const SaveProblem problem = engine.prefs().saveProblem();
     if (problem == SaveProblem::None) return;
-    renderer.renderOverlay(items(problem, language, {float(width), float(height)}), width, height);
+    renderer.renderOverlay(items(problem, &engine, {float(width), float(height)}), width, height);
 }
 
 }  // namespace platform::sdl

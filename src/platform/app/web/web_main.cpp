@@ -30,7 +30,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
-#include "state/chosen_language.h"
 
 namespace platform::web {
 namespace {
@@ -118,9 +117,7 @@ public:
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
         } else {
-            const Prefs& prefs = game_.engine().prefs();
-            saveNotice_.draw(renderer_, prefs.saveProblem(), state::chosenLanguageFile(prefs),
-                             width, height);
+            saveNotice_.draw(renderer_, game_.engine(), width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
         if (probe_.frames() == 1) {
@@ -183,7 +180,7 @@ private:
     WebInput input_;
     Probe probe_;
     PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
-    sdl::SaveNotice saveNotice_{kAssets};
+    sdl::SaveNotice saveNotice_;
     double last_ = 0;
     bool resumed_ = false;
 };

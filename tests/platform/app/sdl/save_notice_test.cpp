@@ -6,47 +6,59 @@
 
 #include <filesystem>
 
+#include "platform/text/text_table.h"
+
 namespace {
 
+using platform::Engine;
 using platform::SaveProblem;
 using platform::Vec2;
 using platform::sdl::SaveNotice;
 
 const std::filesystem::path kAssets = std::filesystem::path(DRIFT_TEST_DIR) / ".." / "assets";
+constexpr const char* kKeys[] = {"notice.save_disk_full", "notice.save_read_only",
+                                 "notice.save_failing"};
 
-TEST(SaveNotice, SaysWhySavingFailsInEveryLanguage) {
-    SaveNotice notice(kAssets);
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "en"),
+// The game hands the texts of its shown language over; English stands until it has.
+TEST(SaveNotice, SaysWhySavingFailsInTheGamesLanguage) {
+    EXPECT_EQ(SaveNotice::text(SaveProblem::DiskFull, nullptr),
               "Progress can't be saved: the disk is full");
-    EXPECT_EQ(notice.text(SaveProblem::ReadOnly, "en"),
+    EXPECT_EQ(SaveNotice::text(SaveProblem::ReadOnly, nullptr),
               "Progress can't be saved: the save folder is read-only");
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "de"),
-              "Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll");
-    EXPECT_EQ(notice.text(SaveProblem::None, "en"), "");
-    for (const std::string language : {"en", "ru", "de", "zh", "fr", "es", "ja", "it"}) {
-        SCOPED_TRACE(language);
-        for (const auto problem :
-             {SaveProblem::DiskFull, SaveProblem::ReadOnly, SaveProblem::Other}) {
-            const std::string text = notice.text(problem, language);
-            EXPECT_FALSE(text.empty());
-            if (language != "en") {
-                EXPECT_NE(text, notice.text(problem, "en")) << "not translated";
-            }
-        }
-        EXPECT_NE(notice.text(SaveProblem::DiskFull, language),
-                  notice.text(SaveProblem::ReadOnly, language));
-    }
-    EXPECT_EQ(notice.text(SaveProblem::DiskFull, "xx"), notice.text(SaveProblem::DiskFull, "en"));
+    EXPECT_EQ(SaveNotice::text(SaveProblem::None, nullptr), "");
+    Engine engine;
+    EXPECT_EQ(SaveNotice::text(SaveProblem::Other, &engine), "Progress can't be saved right now");
+    engine.setFrontText("notice.save_disk_full", "Der Datenträger ist voll");
+    EXPECT_EQ(SaveNotice::text(SaveProblem::DiskFull, &engine), "Der Datenträger ist voll");
 }
 
-// A strip in the upper fifth of the screen, inside it, in portrait and landscape: the runner
+// Every language has its own words for each problem, and English is what the notice falls back to.
+TEST(SaveNotice, EveryLanguageHasItsWords) {
+    const auto english = platform::text::loadTextTable(kAssets, "en").table;
+    ASSERT_TRUE(english);
+    EXPECT_EQ(*english->find(kKeys[0]), SaveNotice::text(SaveProblem::DiskFull, nullptr));
+    EXPECT_EQ(*english->find(kKeys[1]), SaveNotice::text(SaveProblem::ReadOnly, nullptr));
+    EXPECT_EQ(*english->find(kKeys[2]), SaveNotice::text(SaveProblem::Other, nullptr));
+    for (const char* language : {"ru", "de", "zh", "fr", "es", "ja", "it"}) {
+        SCOPED_TRACE(language);
+        const auto table = platform::text::loadTextTable(kAssets, language).table;
+        ASSERT_TRUE(table);
+        for (const char* key : kKeys) {
+            const std::string* text = table->find(key);
+            ASSERT_NE(text, nullptr) << key;
+            EXPECT_NE(*text, *english->find(key)) << key << " is not translated";
+        }
+    }
+}
+
+// A strip in the upper half of the screen, inside it, in portrait and landscape: the runner
 // stands in the middle and the slider at the bottom.
 TEST(SaveNotice, IsASmallStripUnderTheScoreAndNothingWhileSavingWorks) {
-    SaveNotice notice(kAssets);
-    EXPECT_TRUE(notice.items(SaveProblem::None, "en", {412, 915}).empty());
+    SaveNotice notice;
+    EXPECT_TRUE(notice.items(SaveProblem::None, nullptr, {412, 915}).empty());
     for (const Vec2 screen : {Vec2{412, 915}, Vec2{1071, 2379}, Vec2{915, 412}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        const auto& items = notice.items(SaveProblem::DiskFull, "en", screen);
+        const auto& items = notice.items(SaveProblem::DiskFull, nullptr, screen);
         ASSERT_EQ(items.size(), 2u);
         for (const auto& item : items) {
             const auto& r = item.rect;
@@ -59,7 +71,7 @@ TEST(SaveNotice, IsASmallStripUnderTheScoreAndNothingWhileSavingWorks) {
         }
     }
     // Readable on the phone: at least 12 px at 412x915.
-    const auto& items = notice.items(SaveProblem::DiskFull, "en", {412, 915});
+    const auto& items = notice.items(SaveProblem::DiskFull, nullptr, {412, 915});
     const auto* label = items.back().element->as<platform::Label>();
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->fontSize * items.back().scale, 12.0f);
