@@ -32,11 +32,14 @@ test("a run: the menu, Play, steering with the slider, the crash", async () => {
   let state = await until(page, "the menu", (s) => item(s, "Play"));
   assert.equal(state.level, 0);
   assert.equal(item(state, "Play").text, texts("en")["menu.play"]);
-  // The drawing buffer starts at the device's pixel ratio and may step down while frames are
-  // slow (software WebGL), never below one pixel per CSS pixel.
+  // The drawing buffer keeps the device's pixel ratio, so text is as sharp as the screen allows;
+  // the 3D world is drawn smaller (at most half of each side here, less while frames are slow)
+  // and spread over it.
   assert.ok(Math.abs(state.devicePixelRatio - 2.6) < 1e-3, `device ratio ${state.devicePixelRatio}`);
-  assert.ok(state.pixelRatio >= 1 && state.pixelRatio <= 2.6 + 1e-3, `pixel ratio ${state.pixelRatio}`);
+  assert.ok(Math.abs(state.pixelRatio - 2.6) < 1e-3, `pixel ratio ${state.pixelRatio}`);
   assert.deepEqual(state.screen, [Math.round(412 * state.pixelRatio), Math.round(915 * state.pixelRatio)]);
+  assert.ok(state.world[0] >= state.screen[0] * 0.25 - 1 && state.world[0] <= state.screen[0] * 0.51,
+            `world ${state.world} on a screen of ${state.screen}`);
   await assertPicture("01-menu");
 
   await tapOn(page, state, "Play");

@@ -358,6 +358,39 @@ void main() {
 }
 )";
 
+// Where the brightness steps (the four neighbours differ from the pixel by more than a little),
+// the pixel is blended with its two neighbours along the step, so a staircase edge becomes a soft
+// line; flat areas and gentle shading keep their own pixel, so textures stay crisp. Five
+// unfiltered reads: a software renderer pays for every tap, and for its filtering.
+const std::string_view kSmoothFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform float uVignette;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uMainTex, 0) - 1;
+    vec3 centre = texelFetch(uMainTex, p, 0).rgb;
+    vec3 n = texelFetch(uMainTex, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(uMainTex, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uMainTex, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(uMainTex, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = luma(centre), ln = luma(n), ls = luma(s), le = luma(e), lw = luma(w);
+    float lo = min(m, min(min(ln, ls), min(le, lw)));
+    float hi = max(m, max(max(ln, ls), max(le, lw)));
+    // A step across the rows (north and south differ) is an edge along them: blend east and west.
+    bool alongRows = abs(ln - ls) >= abs(le - lw);
+    vec3 along = alongRows ? 0.5 * (e + w) : 0.5 * (n + s);
+    float edge = step(max(0.05, hi * 0.125), hi - lo);
+    vec3 c = mix(centre, along, 0.5 * edge);
+    vec2 q = vUv - 0.5;
+    c *= 1.0 - uVignette * dot(q, q) * 1.6;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
 const std::string_view kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

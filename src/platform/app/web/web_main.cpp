@@ -22,7 +22,6 @@
 
 #include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/video_overlay.h"
-#include "platform/app/web/pixel_ratio.h"
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
 #include "platform/app/web/web_probe.h"
@@ -84,13 +83,15 @@ public:
           renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
           input_(game_, web_.ads(), renderer_) {
         Device& device = game_.device();
+        renderer_.setResolutionScales(game_.settings().resolutionScales());
         renderer_.setQualityLevel(device.qualityLevel());
         device.onQualityChanged([this](int level) {
             renderer_.setQualityLevel(level);
+            adaptive_.reset();  // a new quality starts at its own size
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
-        game_.engine().onLevelLoaded([this](int) { pixelRatio_.remeasure(); });
+        game_.engine().onLevelLoaded([this](int) { adaptive_.remeasure(); });
     }
 
     ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
@@ -102,9 +103,10 @@ public:
         // After a pause the game goes on where it was, not where the clock went.
         const double dt = resumed_ || last_ == 0 ? 1.0 / 60 : (started - last_) / 1000;
         if (resumed_ || last_ == 0)
-            pixelRatio_.remeasure();
+            adaptive_.remeasure();
         else
-            pixelRatio_.frame(dt);
+            adaptive_.frame(dt);
+        renderer_.setAdaptiveScale(adaptive_.factor());
         resumed_ = false;
         last_ = started;
 
@@ -120,6 +122,7 @@ public:
             saveNotice_.draw(renderer_, game_.engine(), width, height);
         }
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
+        probe_.setWorld(renderer_.stats().world);
         if (probe_.frames() == 1) {
             Log::write("web", "first frame drawn " + std::to_string(int(emscripten_get_now())) +
                                   " ms after the page began loading");
@@ -138,12 +141,15 @@ private:
     };
 
     // The drawing buffer follows the canvas's CSS size (rotation and resizing included) times
-    // the pixel ratio (pixel_ratio.h).
+    // the device's pixel ratio, so text and buttons are as sharp as the screen allows (at most
+    // ?pixelRatio=R, and a pixel per CSS pixel on a zoomed-out page). A slow device draws the 3D
+    // world smaller instead (AdaptiveScale), never the UI.
     Size fitCanvas() {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
         const double device = emscripten_get_device_pixel_ratio();
-        const double ratio = pixelRatio_.current(device);
+        const double ratio =
+            std::max(1.0, ratioLimit_ > 0 ? std::min(ratioLimit_, device) : device);
         probe_.setPixelRatio(ratio, device);
         const int width = std::max(1, int(std::lround(cssWidth * ratio)));
         const int height = std::max(1, int(std::lround(cssHeight * ratio)));
@@ -179,7 +185,8 @@ private:
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;
-    PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
+    render::AdaptiveScale adaptive_;
+    double ratioLimit_ = drift_page_pixel_ratio_limit();
     sdl::SaveNotice saveNotice_;
     double last_ = 0;
     bool resumed_ = false;
@@ -199,7 +206,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext() {
     attributes.alpha = false;
     attributes.depth = true;
     attributes.stencil = false;
-    attributes.antialias = false;  // the renderer multisamples by its quality level
+    attributes.antialias = false;  // the renderer smooths edges by its quality level
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     const auto context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context > 0) emscripten_webgl_make_context_current(context);

@@ -80,6 +80,7 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                      {"pixelRatio", ratio_},
                      {"quality", services.device ? services.device->qualityLevel() : -1},
                      {"devicePixelRatio", deviceRatio_},
+                     {"world", {world_.width, world_.height}},
                      {"runner", runner},
                      {"ui", ui},
                      {"prefs", describePrefs(engine.prefs())},

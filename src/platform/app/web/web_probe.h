@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/render/resolution_scale.h"
 #include "platform/ui/ui_layout.h"
 
 namespace platform::web {
@@ -16,6 +17,8 @@ public:
     void frame(double realDt, double cpuMs, double renderMs);
     long frames() const { return frames_; }
     void setPixelRatio(double drawn, double device) { ratio_ = drawn, deviceRatio_ = device; }
+    // The size the last frame drew the 3D world at (the UI is drawn at the screen's).
+    void setWorld(render::PictureSize world) { world_ = world; }
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
 
@@ -29,6 +32,7 @@ private:
     long frames_ = 0;
     Timings timed_;
     double ratio_ = 1, deviceRatio_ = 1;
+    render::PictureSize world_;
 };
 
 }  // namespace platform::web
