@@ -219,8 +219,12 @@ void main() {
 // A body far away in the sky, drawn over it: a disc of uDisc's colour (alpha 0: none) whose
 // radius is uDiscShape.x (the tangent of its angle) about uDiscDir, with a glow of uRing's colour
 // around it and a band of it tilted into an ellipse (uDiscShape.y: its height over its width),
-// behind the disc above its middle and in front of it below.
+// behind the disc above its middle and in front of it below. Compiled only for a sky with a disc
+// (DISC): a software renderer would work it out for every pixel of sky otherwise.
 #define DRIFT_SKY_DISC_CODE                                                                     \
+    "#ifndef DISC\n"                                                                            \
+    "vec3 withDisc(vec3 color, vec3 d) { return color; }\n"                                     \
+    "#else\n"                                                                                   \
     "uniform vec4 uDisc;\n"                                                                     \
     "uniform vec4 uRing;\n"                                                                     \
     "uniform vec3 uDiscDir;\n"                                                                  \
@@ -241,7 +245,8 @@ void main() {
     "    color = mix(color, uRing.rgb, uRing.a * band * (1.0 - front));\n"                      \
     "    color = mix(color, uDisc.rgb, uDisc.a * body);\n"                                      \
     "    return mix(color, uRing.rgb, uRing.a * band * front);\n"                               \
-    "}\n"
+    "}\n"                                                                                       \
+    "#endif\n"
 
 #define DRIFT_SKY_COMMON                                                                           \
     "in vec2 vUv;\n"                                                                               \
