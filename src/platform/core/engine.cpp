@@ -88,6 +88,7 @@ bool Engine::replaceLevel(int index, std::string* error) {
     }
     clearLevel();
     levelIndex_ = index;
+    for (const auto& hook : buildingHooks_) hook(index);
     plan->build(*this);
     lastLevelError_.clear();
     for (const auto& hook : levelHooks_) hook(index);
