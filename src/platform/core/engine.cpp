@@ -96,6 +96,7 @@ bool Engine::replaceLevel(int index, std::string* error) {
 }
 
 void Engine::clearLevel() {
+    diagnostics_.flush();
     // Last first: each one then leaves the end of the list, which costs nothing to shorten.
     const std::vector<Object*> roots = rootObjects_;
     for (auto root = roots.rbegin(); root != roots.rend(); ++root)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/core/diagnostic_log.h"
 #include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -160,6 +161,7 @@ public:
     ContactSystem& contacts() { return *contacts_; }
     SequenceScheduler& sequences() { return sequences_; }
     Services& services() { return services_; }
+    DiagnosticLog& diagnostics() { return diagnostics_; }  // the scripts' own lines, paced
 
     // Texts the front ends show outside the level (the stand-in video screen), in the language
     // the game shows: the game sets them, a front end falls back to its own while none is set.
@@ -220,6 +222,7 @@ private:
     std::unique_ptr<ContactSystem> contacts_;
     SequenceScheduler sequences_;
     Services services_;
+    DiagnosticLog diagnostics_;
     Environment environment_;
     LevelSource* levelSource_ = nullptr;
 

@@ -199,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
             "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"fov": true}}]})",
                     "/steps/1/expect/fov: expected a number, got true"},
+        BadScenario{R"({"steps": [{"gameSeconds": 1e308}]})",
+                    "/steps/0/gameSeconds: expected a number of game seconds that 1000000 frames "
+                    "can reach, got 1e+308"},
         BadScenario{R"({"seed": 1, "seed": 2})",
                     "/seed: the key \"seed\" appears twice in one object"},
         BadScenario{R"({"steps": [{"frames": 1, "frames": 2}]})",

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/time.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
 
@@ -66,6 +67,20 @@ double number(const json& j, const std::string& path, std::string_view what = "a
 double nonNegative(const json& j, const std::string& path) {
     const double v = number(j, path, "a number of at least 0");
     if (v < 0) expected(j, path, "a number of at least 0");
+    return v;
+}
+
+// The most game time the step's frames can add up to: each frame at most its real cap times the
+// largest time scale. Beyond that the step could only run out of frames.
+double reachableGameSeconds(const json& j, const std::string& path) {
+    constexpr double kMostReachable = static_cast<double>(kMaxStepFrames) *
+                                      platform::Time::kMaxFrameSeconds *
+                                      std::numeric_limits<float>::max();
+    const double v = nonNegative(j, path);
+    if (v > kMostReachable)
+        expected(j, path,
+                 "a number of game seconds that " + std::to_string(kMaxStepFrames) +
+                     " frames can reach");
     return v;
 }
 
@@ -347,8 +362,10 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
             step.frames = integer(v, at, 0, kMaxStepFrames);
             break;
         case Step::Kind::Seconds:
-        case Step::Kind::GameSeconds:
             step.seconds = nonNegative(v, at);
+            break;
+        case Step::Kind::GameSeconds:
+            step.seconds = reachableGameSeconds(v, at);
             break;
         case Step::Kind::Click:
             step.target = selector(v, at);

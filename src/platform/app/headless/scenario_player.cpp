@@ -35,8 +35,9 @@ bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance;  // false for NaN
 }
 
+// As JSON writes it, so a name with a NUL or a line break stays whole and on one line.
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 Button* buttonOf(const Object& o) {

@@ -17,6 +17,7 @@
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/log_file.h"
 #include "platform/app/sdl/replay_show.h"
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
@@ -306,6 +307,8 @@ private:
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine(), w, h);
         }
         show(w, h);
         if (totals_.frames == 0)
@@ -420,6 +423,7 @@ private:
     std::vector<std::filesystem::path> fonts_;
     std::unique_ptr<ReplayShow> show_;
     game::Game& game_;
+    SaveNotice saveNotice_;
     render::Renderer& renderer_;
     WindowInput input_;
     Clock::time_point started_;

@@ -25,6 +25,7 @@
 
 #include "platform/app/replay/recording_json.h"
 #include "platform/app/sdl/replay_show.h"
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
@@ -159,6 +160,8 @@ public:
         if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine(), width, height);
         }
         probe_.setWorld(renderer_.stats().world, width);
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
@@ -311,6 +314,7 @@ private:
     Probe probe_;
     render::AdaptiveScale adaptive_;
     double ratioLimit_ = drift_page_pixel_ratio_limit();
+    sdl::SaveNotice saveNotice_;
     std::optional<run::autopilot::Autopilot> pilot_;
     double last_ = 0;
     bool resumed_ = false;
