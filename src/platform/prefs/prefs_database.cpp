@@ -779,7 +779,7 @@ void PrefsDatabase::troubleOver() {
     Log::writeLasting("prefs", "saving to " + file_.string() + " works again");
 }
 
-void PrefsDatabase::backupTrouble(std::string line) {
+void PrefsDatabase::backupTrouble(const std::string& line) {
     if (!reportedBackup_.insert(line).second) return;
     Log::writeLasting("prefs", line);
 }

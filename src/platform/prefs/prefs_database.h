@@ -107,7 +107,7 @@ private:
     void trouble(const std::string& line, SaveProblem problem = SaveProblem::Other);
     void troubleOver();
     // Backups fail and come back on their own: logged once, and never taken for "works again".
-    void backupTrouble(std::string line);
+    void backupTrouble(const std::string& line);
     SaveProblem problemOfLastError() const;
 
     std::filesystem::path dir_;

@@ -41,6 +41,7 @@ public:
 
     // A value equal to what the store already holds (committed, or waiting to be) is dropped:
     // keys the game writes every frame with the same value cost no commit.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): its names are moved out below
     void write(std::vector<PrefsEntry> batch) {
         std::lock_guard lock(mutex_);
         const bool wasIdle = pending_.empty();
