@@ -142,8 +142,8 @@ const GpuMesh& SceneRenderer::mesh(const std::string& name, bool& found) {
     return *it->second;
 }
 
-GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured,
-                                  bool shadows, bool disc) {
+GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured, bool shadows,
+                                  bool disc) {
     std::string name(base);
     if (perPixel) name += "/pixel";
     if (textured) name += "+tex";
