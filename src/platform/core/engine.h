@@ -166,6 +166,7 @@ public:
 private:
     friend class Object;
     friend class ObjectRef;
+    friend class Transform;
 
     struct Slot {
         std::unique_ptr<Object> object;
@@ -191,6 +192,9 @@ private:
     void onActivationChanged(Object& object, bool nowActive);
     void compactScripts();
     bool refuseCopy(const Template& t);
+    void queueStart(Script& script);
+    static bool laterInScriptOrder(const Script* a, const Script* b);
+    uint64_t nextPoseStamp() { return ++poseClock_; }
 
     Time time_;
     Random random_;
@@ -205,8 +209,13 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> rootObjects_;
-    std::vector<Script*> scripts_;    // level order
-    std::vector<Script*> unstarted_;  // level order; waiting to be enabled on an active object
+    std::vector<Script*> scripts_;  // level order
+    // Scripts not started yet on objects active in the hierarchy, a heap by script order. Those on
+    // inactive objects join when their object is switched on, so the start phase never looks at
+    // them while they sleep.
+    std::vector<Script*> toStart_;
+    std::vector<Script*> startLater_;
+    uint64_t nextScriptOrder_ = 0;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::size_t liveObjects_ = 0;
     std::vector<ObjectRef> destroyQueue_;
@@ -225,6 +234,7 @@ private:
     std::vector<bool> backEvents_;
     Vec2 screenSize_{540, 960};
     uint64_t structureGeneration_ = 0;
+    uint64_t poseClock_ = 0;
     std::size_t copiesThisFrame_ = 0;
     std::string overload_;
     bool liveCapLogged_ = false, frameCapLogged_ = false;

@@ -77,27 +77,27 @@ TEST_F(ContactsTest, BroadPhaseFindsExactlyWhatAllPairsFind) {
     for (int i = 0; i < 600; ++i)
         all.push_back(&volume({across(rng), 0, along(rng)}, i % 3 ? Collider{} : sphere(0.6f),
                               {0, across(rng) * 10, 0}));
-    platform::ContactSystem system;
-    const auto& began = system.step(all);
+    platform::ContactSystem& system = engine.contacts();
+    const auto& began = system.step();
     std::size_t brute = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j) brute += touching(*all[i], *all[j]);
     EXPECT_EQ(began.size(), brute);
     EXPECT_GT(brute, 0u);
-    EXPECT_TRUE(system.step(all).empty());  // nothing begins twice
+    EXPECT_TRUE(system.step().empty());  // nothing begins twice
 }
 
 TEST_F(ContactsTest, InactiveOrDisabledVolumesTakeNoPart) {
-    Object& a = volume({0, 0, 0});
+    volume({0, 0, 0});
     Object& b = volume({0, 0, 0});
-    platform::ContactSystem system;
+    platform::ContactSystem& system = engine.contacts();
     b.setActive(false);
-    EXPECT_TRUE(system.step({&a, &b}).empty());
+    EXPECT_TRUE(system.step().empty());
     b.setActive(true);
     b.collider()->enabled = false;
-    EXPECT_TRUE(system.step({&a, &b}).empty());
+    EXPECT_TRUE(system.step().empty());
     b.collider()->enabled = true;
-    EXPECT_EQ(system.step({&a, &b}).size(), 1u);
+    EXPECT_EQ(system.step().size(), 1u);
 }
 
 }  // namespace
