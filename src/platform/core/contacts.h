@@ -77,8 +77,8 @@ private:
         Collider collider;         // as last seen
         uint64_t poseStamp = 0;    // of the pose `volume` was made from
         WorldVolume volume;
-        float lo = 0, hi = 0;  // along the sweep axis; +inf while not placed
-        uint32_t position = 0;  // in order_
+        float lo = 0, hi = 0;    // along the sweep axis; +inf while not placed
+        uint32_t position = 0;   // in order_
         uint64_t changedAt = 0;  // the step that last found it moved or changed
         bool placed = false;     // enabled with a finite shape at the last step
         bool fresh = true;       // tracked since the last step
@@ -97,7 +97,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<uint32_t> entryOfSlot_;  // kNone for slots without a tracked volume
     std::vector<uint32_t> free_, released_, fresh_;
-    std::vector<uint64_t> departed_;  // ids untracked since the last step
+    std::vector<uint64_t> departed_;     // ids untracked since the last step
     std::vector<uint64_t> changedSlot_;  // the step that last changed a slot's volume
     uint64_t stepCount_ = 0;
 
