@@ -33,9 +33,12 @@ void flying::start() {
     startSequence(ExampleCoroutine());
 }
 
+// The runner's line is read before this frame's countdown places the flyer: at the first frame of
+// a later flight the line kept from the last one lies far behind the runner, where the sweeper
+// would remove the flyer it placed there for the rest of the run.
 void flying::update() {
-    startSequence(ExampleCoroutine());
     readLine();
+    startSequence(ExampleCoroutine());
     flyter->transform().translate({0, 0, kPacePerY * static_cast<float>(y) * time().deltaTime});
     cam2.setActive(true);
     cam1.setActive(false);

@@ -3,11 +3,11 @@
 
 namespace boosters {
 
-// The turbo flight: keeps the flyer over the runner's last x and z at height `y` / 2, a frame's
-// step of 4 * `y` units a second ahead, with the flight view shown. One countdown of the turbo
-// level on start and one more every frame; the first to end sets the runner down under the flyer
-// and switches off the level's object, which the level makes this script's own object, so one
-// pick-up gives one flight.
+// The turbo flight: keeps the flyer over the runner's x and z, read each frame, at height
+// `y` / 2, a frame's step of 4 * `y` units a second ahead, with the flight view shown. One
+// countdown of the turbo level on start and one more every frame; the first to end sets the
+// runner down under the flyer and switches off the level's object, which the level makes this
+// script's own object, so one pick-up gives one flight.
 class flying final : public platform::Script {
 public:
     platform::ObjectRef cylinder, flyter;

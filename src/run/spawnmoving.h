@@ -3,13 +3,16 @@
 
 namespace run {
 
-// Carries the moving spawner forward along its own z axis, 4 × "speedX" units per game second.
+// Carries the moving spawner forward along its own z axis, 4 × "speedX" units per game second,
+// and 2.3 times as fast in a turbo flight ("fly" 1), as the runner goes: otherwise a flight or
+// two would carry the runner past the spawner, and the scenery would be copied behind it.
 class spawnmoving final : public platform::Script {
 public:
     void update() override;
 
 private:
     float speedX = 0;
+    int fly = 0;
 };
 
 }  // namespace run

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/ui_element.h"
 #include "platform/levelfile/file_level_source.h"
 #include "run/autopilot/autopilot.h"
+#include "state/keys.h"
 #include "state/level.h"
 
 namespace run_test {
@@ -59,8 +61,14 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
 // The floor ahead of the runner has no gaps, covers the fenced lane across, and every block
 // is long enough in its volume that the runner touches each one.
 TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
+    // On foot: the blocks a flight lays come further apart, at the flight's pace, so the check
+    // waits until the course ahead was laid after the last flight.
     run::autopilot::Autopilot pilot;
-    play(45, pilot);
+    double lastFlight = 0;
+    while (engine.time().time < 45 || engine.time().time < lastFlight + 20) {
+        play(0.1, pilot);
+        if (engine.prefs().getInt(keys::fly, 0) == 1) lastFlight = engine.time().time;
+    }
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
@@ -93,11 +101,142 @@ TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
 }
 
 TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
-    // Held straight, the runner meets the third obstacle of the start within 8 s.
+    // Held straight, the runner passes the start but meets the course laid after it within 14 s.
     run::autopilot::Autopilot pilot;
     play(25, pilot);
     ASSERT_TRUE(pilot.runs().empty() || pilot.runs().front().gameSeconds > 20);
 }
+
+// A turbo flight carries the runner 2.3 times as fast; the scenery's moving spawner keeps ahead
+// of it through the longest flight on every map, so scenery is still copied ahead, not behind.
+class RunMapFlightTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    engine.prefs().setInt(keys::turbo, 4);  // 60 s
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    engine.frame(1.0 / 60);
+    ASSERT_TRUE(run::autopilot::takeBooster(engine, run::autopilot::Autopilot::Booster::Turbo));
+    while (engine.time().time < 59) engine.frame(1.0 / 60);
+    ASSERT_EQ(engine.prefs().getInt(keys::fly, 0), 1);
+    const Object* rig = engine.find("/RunnerRig");
+    const Object* mover = engine.find("/SceneryMover");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_GT(mover->transform().position().z, rig->transform().position().z + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view)
+// shows the whole runner, or the whole flyer in a flight, between the score at the top and the
+// steering slider at the bottom (its top edge is 110 of the 960 canvas pixels up), in portrait and
+// in landscape. Measured in the first frames of a turbo flight, when every part is in its place.
+struct ViewCase {
+    const char* camera;  // a main camera under the rig
+    const char* subject;
+    float height;  // of the subject above its own origin
+};
+
+class RunMapViewTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    engine.frame(1.0 / 60);
+    ASSERT_TRUE(run::autopilot::takeBooster(engine, run::autopilot::Autopilot::Booster::Turbo));
+    for (int i = 0; i < 3; ++i) engine.frame(1.0 / 60);
+    constexpr float kSliderTop = 110.0f / 960, kScoreBottom = 150.0f / 960;
+    const ViewCase cases[] = {
+        {"/RunnerRig/CameraRig/ChaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RunnerRig/CameraRig/EdgeCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RunnerRig/FlightCamera", "/RunnerRig/Flyer/Rider", 1.3f},
+        {"/RunnerRig/PhaseParts/PhaseCameraRig/PhaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+    };
+    int seen = 0;
+    for (const ViewCase& c : cases) {
+        Object* camera = engine.find(c.camera);
+        if (!camera) continue;  // the maps without fast phases
+        ++seen;
+        const Object* subject = engine.find(c.subject);
+        ASSERT_NE(subject, nullptr) << c.subject;
+        const platform::Transform& view = camera->transform();
+        const float tanHalf = std::tan(camera->camera()->fov * 0.5f * 3.14159265f / 180);
+        for (const float aspect : {540.0f / 960, 960.0f / 540})
+            for (const platform::Vec3 corner : {platform::Vec3{-0.45f, 0, 0},
+                                                {0.45f, 0, 0},
+                                                {-0.45f, c.height, 0},
+                                                {0.45f, c.height, 0}}) {
+                const platform::Vec3 local =
+                    view.rotation().inverse() *
+                    (subject->transform().position() + corner - view.position());
+                ASSERT_GT(local.z, 0) << c.camera;
+                const float up = (local.y / (local.z * tanHalf) + 1) / 2;
+                const float across = (local.x / (local.z * tanHalf * aspect) + 1) / 2;
+                EXPECT_GT(up, kSliderTop + 0.03f) << c.camera << " aspect " << aspect;
+                EXPECT_LT(up, 1 - kScoreBottom) << c.camera << " aspect " << aspect;
+                EXPECT_GT(across, 0.05f) << c.camera << " aspect " << aspect;
+                EXPECT_LT(across, 0.95f) << c.camera << " aspect " << aspect;
+            }
+    }
+    EXPECT_GE(seen, 3);
+    // Cameras draw in rising depth: the flight view must come last, over a fast phase's view.
+    const float flightDepth = engine.find("/RunnerRig/FlightCamera")->camera()->depth;
+    engine.forEachObject([&](Object& o) {
+        if (o.camera() && o.name() != "FlightCamera" && o.name() != "RocketCamera") {
+            EXPECT_LT(o.camera()->depth, flightDepth) << o.name();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapViewTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// What ends a run looks like it: the fence rails, which end a run as the obstacles do, are of
+// the obstacles' red-orange family on every map; what helps never is: the magnet's reach on the
+// road is no red. Colours as they glow: the base colour plus the emission.
+class RunMapDangerColoursTest : public ::testing::TestWithParam<int> {};
+
+platform::Color glow(Object& o) {
+    const platform::Material& m = *o.renderer()->material;
+    const platform::Color c = m.color(), e = m.getColor(platform::kEmissionProperty);
+    return {std::min(1.0f, c.r + e.r), std::min(1.0f, c.g + e.g), std::min(1.0f, c.b + e.b), 1};
+}
+
+TEST_P(RunMapDangerColoursTest, FencesLookDeadlyAndTheMagnetReachDoesNot) {
+    platform::Engine engine;
+    platform::levelfile::FileLevelSource source{kAssets};
+    engine.setLevelSource(&source);
+    std::string error;
+    ASSERT_TRUE(engine.loadLevelNow(GetParam(), &error)) << error;
+    for (const char* rail : {"/StartFence/Rail", "/StartFence/LeftFence/Rail"}) {
+        Object* o = engine.find(rail);
+        ASSERT_NE(o, nullptr) << rail;
+        const platform::Color c = glow(*o);
+        EXPECT_GT(c.r, 0.6f) << rail;
+        EXPECT_LT(c.g, 0.55f * c.r) << rail;
+        EXPECT_LT(c.b, 0.35f * c.r) << rail;
+    }
+    for (const char* ring :
+         {"/RunnerRig/MagnetCollector/Field", "/RunnerRig/MagnetCollector/Reach"}) {
+        Object* o = engine.find(ring);
+        ASSERT_NE(o, nullptr) << ring;
+        EXPECT_GT(glow(*o).g, 0.75f * glow(*o).r) << ring;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunMapDangerColoursTest,
+                         ::testing::Values(state::level::kRun, state::level::kLagoonRun,
+                                           state::level::kBlackHoleRun, state::level::kCyberRun));
 
 struct BadLevel {
     const char* what;

@@ -148,12 +148,14 @@ TEST_F(SpawnerTest, MovingSpawnersNewIntervalTakesEffectAtItsNextSpawn) {
 }
 
 // The moving spawner as the level builds it: the rhythm, the mover and the spawning on one
-// object, before and after the switch at 20 s.
+// object, before and after the switch at 20 s, and in a turbo flight, where it keeps its lead
+// over the runner (2.3 times as fast, as the runner flies).
 struct RhythmCase {
     const char* when;
     double from, to;  // game seconds
-    float pace;       // units per game second
-    float interval;   // game seconds between copies
+    int fly;
+    float pace;      // units per game second
+    float interval;  // game seconds between copies
     const char* logLine;
 };
 
@@ -172,6 +174,7 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     attach<run::spanwerchanging>(o);
     attach<run::spawnmoving>(o);
     attach<run::spawnspawning>(o, "spawnspawning").cars = fiveCrates();
+    engine.prefs().setInt(keys::fly, c.fly);
     runTo(c.from);
     const float z0 = o.transform().position().z;
     const double t0 = engine.time().time;
@@ -192,12 +195,14 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     EXPECT_EQ(lines.back(), std::string("[spawnspawning] ") + c.logLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rhythm, RhythmTest,
-                         ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 10, 0.34f,
-                                                      "aaaaaaaaaaaaaa0.34"},
-                                           RhythmCase{"AfterTwentySeconds", 20.5, 40, 3.984f, 0.85f,
-                                                      "aaaaaaaaaaaaaa0.85"}),
-                         [](const auto& info) { return std::string(info.param.when); });
+INSTANTIATE_TEST_SUITE_P(
+    Rhythm, RhythmTest,
+    ::testing::Values(RhythmCase{"FirstTwentySeconds", 1, 19.5, 0, 10, 0.34f, "aaaaaaaaaaaaaa0.34"},
+                      RhythmCase{"AfterTwentySeconds", 20.5, 40, 0, 3.984f, 0.85f,
+                                 "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"InAFlight", 20.5, 40, 1, 9.1632f, 0.85f, "aaaaaaaaaaaaaa0.85"},
+                      RhythmCase{"FlyUnknown", 20.5, 40, 3, 0, 0.85f, "aaaaaaaaaaaaaa0.85"}),
+    [](const auto& info) { return std::string(info.param.when); });
 
 class CleanUpTest : public testing_support::Fixture {};
 
