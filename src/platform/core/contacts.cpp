@@ -76,6 +76,15 @@ uint32_t slotOf(uint64_t id) {
     return static_cast<uint32_t>(id >> 32);
 }
 
+// Rises whenever the object's volume changes, or the object or one above it moves, turns, scales
+// or changes parent.
+uint64_t shapeStampOf(const Object& o) {
+    uint64_t stamp = std::max(o.colliderStamp(), o.transform().changeStamp());
+    for (const Object* p = o.parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->transform().changeStamp());
+    return stamp;
+}
+
 }  // namespace
 
 WorldVolume WorldVolume::of(const Object& object, const Collider& collider) {
@@ -157,11 +166,18 @@ const std::vector<ContactSystem::Pair>& ContactSystem::step() {
     dropReleased();
     for (const uint64_t id : departed_) markChanged(id);
     departed_.clear();
-    for (const uint32_t i : fresh_)
-        if (entries_[i].object) order_.push_back(i);
+    for (const uint32_t i : fresh_) {
+        Entry& e = entries_[i];
+        if (!e.object) continue;
+        e.position = static_cast<uint32_t>(order_.size());
+        order_.push_back({kUnplaced, -kUnplaced, i});
+    }
     fresh_.clear();
 
-    for (const uint32_t i : order_) refresh(i);
+    for (const Span& span : order_) {
+        Entry& e = entries_[span.entry];
+        if (!e.placed || shapeStampOf(*e.object) != e.shapeStamp) refresh(e, span.entry);
+    }
     const bool axisChanged = stepCount_ % kAxisSteps == 1 && chooseAxis();
     if (orderChanged_ || axisChanged) repairOrder(axisChanged);
     if (!anyChanged_) return began_;
@@ -199,49 +215,44 @@ const std::vector<ContactSystem::Pair>& ContactSystem::step() {
 
 void ContactSystem::dropReleased() {
     if (released_.empty()) return;
-    std::erase_if(order_, [this](uint32_t i) { return entries_[i].object == nullptr; });
+    std::erase_if(order_, [this](const Span& s) { return entries_[s.entry].object == nullptr; });
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        entries_[order_[i].entry].position = static_cast<uint32_t>(i);
     free_.insert(free_.end(), released_.begin(), released_.end());
     released_.clear();
 }
 
-// Brings one volume's world shape up to date when its pose or collider changed since it was made;
-// a volume whose shape really changed (or that just came) is tested again this step.
-void ContactSystem::refresh(uint32_t index) {
-    Entry& e = entries_[index];
+// Brings one volume's world shape up to date: its pose or collider changed since the shape was
+// made, or it is new, or it was not placed (switched off, or nowhere). A volume whose shape really
+// changed (or that just came) is tested again this step.
+void ContactSystem::refresh(Entry& e, uint32_t index) {
     const Object& o = *e.object;
     const Collider& c = *o.collider();
+    const bool wasPlaced = e.placed;
+    e.shapeStamp = shapeStampOf(o);
     if (!c.enabled) {
-        if (e.placed) {
-            markChanged(e.id);
-            orderChanged_ = true;
-        }
-        e.placed = false;
-        e.fresh = false;
-        e.lo = e.hi = kUnplaced;
+        if (wasPlaced) markChanged(e.id);
+        place(e, false);
         return;
     }
-    const uint64_t stamp = o.transform().poseStamp();
-    if (e.placed && stamp == e.poseStamp && c == e.collider) return;
     const WorldVolume v = WorldVolume::of(o, c);
-    const bool moved = e.fresh || !e.placed || !(v == e.volume);
-    const bool wasPlaced = e.placed;
-    e.poseStamp = stamp;
-    e.collider = c;
+    const bool moved = !wasPlaced || !(v == e.volume);
     e.volume = v;
-    e.fresh = false;
-    e.placed = finite(v.boundsMin) && finite(v.boundsMax);
     if (!moved) return;
     if (wasPlaced) markChanged(e.id);
-    orderChanged_ = true;
-    if (!e.placed) {
-        e.lo = e.hi = kUnplaced;
-        return;
-    }
+    place(e, finite(v.boundsMin) && finite(v.boundsMax));
+    if (!e.placed) return;
     anyChanged_ = true;
     e.changedAt = stepCount_;
-    e.lo = component(v.boundsMin, axis_);
-    e.hi = component(v.boundsMax, axis_);
     dirty_.push_back(index);
+}
+
+void ContactSystem::place(Entry& e, bool placed) {
+    e.placed = placed;
+    Span& span = order_[e.position];
+    span.lo = placed ? component(e.volume.boundsMin, axis_) : kUnplaced;
+    span.hi = placed ? component(e.volume.boundsMax, axis_) : -kUnplaced;
+    orderChanged_ = true;
 }
 
 void ContactSystem::markChanged(uint64_t id) {
@@ -261,8 +272,8 @@ bool ContactSystem::changedNow(uint64_t id) const {
 bool ContactSystem::chooseAxis() {
     Vec3 sum{}, sumSq{};
     std::size_t placed = 0;
-    for (const uint32_t i : order_) {
-        const Entry& e = entries_[i];
+    for (const Span& span : order_) {
+        const Entry& e = entries_[span.entry];
         if (!e.placed) continue;
         sum += e.volume.center;
         sumSq += scale(e.volume.center, e.volume.center);
@@ -275,11 +286,11 @@ bool ContactSystem::chooseAxis() {
     const int widest = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
     if (widest == axis_ || !(component(var, widest) > 2 * component(var, axis_))) return false;
     axis_ = widest;
-    for (const uint32_t i : order_) {
-        Entry& e = entries_[i];
+    for (Span& span : order_) {
+        const Entry& e = entries_[span.entry];
         if (!e.placed) continue;
-        e.lo = component(e.volume.boundsMin, axis_);
-        e.hi = component(e.volume.boundsMax, axis_);
+        span.lo = component(e.volume.boundsMin, axis_);
+        span.hi = component(e.volume.boundsMax, axis_);
     }
     return true;
 }
@@ -287,10 +298,8 @@ bool ContactSystem::chooseAxis() {
 // Volumes seldom move far between steps, so the order of the last step is nearly right and an
 // insertion sort repairs it in about one pass; a new axis or a crowd of arrivals sorts it anew.
 void ContactSystem::repairOrder(bool sortAnew) {
-    const auto before = [this](uint32_t x, uint32_t y) {
-        const Entry& a = entries_[x];
-        const Entry& b = entries_[y];
-        return a.lo < b.lo || (a.lo == b.lo && x < y);
+    const auto before = [](const Span& a, const Span& b) {
+        return a.lo < b.lo || (a.lo == b.lo && a.entry < b.entry);
     };
     if (sortAnew || dirty_.size() > order_.size() / 4 + 8) {
         std::sort(order_.begin(), order_.end(), before);
@@ -302,9 +311,8 @@ void ContactSystem::repairOrder(bool sortAnew) {
     reach_.resize(order_.size());
     float reach = -kUnplaced;
     for (std::size_t i = 0; i < order_.size(); ++i) {
-        Entry& e = entries_[order_[i]];
-        e.position = static_cast<uint32_t>(i);
-        if (e.placed) reach = std::max(reach, e.hi);
+        entries_[order_[i].entry].position = static_cast<uint32_t>(i);
+        reach = std::max(reach, order_[i].hi);
         reach_[i] = reach;
     }
 }
@@ -313,15 +321,16 @@ void ContactSystem::repairOrder(bool sortAnew) {
 // Of two moved volumes the one earlier in the order tests the pair.
 void ContactSystem::findPairsOf(uint32_t index) {
     const Entry& d = entries_[index];
+    const Span self = order_[d.position];
     for (std::size_t j = d.position + 1; j < order_.size(); ++j) {
-        const Entry& v = entries_[order_[j]];
-        if (v.lo > d.hi) break;
-        if (!consider(d, v)) return;
+        if (order_[j].lo > self.hi) break;
+        if (!consider(d, entries_[order_[j].entry])) return;
     }
     for (std::size_t j = d.position; j-- > 0;) {
-        if (reach_[j] < d.lo) break;  // nothing this early in the order reaches it
-        const Entry& v = entries_[order_[j]];
-        if (!v.placed || v.hi < d.lo || v.changedAt == stepCount_) continue;
+        if (reach_[j] < self.lo) break;  // nothing this early in the order reaches it
+        if (order_[j].hi < self.lo) continue;
+        const Entry& v = entries_[order_[j].entry];
+        if (v.changedAt == stepCount_) continue;
         if (!consider(d, v)) return;
     }
 }

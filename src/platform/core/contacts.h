@@ -72,20 +72,25 @@ private:
         bool operator<(const Found& o) const { return key < o.key; }
     };
     struct Entry {
+        // What every step looks at, together: the object, and the stamp its shape was made at.
         Object* object = nullptr;  // null: free
-        uint64_t id = 0;           // slot << 32 | generation
-        Collider collider;         // as last seen
-        uint64_t poseStamp = 0;    // of the pose `volume` was made from
-        WorldVolume volume;
-        float lo = 0, hi = 0;    // along the sweep axis; +inf while not placed
+        uint64_t shapeStamp = 0;
+        bool placed = false;     // enabled with a finite shape at the last step (never yet: new)
         uint32_t position = 0;   // in order_
+        uint64_t id = 0;         // slot << 32 | generation
         uint64_t changedAt = 0;  // the step that last found it moved or changed
-        bool placed = false;     // enabled with a finite shape at the last step
-        bool fresh = true;       // tracked since the last step
+        WorldVolume volume;
+    };
+    // A volume's extent along the sweep axis; not placed: lo +inf, hi -inf, so it sorts last
+    // and reaches nothing.
+    struct Span {
+        float lo, hi;
+        uint32_t entry;
     };
 
     void dropReleased();
-    void refresh(uint32_t index);
+    void refresh(Entry& e, uint32_t index);
+    void place(Entry& e, bool placed);
     void markChanged(uint64_t id);
     bool changedNow(uint64_t id) const;
     bool chooseAxis();
@@ -102,8 +107,8 @@ private:
     uint64_t stepCount_ = 0;
 
     int axis_ = 2;
-    std::vector<uint32_t> order_;  // entries by `lo`
-    std::vector<float> reach_;     // the highest `hi` among order_[0..i]
+    std::vector<Span> order_;   // by lo, then entry
+    std::vector<float> reach_;  // the highest hi among order_[0..i]
     std::vector<uint32_t> dirty_;
 
     std::vector<Key> pairs_;  // overlapping at the last step, sorted
@@ -111,7 +116,7 @@ private:
     std::vector<Found> found_;
     std::vector<Pair> began_;
     bool anyChanged_ = false;    // some volume moved, changed, left or came this step
-    bool orderChanged_ = false;  // some volume's place along the axis changed this step
+    bool orderChanged_ = false;  // some volume's span changed this step
     bool full_ = false, capped_ = false;
 };
 

@@ -194,7 +194,8 @@ private:
     bool refuseCopy(const Template& t);
     void queueStart(Script& script);
     static bool laterInScriptOrder(const Script* a, const Script* b);
-    uint64_t nextPoseStamp() { return ++poseClock_; }
+    // Stamps of changes to transforms and volumes, rising through the engine's life.
+    uint64_t nextChangeStamp() { return ++changeClock_; }
 
     Time time_;
     Random random_;
@@ -234,7 +235,7 @@ private:
     std::vector<bool> backEvents_;
     Vec2 screenSize_{540, 960};
     uint64_t structureGeneration_ = 0;
-    uint64_t poseClock_ = 0;
+    uint64_t changeClock_ = 0;
     std::size_t copiesThisFrame_ = 0;
     std::string overload_;
     bool liveCapLogged_ = false, frameCapLogged_ = false;

@@ -73,12 +73,20 @@ Script* Object::scriptByClass(std::string_view className, int ordinal) const {
 
 void Object::setCollider(Collider c) {
     collider_ = c;
+    colliderStamp_ = engine_.nextChangeStamp();
     if (inHierarchy_) engine_.contacts().track(*this);
+}
+
+void Object::setColliderEnabled(bool on) {
+    if (!collider_ || collider_->enabled == on) return;
+    collider_->enabled = on;
+    colliderStamp_ = engine_.nextChangeStamp();
 }
 
 void Object::removeCollider() {
     if (collider_ && inHierarchy_) engine_.contacts().untrack(*this);
     collider_.reset();
+    colliderStamp_ = engine_.nextChangeStamp();
 }
 
 UiElement& Object::setUi(UiElement ui) {

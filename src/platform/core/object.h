@@ -65,10 +65,13 @@ public:
     Script* scriptByClass(std::string_view className, int ordinal = 1) const;
 
     // Parts.
-    Collider* collider() { return collider_ ? &*collider_ : nullptr; }
+    // The trigger volume is changed only through these, so that contacts know when it did.
     const Collider* collider() const { return collider_ ? &*collider_ : nullptr; }
     void setCollider(Collider c);
+    void setColliderEnabled(bool on);  // nothing without a volume
     void removeCollider();
+    // Rises whenever the volume is set, switched or removed.
+    uint64_t colliderStamp() const { return colliderStamp_; }
     MeshRenderer* renderer() { return renderer_ ? &*renderer_ : nullptr; }
     MeshRenderer& addRenderer(MeshRenderer r) { return *(renderer_ = std::move(r)); }
     Camera* camera() { return camera_ ? &*camera_ : nullptr; }
@@ -103,6 +106,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Script>> scripts_;
     std::optional<Collider> collider_;
+    uint64_t colliderStamp_ = 0;
     std::optional<MeshRenderer> renderer_;
     std::optional<Camera> camera_;
     std::optional<Light> light_;

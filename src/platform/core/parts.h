@@ -18,8 +18,6 @@ struct Collider {
     float radius = 0.5f;  // sphere
     Vec3 center{};
     bool enabled = true;
-
-    bool operator==(const Collider&) const = default;
 };
 
 // Colour property names that scripts and level files use.

@@ -1,7 +1,5 @@
 #include "platform/core/transform.h"
 
-#include <algorithm>
-
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -13,14 +11,7 @@ const Transform* Transform::parent() const {
 }
 
 void Transform::touch() {
-    changed_ = owner_.engine().nextPoseStamp();
-}
-
-uint64_t Transform::poseStamp() const {
-    uint64_t stamp = changed_;
-    for (const Object* p = owner_.parent(); p; p = p->parent())
-        stamp = std::max(stamp, p->transform().changed_);
-    return stamp;
+    changed_ = owner_.engine().nextChangeStamp();
 }
 
 Transform::Pose Transform::worldPose() const {

@@ -66,9 +66,10 @@ public:
     Vec3 transformPoint(Vec3 local) const;         // local to world
     Vec3 inverseTransformPoint(Vec3 world) const;  // world to local
 
-    // Rises whenever this transform or one above it changes (or the object changes parent), so a
-    // world value kept with the stamp it was derived at is still right while the stamp stands.
-    uint64_t poseStamp() const;
+    // Rises whenever this transform's own values change (or the object changes parent); with the
+    // stamps of the transforms above it, it tells whether a world value derived earlier still
+    // holds.
+    uint64_t changeStamp() const { return changed_; }
     // The object moved to another parent: its world values changed with its local ones kept.
     void reparented() { touch(); }
 
@@ -80,7 +81,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
-    uint64_t changed_ = 0;  // the engine's pose clock at the last change
+    uint64_t changed_ = 0;  // the engine's change stamp at the last change
 };
 
 }  // namespace platform

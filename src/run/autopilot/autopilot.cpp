@@ -376,32 +376,40 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
     markPickups(z, halfWidth, rows, lanes);
     // A cell's own cost: blocked, uncomfortably close, free, or a booster to take (a reward);
     // the centre is a little better.
+    laneCosts_.resize(static_cast<std::size_t>(lanes));
+    for (int c = 0; c < lanes; ++c)
+        laneCosts_[static_cast<std::size_t>(c)] =
+            kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(c - centre));
     costs_.resize(cells_.size());
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const int lane = static_cast<int>(i) % lanes;
-        const float own =
-            kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(lane - centre));
-        const float extra = cells_[i] == 1             ? kNearMissCost
-                            : cells_[i] == kRewardCell ? -tuning_.pickupReward
-                                                       : 0;
-        costs_[i] = cells_[i] == 2 ? kBlockedCost : own + extra;
+    for (std::size_t row = 0; row < cells_.size(); row += laneCosts_.size()) {
+        // Most cells are free and cost what their lane costs.
+        std::copy(laneCosts_.begin(), laneCosts_.end(), costs_.begin() + row);
+        for (std::size_t c = 0; c < laneCosts_.size(); ++c) {
+            const unsigned char cell = cells_[row + c];
+            if (cell == 0) continue;
+            const float extra = cell == 1 ? kNearMissCost : -tuning_.pickupReward;
+            costs_[row + c] = cell == 2 ? kBlockedCost : laneCosts_[c] + extra;
+        }
     }
     auto at = [lanes](int r, int c) { return static_cast<std::size_t>(r * lanes + c); };
     // Then, from the last row back, add the cheapest way on from each cell: straight on, or
-    // up to `shift` lanes aside, each lane aside costing a little.
+    // up to `shift` lanes aside, each lane aside costing a little. Whole rows at a time, one
+    // distance aside after another, so each cell weighs its ways on in the same order as a
+    // cell-by-cell search would, without a test at every step for the edges.
+    asides_.assign(static_cast<std::size_t>(shift) + 1, 0);
+    for (int d = 1; d <= shift; ++d)
+        asides_[static_cast<std::size_t>(d)] = asides_[static_cast<std::size_t>(d) - 1] + kMoveCost;
     for (int r = rows - 2; r >= 1; --r) {
         const float* next = &costs_[at(r + 1, 0)];
         float* row = &costs_[at(r, 0)];
-        for (int c = 0; c < lanes; ++c) {
-            float best = next[c];
-            float aside = 0;
-            for (int d = 1; d <= shift; ++d) {
-                aside += kMoveCost;
-                if (c - d >= 0) best = std::min(best, next[c - d] + aside);
-                if (c + d < lanes) best = std::min(best, next[c + d] + aside);
-            }
-            row[c] = std::min(kBlockedCost * 2, row[c] + best);
+        wayOn_.assign(next, next + lanes);
+        float* best = wayOn_.data();
+        for (int d = 1; d <= shift; ++d) {
+            const float aside = asides_[static_cast<std::size_t>(d)];
+            for (int c = d; c < lanes; ++c) best[c] = std::min(best[c], next[c - d] + aside);
+            for (int c = 0; c + d < lanes; ++c) best[c] = std::min(best[c], next[c + d] + aside);
         }
+        for (int c = 0; c < lanes; ++c) row[c] = std::min(kBlockedCost * 2, row[c] + best[c]);
     }
     // Follow the cheapest path from where the runner is, preferring to keep its lane.
     int lane =

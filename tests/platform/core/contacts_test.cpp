@@ -114,9 +114,9 @@ TEST_F(ContactsTest, InactiveOrDisabledVolumesTakeNoPart) {
     b.setActive(false);
     EXPECT_TRUE(system.step().empty());
     b.setActive(true);
-    b.collider()->enabled = false;
+    b.setColliderEnabled(false);
     EXPECT_TRUE(system.step().empty());
-    b.collider()->enabled = true;
+    b.setColliderEnabled(true);
     EXPECT_EQ(system.step().size(), 1u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(ContactsTest, ContactsThatBeginMatchATestOfAllPairsThroughEveryKindOfChan
                     o.setActive(rng() % 3 == 0 ? !o.activeSelf() : true);
                     break;
                 case 4:
-                    if (o.collider()) o.collider()->enabled = !o.collider()->enabled;
+                    if (o.collider()) o.setColliderEnabled(!o.collider()->enabled);
                     break;
                 case 5:
                     o.setCollider(anyVolume());
