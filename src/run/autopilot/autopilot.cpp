@@ -393,23 +393,27 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
     }
     auto at = [lanes](int r, int c) { return static_cast<std::size_t>(r * lanes + c); };
     // Then, from the last row back, add the cheapest way on from each cell: straight on, or
-    // up to `shift` lanes aside, each lane aside costing a little. Whole rows at a time, one
-    // distance aside after another, so each cell weighs its ways on in the same order as a
-    // cell-by-cell search would, without a test at every step for the edges.
+    // up to `shift` lanes aside, each lane aside costing a little.
     asides_.assign(static_cast<std::size_t>(shift) + 1, 0);
     for (int d = 1; d <= shift; ++d)
         asides_[static_cast<std::size_t>(d)] = asides_[static_cast<std::size_t>(d) - 1] + kMoveCost;
+    const float* aside = asides_.data();
     for (int r = rows - 2; r >= 1; --r) {
         const float* next = &costs_[at(r + 1, 0)];
         float* row = &costs_[at(r, 0)];
-        wayOn_.assign(next, next + lanes);
-        float* best = wayOn_.data();
-        for (int d = 1; d <= shift; ++d) {
-            const float aside = asides_[static_cast<std::size_t>(d)];
-            for (int c = d; c < lanes; ++c) best[c] = std::min(best[c], next[c - d] + aside);
-            for (int c = 0; c + d < lanes; ++c) best[c] = std::min(best[c], next[c + d] + aside);
-        }
-        for (int c = 0; c < lanes; ++c) row[c] = std::min(kBlockedCost * 2, row[c] + best[c]);
+        auto wayOn = [&](int c, bool nearEdge) {
+            float best = next[c];
+            for (int d = 1; d <= shift; ++d) {
+                if (!nearEdge || c - d >= 0) best = std::min(best, next[c - d] + aside[d]);
+                if (!nearEdge || c + d < lanes) best = std::min(best, next[c + d] + aside[d]);
+            }
+            row[c] = std::min(kBlockedCost * 2, row[c] + best);
+        };
+        // Lanes at least `shift` from either edge need no test of the edges.
+        const int inner = std::min(shift, lanes), outer = std::max(inner, lanes - shift);
+        for (int c = 0; c < inner; ++c) wayOn(c, true);
+        for (int c = inner; c < outer; ++c) wayOn(c, false);
+        for (int c = outer; c < lanes; ++c) wayOn(c, true);
     }
     // Follow the cheapest path from where the runner is, preferring to keep its lane.
     int lane =

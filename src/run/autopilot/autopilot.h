@@ -131,7 +131,6 @@ private:
     std::vector<float> costs_;          // per row and lane: the cheapest way from there to the end
     std::vector<float> laneCosts_;      // per lane: what being off the centre costs
     std::vector<float> asides_;         // per number of lanes aside: what moving over costs
-    std::vector<float> wayOn_;          // per lane of a row: the cheapest way on to the next row
     int framesToReplan_ = 0;
     float plannedLane_ = 0;
     std::vector<RunRecord> runs_;
