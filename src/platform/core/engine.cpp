@@ -145,7 +145,6 @@ Script& Engine::addScript(Object& object, std::string className, std::unique_ptr
     Script& s = *script;
     object.scripts_.push_back(std::move(script));
     s.order_ = nextScriptOrder_++;
-    scripts_.push_back(&s);
     if (object.inHierarchy_) queueStart(s);
     return s;
 }
@@ -160,6 +159,21 @@ void Engine::queueStart(Script& script) {
     script.queuedToStart_ = true;
     toStart_.push_back(&script);
     std::push_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
+}
+
+// A script woken while the update phase runs is updated in it if it comes later in script order
+// than the script updating (as a walk of all scripts would reach it), otherwise from the next.
+void Engine::listForUpdates(Script& script) {
+    if (script.listedForUpdates_) return;
+    script.listedForUpdates_ = true;
+    if (updating_ && script.order_ < updating_->order_) {
+        updateLater_.push_back(&script);
+        return;
+    }
+    const auto at =
+        std::lower_bound(updateList_.begin(), updateList_.end(), &script,
+                         [](const Script* a, const Script* b) { return a->order_ < b->order_; });
+    updateList_.insert(at, &script);
 }
 
 void Engine::awake(Script& script) {
@@ -333,11 +347,14 @@ void Engine::onActivationChanged(Object& object, bool nowActive) {
             contacts_->untrack(object);
     }
     for (auto& s : object.scripts_) {
-        if (nowActive)
+        if (nowActive && s->started_)
+            listForUpdates(*s);
+        else if (nowActive)
             queueStart(*s);
         else
             sequences_.endAllOf(s.get());
     }
+    if (!nowActive && !object.scripts_.empty()) updateListStale_ = true;
     if (object.audio_) {
         if (nowActive && object.audio_->playOnAwake()) object.audio_->play();
         if (!nowActive) object.audio_->stop();
@@ -427,6 +444,7 @@ void Engine::startScripts() {
         reached = s->order_;
         s->queuedToStart_ = false;
         s->started_ = true;
+        listForUpdates(*s);
         s->start();
     }
     for (Script* s : startLater_) {
@@ -436,12 +454,33 @@ void Engine::startScripts() {
 }
 
 void Engine::updateScripts() {
-    const std::size_t count = scripts_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Script* s = scripts_[i];
-        if (!s->started_ || !s->enabled_ || !s->object_->activeInHierarchy()) continue;
+    // By index: scripts woken by an update join the list behind the one updating.
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Script* s = updateList_[i];
+        if (!s->enabled_ || !s->object_->inHierarchy_) continue;
+        updating_ = s;
         s->update();
     }
+    updating_ = nullptr;
+    mergeUpdateList();
+}
+
+void Engine::mergeUpdateList() {
+    const auto byOrder = [](const Script* a, const Script* b) { return a->order_ < b->order_; };
+    if (!updateLater_.empty()) {
+        std::sort(updateLater_.begin(), updateLater_.end(), byOrder);
+        const auto middle =
+            updateList_.insert(updateList_.end(), updateLater_.begin(), updateLater_.end());
+        std::inplace_merge(updateList_.begin(), middle, updateList_.end(), byOrder);
+        updateLater_.clear();
+    }
+    if (!updateListStale_) return;
+    updateListStale_ = false;
+    std::erase_if(updateList_, [](Script* s) {
+        if (s->object_->inHierarchy_) return false;
+        s->listedForUpdates_ = false;  // back when its object is switched on
+        return true;
+    });
 }
 
 void Engine::deliverContacts() {
@@ -496,7 +535,7 @@ void Engine::endOfFrame() {
 void Engine::compactScripts() {
     if (graveyard_.empty()) return;
     const auto gone = [](const Script* s) { return s->object_->destroyed_; };
-    std::erase_if(scripts_, gone);
+    std::erase_if(updateList_, gone);
     if (std::erase_if(toStart_, gone) > 0)
         std::make_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
     graveyard_.clear();

@@ -193,6 +193,8 @@ private:
     void compactScripts();
     bool refuseCopy(const Template& t);
     void queueStart(Script& script);
+    void listForUpdates(Script& script);
+    void mergeUpdateList();
     static bool laterInScriptOrder(const Script* a, const Script* b);
     // Stamps of changes to transforms and volumes, rising through the engine's life.
     uint64_t nextChangeStamp() { return ++changeClock_; }
@@ -210,7 +212,12 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> rootObjects_;
-    std::vector<Script*> scripts_;  // level order
+    // Started scripts on objects active in the hierarchy, in script order: all the update phase
+    // looks at. Scripts whose object went inactive leave after the next update phase.
+    std::vector<Script*> updateList_;
+    std::vector<Script*> updateLater_;  // woken during update, earlier than the one updating
+    const Script* updating_ = nullptr;
+    bool updateListStale_ = false;
     // Scripts not started yet on objects active in the hierarchy, a heap by script order. Those on
     // inactive objects join when their object is switched on, so the start phase never looks at
     // them while they sleep.

@@ -83,6 +83,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool queuedToStart_ = false;
+    bool listedForUpdates_ = false;
     uint64_t order_ = 0;  // script order: when it was added
     std::vector<uint32_t> sequenceSlots_;
     std::vector<RewardedVideoListener*> adListeners_;
