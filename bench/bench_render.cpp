@@ -1,13 +1,16 @@
-// The renderer on a level as the player sees it: frames of play and drawing at 540x960, offscreen
-// on whatever OpenGL ES the machine has (Mesa's software renderer on a server). Reports frames
-// per second (drawing finished, as a window would wait for it), the renderer's own CPU time and
-// draw calls per frame, for each quality level. BM_RenderFlightFrame does the same with the runner
-// in a turbo flight from the first frame (speed lines, flyer and flight view on screen).
+// The renderer on a level as the player sees it: frames of play and drawing at 540x960 (or the
+// size DRIFT_RENDER_SIZE=WxH names, 1080x1920 for a phone's screen), offscreen on whatever OpenGL
+// ES the machine has (Mesa's software renderer on a server), with the shipped settings' 3D scale.
+// Reports frames per second (drawing finished, as a window would wait for it), the renderer's own
+// CPU time and draw calls per frame, for each quality level. BM_RenderFlightFrame does the same
+// with the runner in a turbo flight from the first frame (speed lines, flyer and flight view on
+// screen).
 //
 //   DRIFT_ASSETS=DIR picks the assets (default: the game's own; the render tests' course when the
 //   game has no level 1 yet). DRIFT_BENCH_LEVEL=N picks the level (default 1, or 0 for the course).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,12 +30,24 @@ namespace {
 namespace fs = std::filesystem;
 using platform::render::Renderer;
 
-constexpr int kWidth = 540, kHeight = 960;
-
 struct Setup {
     fs::path assets;
     int level = 1;
+    int width = 540, height = 960;
 };
+
+// DRIFT_RENDER_SIZE=WxH; false for a size that is not one.
+bool readSize(Setup& s) {
+    const char* text = std::getenv("DRIFT_RENDER_SIZE");
+    if (!text) return true;
+    char end = 0;
+    int w = 0, h = 0;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &end) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return false;
+    s.width = w;
+    s.height = h;
+    return true;
+}
 
 Setup chooseLevel() {
     Setup s;
@@ -56,7 +71,12 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         state.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
         return;
     }
-    const Setup setup = chooseLevel();
+    Setup setup = chooseLevel();
+    if (!readSize(setup)) {
+        state.SkipWithError("DRIFT_RENDER_SIZE must be WxH, 16 to 8192 pixels a side");
+        return;
+    }
+    const int width = setup.width, height = setup.height;
     const fs::path save =
         fs::temp_directory_path() / ("drift-bench-render-" + std::to_string(getpid()));
     fs::create_directories(save);
@@ -66,15 +86,16 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         options.assetsDir = setup.assets;
         platform::headless::HeadlessGame headless(options);
         platform::game::Game& game = headless.game();
-        game.engine().setScreenSize({kWidth, kHeight});
+        game.engine().setScreenSize({float(width), float(height)});
         if (!game.engine().loadLevelNow(setup.level, &error)) {
             state.SkipWithError(("level cannot be opened: " + error).c_str());
             return;
         }
         platform::render::installTextureFolder(setup.assets / "textures");
         Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
+        renderer.setResolutionScales(game.settings().resolutionScales());
         renderer.setQualityLevel(static_cast<int>(state.range(0)));
-        platform::render::OffscreenPicture picture(kWidth, kHeight);
+        platform::render::OffscreenPicture picture(width, height);
         if (inFlight && !run::autopilot::takeBooster(game.engine(),
                                                      run::autopilot::Autopilot::Booster::Turbo)) {
             state.SkipWithError("the level has nothing that takes a booster");
@@ -82,13 +103,13 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         }
         for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
             game.frame(1.0 / 60);
-            renderer.render(game.engine(), kWidth, kHeight, picture.framebuffer());
+            renderer.render(game.engine(), width, height, picture.framebuffer());
         }
         glFinish();
         double cpu = 0, draws = 0, triangles = 0;
         for (auto _ : state) {
             game.frame(1.0 / 60);
-            renderer.render(game.engine(), kWidth, kHeight, picture.framebuffer());
+            renderer.render(game.engine(), width, height, picture.framebuffer());
             glFinish();
             cpu += renderer.stats().cpuMilliseconds;
             draws += renderer.stats().drawCalls;
@@ -99,7 +120,10 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         state.counters["render_cpu_ms"] = cpu / n;
         state.counters["draw_calls"] = draws / n;
         state.counters["triangles"] = triangles / n;
-        state.SetLabel(std::string(renderer.quality().name) + ", " + context->description());
+        const auto world = renderer.stats().world;
+        state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(width) + "x" +
+                       std::to_string(height) + " (world " + std::to_string(world.width) + "x" +
+                       std::to_string(world.height) + "), " + context->description());
     }
     fs::remove_all(save);
 }

@@ -781,16 +781,39 @@ inline std::vector<Ambience> ambiences() {
     };
 }
 
+// A mission finished: a bright three-note bell, rising, with a held top note.
+inline Sound renderChime() {
+    Mix mix(secondsToFrames(0.9, kEffectRate), false);
+    const Voice bell{Wave::Sine, 0.35f, 0.002, 0.35, 0.0, 0.3, 9000, 5.0};
+    playNote(mix, bell, 0.0, 0.14, 79);  // G5
+    playNote(mix, bell, 0.1, 0.14, 84);  // C6
+    playNote(mix, bell, 0.2, 0.5, 88);   // E6
+    return finishEffect(mix);
+}
+
+// Something bought: a quick cash-register blip, two notes up and a shimmer.
+inline Sound renderPurchase() {
+    Mix mix(secondsToFrames(0.45, kEffectRate), false);
+    const Voice blip{Wave::Triangle, 0.35f, 0.002, 0.1, 0.0, 0.05, 8000};
+    playNote(mix, blip, 0.0, 0.07, 76);   // E5
+    playNote(mix, blip, 0.07, 0.25, 83);  // B5
+    Noise noise(11);
+    hat(mix, 0.07, 0.12f, noise, 0.08);
+    return finishEffect(mix);
+}
+
 struct Effect {
     std::string_view name;
     Sound (*render)();
 };
 
-inline std::array<Effect, 4> effects() {
+inline std::array<Effect, 6> effects() {
     return {{{"coin", renderCoin},
              {"crash", renderCrash},
              {"pickup", renderPickup},
-             {"button", renderButton}}};
+             {"button", renderButton},
+             {"chime", renderChime},
+             {"purchase", renderPurchase}}};
 }
 
 // A 16-bit PCM WAV file of the sound's channels and rate.

@@ -11,6 +11,11 @@ void StockPanel::start() {
         label_.setText(std::to_string(stock_));
 }
 
+void StockPanel::update() {
+    stock_ = prefs().getInt(key_, stock_);
+    if (stock_ <= 0) object().setActive(false);
+}
+
 platform::Sequence StockPanel::ExampleCoroutine() {
     co_await wait(destroytime);
     object().setActive(false);

@@ -1,6 +1,5 @@
 #include "menu/langtext.h"
 
-#include "menu/language.h"
 #include "menu/textgroup.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
@@ -9,12 +8,7 @@
 namespace menu {
 
 void langtext::start() {
-    const language* languages = nullptr;
-    engine().forEachObject([&languages](platform::Object& o) {
-        if (!languages) languages = o.script<language>();
-    });
-    platform::Object* group = languages ? languages->shownGroup() : nullptr;
-    if (const auto* texts = group ? group->script<textgroup>() : nullptr) show(*texts);
+    if (const auto* texts = shownTexts(engine())) show(*texts);
 }
 
 void langtext::show(const textgroup& group) {

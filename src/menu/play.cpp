@@ -8,7 +8,10 @@ void play::TaskOnClick() {
     slider.setActive(true);
     pauzer.setActive(false);
     for (const auto* o : {&inter, &indicator, &levels, &magn, &shield}) o->setActive(true);
-    setTimeScale(1);
+    if (countdown)
+        countdown->begin();
+    else
+        setTimeScale(1);
 }
 
 }  // namespace menu

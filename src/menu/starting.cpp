@@ -6,7 +6,7 @@
 
 namespace menu {
 
-void starting::start() {
+void starting::showButtonSet() {
     startlearning = prefs().getInt(keys::startlearning, startlearning);
     if (startlearning == 0) showFirstSet(true);
     if (startlearning == 1) showFirstSet(false);

@@ -23,7 +23,10 @@ public:
         f("set0", set0);
         f("set1", set1);
     }
-    void start() override;
+    void start() override { showButtonSet(); }
+    // Shows the button set that "startlearning" picks, as when the menu starts: a panel's close
+    // button brings the main menu back this way.
+    void showButtonSet();
 
 private:
     void showFirstSet(bool first);

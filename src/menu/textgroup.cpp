@@ -1,6 +1,8 @@
 #include "menu/textgroup.h"
 
+#include "menu/composedtext.h"
 #include "menu/langtext.h"
+#include "menu/language.h"
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
 
@@ -30,10 +32,25 @@ const std::string* textgroup::text(std::string_view key) const {
 }
 
 void textgroup::fillLevel() {
+    // The stand-in video screen is the front end's, drawn over the level: it takes its texts too.
+    for (const char* key : {"video.title", "video.test", "video.no_reward", "video.close"})
+        if (const std::string* t = text(key)) engine().setFrontText(key, *t);
     engine().forEachObject([this](platform::Object& o) {
         for (const auto& script : o.scripts())
-            if (auto* label = dynamic_cast<langtext*>(script.get())) label->show(*this);
+            if (auto* label = dynamic_cast<langtext*>(script.get()))
+                label->show(*this);
+            else if (auto* composed = dynamic_cast<composedtext*>(script.get()))
+                composed->show(*this);
     });
+}
+
+const textgroup* shownTexts(const platform::Engine& engine) {
+    const language* languages = nullptr;
+    engine.forEachObject([&languages](platform::Object& o) {
+        if (!languages) languages = o.script<language>();
+    });
+    platform::Object* group = languages ? languages->shownGroup() : nullptr;
+    return group ? group->script<textgroup>() : nullptr;
 }
 
 }  // namespace menu

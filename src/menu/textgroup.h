@@ -32,4 +32,8 @@ private:
     std::uint64_t lastFrame_ = 0;  // the last frame in which this group was shown
 };
 
+// The texts of the language group the level's `language` script shows now, or nullptr while none
+// is shown (or the level has no `language`).
+const textgroup* shownTexts(const platform::Engine& engine);
+
 }  // namespace menu

@@ -1,6 +1,9 @@
 #include "run/adstocontinue.h"
 
+#include <algorithm>
+
 #include "ads/ad_service.h"
+#include "platform/core/object.h"
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/rewarded_video.h"
@@ -24,6 +27,13 @@ void adstocontinue::fields(platform::Fields& f) {
     f("lineX", lineX);
     f("lineZ", lineZ);
     f("height", height);
+    f("laneX", laneX);
+    f("countdown", countdown);
+}
+
+float adstocontinue::resumeX(float x) const {
+    if (laneX <= 0) return x;
+    return std::clamp(x, -laneX, laneX);
 }
 
 void adstocontinue::start() {
@@ -39,14 +49,21 @@ void adstocontinue::TaskOnClick() {
     button2.setActive(false);
     if (PCscript) PCscript->setEnabled(true);
     cyl.setActive(true);
-    setTimeScale(1);
+    if (!countdown) setTimeScale(1);
     adsnumber = 1;
     lineX = prefs().getFloat(keys::lineX, lineX);
     lineZ = prefs().getFloat(keys::lineZ, lineZ);
-    cyl->transform().setPosition({lineX, height, lineZ});
+    const float x = resumeX(lineX);
+    if (PCscript && x != lineX) {
+        platform::Transform& rig = PCscript->object().transform();
+        const platform::Vec3 at = rig.position();
+        rig.setPosition({x, at.y, at.z});
+    }
+    cyl->transform().setPosition({x, height, lineZ});
     for (const auto* o : {&pause, &blox, &score, &levels, &light}) o->setActive(true);
     prefs().setInt(keys::adsnumber, adsnumber);
     home.setActive(false);
+    if (countdown) countdown->begin();
 }
 
 }  // namespace run

@@ -1,6 +1,7 @@
 #include "run/die.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr std::array<float, 5> kScoreRates{6000, 12000, 24000, 48000, 96000};
 constexpr long long kLabelDivisor = 60;
 constexpr float kPayoutDivisor = 2000;
+// Game seconds without a frame of the run script: the runner was hidden (a flight), not a frame.
+constexpr double kHiddenGap = 1;
 
 std::optional<float> scoreRate(int level) {
     if (level < 0 || level >= static_cast<int>(kScoreRates.size())) return std::nullopt;
@@ -46,6 +49,10 @@ void die::fields(platform::Fields& f) {
     f("x2", x2);
     f("turbo", turbo);
     f("slider", slider);
+    f("courseEdge", courseEdge);
+    f("standStill", standStill);
+    f("countdown", countdown);
+    f("landingGrace", landingGrace);
 }
 
 void die::start() {
@@ -54,6 +61,17 @@ void die::start() {
     state::closeRunPurse(prefs());
     prefs().setInt(keys::adsnumber, adsnumber = 0);
     starTime = static_cast<float>(time().time);
+    lastRunning = time().time;
+}
+
+void die::noteLanding() {
+    const double now = time().time;
+    if (now - lastRunning > kHiddenGap) landedAt = now;
+    lastRunning = now;
+}
+
+bool die::forgiving() const {
+    return (countdown && countdown->forgives()) || time().time - landedAt < landingGrace;
 }
 
 bool die::standingStill() {
@@ -64,11 +82,26 @@ bool die::standingStill() {
     // The frame that enabled the mover again was already a frame of running.
     starTime += static_cast<float>(time().time - time().deltaTime) - endedAt;
     ended = false;
+    lastRunning = time().time;  // the end screen is no flight
     return false;
+}
+
+bool die::offCourse() {
+    return courseEdge > 0 && std::abs(transform().position().x) > courseEdge;
 }
 
 void die::update() {
     if (standingStill()) return;
+    noteLanding();
+    if (offCourse()) {
+        endRun(nullptr);
+        return;
+    }
+    keepScore();
+}
+
+void die::keepScore() {
+    if (ended) return;
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
     const auto rate = scoreRate(scorebooster);
     if (rate)
@@ -91,15 +124,21 @@ void die::update() {
 
 void die::onContact(platform::Object& other) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    if (other.compareTag(tags::die))
-        endRun(other);
+    if (!ended) noteLanding();
+    if (other.compareTag(tags::die) && forgiving())
+        destroy(other.ref());
+    else if (other.compareTag(tags::die))
+        endRun(&other);
     else if (other.compareTag(tags::floor))
         scoreFloor(other);
 }
 
-void die::endRun(platform::Object& obstacle) {
+void die::endRun(platform::Object* obstacle) {
     if (!ended) endedAt = static_cast<float>(time().time);
     ended = true;
+    // Behind the end screen nothing runs on: the pieces' timers, the spawners and the speed ramp
+    // wait, so that a continue finds the course as the crash left it.
+    if (standStill) setTimeScale(0);
     slider.setActive(false);
     const int share = payout();
     schet = 0;
@@ -109,6 +148,7 @@ void die::endRun(platform::Object& obstacle) {
     home.setActive(true);
     light.setActive(false);
     levels.setActive(false);
+    lastPayout_ = {state::unpaidRunCoins(prefs()), share};
     endRunAt(obstacle,
              {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
               wholeNumberText(floortap), adsnumber, share},

@@ -1,5 +1,8 @@
 #include "run/movingcamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/script_registry.h"
 #include "platform/prefs/prefs.h"
 #include "run/flight_pace.h"
@@ -12,6 +15,12 @@ void movingcamera::update() {
     const auto pace = paceFor(fly);
     if (!pace) return;
     transform().translate(platform::Vec3{0, 0, *pace} * speed * time().deltaTime);
+    if (fly == 1 && flightEdge > 0) {
+        platform::Vec3 at = transform().position();
+        if (std::abs(at.x) <= flightEdge) return;
+        at.x = std::clamp(at.x, -flightEdge, flightEdge);
+        transform().setPosition(at);
+    }
 }
 
 }  // namespace run

@@ -21,7 +21,7 @@ void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
 
 }  // namespace
 
-void endRunAt(platform::Object& obstacle, const RunEnd& end, platform::Prefs& prefs,
+void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
               PurseCache& purse) {
     if (end.mover) end.mover->setEnabled(false);
     end.diebutton.setActive(true);
@@ -31,7 +31,7 @@ void endRunAt(platform::Object& obstacle, const RunEnd& end, platform::Prefs& pr
     if (end.adsnumber == 0) end.ad.setActive(true);
     if (end.adsnumber == 1) end.ad.setActive(false);
     end.cyl.setActive(false);
-    obstacle.removeCollider();
+    if (obstacle) obstacle->removeCollider();
     end.numscore1.setActive(false);
     end.pause.setActive(false);
     payIn(prefs, end.extra, purse);

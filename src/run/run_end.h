@@ -31,10 +31,11 @@ struct RunEnd {
 };
 
 // In this order: the runner stops; the end screen shows the score; the continue button follows
-// "adsnumber" (0 shows it, 1 hides it, anything else leaves it); the obstacle stops colliding; the
-// HUD goes; the run's coins not paid yet (state/run_purse.h) and `extra` go into "money" (kept
-// within range) and "maxcoin" rises to the run's coins when they reach it.
-void endRunAt(platform::Object& obstacle, const RunEnd& end, platform::Prefs& prefs,
+// "adsnumber" (0 shows it, 1 hides it, anything else leaves it); the obstacle (if the run ended
+// at one, not by leaving the course) stops colliding; the HUD goes; the run's coins not paid yet
+// (state/run_purse.h) and `extra` go into "money" (kept within range) and "maxcoin" rises to the
+// run's coins when they reach it.
+void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
               PurseCache& purse);
 
 }  // namespace run

@@ -15,6 +15,9 @@ void scoretimer::start() {
 }
 
 void scoretimer::update() {
+    // A game that stands still (paused, or behind the end screen) is not sped up: adding to a
+    // time scale of 0 would set a paused run creeping forward.
+    if (timeScale() == 0) return;
     timer += time().deltaTime;
     setTimeScale(timeScale() + timer / kRampDivisor);
     log(numberText(timeScale()));

@@ -15,6 +15,10 @@ constexpr float kStraightAhead = 0.5f;
 }  // namespace
 
 void steerhint::update() {
+    if (runner && !runner.activeInHierarchy()) {
+        object().setActive(false);
+        return;
+    }
     const platform::Object* target = slider.get();
     const platform::UiElement* ui = target ? target->ui() : nullptr;
     const auto* control = ui ? ui->as<platform::Slider>() : nullptr;

@@ -77,4 +77,19 @@ inline const Key shieldbox{"shieldbox"};
 inline const Key shieldspawner{"shieldspawner"};
 inline const Key turbospawner{"turbospawner"};
 
+// The missions (docs/missions.md): keys of their own, beside the game's and never touching them.
+namespace mission {
+inline const Key draws{"mission.draws"};  // missions drawn so far: the next one's draw number
+inline const Key slot1{"mission.slot1"};  // the draw number of each active mission
+inline const Key slot2{"mission.slot2"};
+inline const Key slot3{"mission.slot3"};
+inline const Key progress1{"mission.progress1"};  // how far each active mission has come
+inline const Key progress2{"mission.progress2"};
+inline const Key progress3{"mission.progress3"};
+inline const Key finished{"mission.finished"};  // missions finished in all
+inline const Key last{"mission.last"};          // the draw number of the last one finished
+inline const Key earned{"mission.earned"};      // reward money of every mission finished
+inline const Key paid{"mission.paid"};          // how much of it is in "money"
+}  // namespace mission
+
 }  // namespace keys

@@ -15,20 +15,28 @@ int addClamped(int money, std::int64_t due) {
                                                    std::numeric_limits<int>::max()));
 }
 
-// Pays what is due; `always` writes "money" even when nothing is due, as a run end does.
-int pay(platform::Prefs& prefs, std::int64_t extra, bool always) {
+std::int64_t unpaid(const platform::Prefs& prefs) {
     const int coin = prefs.getInt(keys::coin, 0);
     const int paid = prefs.getInt(keys::coinpaid, 0);
     // A count that went down (a store edited by hand) pays nothing until it passes what was paid.
-    const std::int64_t unpaid = std::max<std::int64_t>(
+    return std::max<std::int64_t>(
         0, static_cast<std::int64_t>(coin) - static_cast<std::int64_t>(paid));
-    const std::int64_t due = unpaid + std::max<std::int64_t>(0, extra);
+}
+
+// Pays what is due; `always` writes "money" even when nothing is due, as a run end does.
+int pay(platform::Prefs& prefs, std::int64_t extra, bool always) {
+    const int coin = prefs.getInt(keys::coin, 0);
+    const std::int64_t due = unpaid(prefs) + std::max<std::int64_t>(0, extra);
     if (due > 0 || always) prefs.setInt(keys::money, addClamped(prefs.getInt(keys::money, 0), due));
     prefs.setInt(keys::coinpaid, coin);
     return coin;
 }
 
 }  // namespace
+
+int unpaidRunCoins(const platform::Prefs& prefs) {
+    return static_cast<int>(std::min<std::int64_t>(unpaid(prefs), std::numeric_limits<int>::max()));
+}
 
 int payRunCoins(platform::Prefs& prefs, std::int64_t extra) {
     return pay(prefs, extra, true);

@@ -15,6 +15,9 @@ namespace state {
 // marks the run's coins as paid. Returns the run's coin count.
 int payRunCoins(platform::Prefs& prefs, std::int64_t extra = 0);
 
+// The run's coins not in "money" yet: what the next payment pays of them.
+int unpaidRunCoins(const platform::Prefs& prefs);
+
 // Pays what is unpaid, then writes "coin" 0 and "coinpaid" 0: the next coin starts a new run.
 void closeRunPurse(platform::Prefs& prefs);
 

@@ -32,17 +32,30 @@ TEST_F(DoublerPanelTest, ShowsTheStockAndGoesAfterItsTimeUsedOrNot) {
     EXPECT_FALSE(panel.activeSelf());
 }
 
-TEST_F(DoublerPanelTest, AnEmptyOrNegativeStockHidesTheButtonAndKeepsTheLabel) {
+TEST_F(DoublerPanelTest, AnEmptyOrNegativeStockHidesTheButtonAndThePanelAndKeepsTheLabel) {
     for (const int held : {0, -4}) {
         prefs().setInt(keys::coinmult, held);
+        panel.setActive(true);
         button.setActive(true);
         open(10);
         EXPECT_FALSE(button.activeSelf()) << held;
+        EXPECT_FALSE(panel.activeSelf()) << held;
         EXPECT_EQ(textOf(stock), "level text") << held;
     }
 }
 
+TEST_F(DoublerPanelTest, AStockSpentToNothingTakesThePanelAwayAtOnce) {
+    prefs().setInt(keys::coinmult, 1);
+    open(10);
+    frames(5);
+    EXPECT_TRUE(panel.activeSelf());
+    prefs().setInt(keys::coinmult, 0);  // what the doubler's button does
+    frames();
+    EXPECT_FALSE(panel.activeSelf());
+}
+
 TEST_F(DoublerPanelTest, ItsCountdownStandsStillWhileTheGameIsPaused) {
+    prefs().setInt(keys::coinmult, 1);
     open(1);
     engine.setTimeScale(0);
     frames(120);

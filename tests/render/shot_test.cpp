@@ -104,6 +104,45 @@ TEST_F(ShotTest, EveryQualityLevelShowsTheSameSceneWithItsOwnCosts) {
     EXPECT_LT(pictures[2].mean(corner).b, pictures[1].mean(corner).b - 5);
 }
 
+// Of the distance's white digits, the pixels along their edges (between the sky behind them, red
+// below 190, and white) per pixel inside them.
+double edgeShare(const Picture& p) {
+    const double edge = p.share(kDistanceLabel, [](int r, int, int) { return r > 195 && r < 240; });
+    const double inside = p.share(kDistanceLabel, [](int r, int, int) { return r >= 240; });
+    return inside > 0 ? edge / inside : 1;
+}
+
+TEST_F(ShotTest, AtAPhonesFullSizeTheWorldIsDrawnSmallerAndTheUiAtFullSize) {
+    struct Case {
+        const char* quality;
+        const char* world540;
+        const char* world1080;
+    };
+    for (const Case& c : {Case{"Low", "324x576", "432x768"}, Case{"Medium", "540x960", "540x960"},
+                          Case{"High", "540x960", "540x960"}}) {
+        render_test::Run small, large;
+        const auto p540 = shot({"--level", "0", "--quality", c.quality}, "small.png", &small);
+        const auto p1080 = shot({"--level", "0", "--quality", c.quality, "--size", "1080x1920"},
+                                "large.png", &large);
+        ASSERT_TRUE(p540 && p1080) << c.quality;
+        EXPECT_NE(small.out.find(std::string("(the world at ") + c.world540 + ")"),
+                  std::string::npos)
+            << small.out;
+        EXPECT_NE(large.out.find(std::string("(the world at ") + c.world1080 + ")"),
+                  std::string::npos)
+            << large.out;
+        // The world spread over the whole screen, the HUD where it belongs.
+        EXPECT_EQ(p1080->width, 1080);
+        EXPECT_GT(p1080->share(kTopCentre, render_test::skyBlue), 0.5) << c.quality;
+        EXPECT_LT(p1080->share(kCourse, render_test::skyBlue), 0.05) << c.quality;
+        EXPECT_GT(p1080->share(kAhead, render_test::danger), 0.01) << c.quality;
+        EXPECT_GT(p1080->share(kPauseButton, pauseBlue), 0.6) << c.quality;
+        // Text drawn at the screen's size has edges as thin at twice the pixels, so half as many
+        // edge pixels for each inside them; text drawn small and spread would keep the share.
+        EXPECT_LT(edgeShare(*p1080), 0.7 * edgeShare(*p540)) << c.quality;
+    }
+}
+
 TEST_F(ShotTest, AWideWindowKeepsTheHudOnScreenAndUsable) {
     const auto p = shot({"--level", "0", "--size", "1280x400"}, "wide.png");
     ASSERT_TRUE(p);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "menu/resumecountdown.h"
 #include "platform/core/engine.h"
 #include "run/die1.h"
 #include "run/floor_colour.h"
@@ -261,6 +262,57 @@ TEST_F(DieTest, OtherTagsChangeNothing) {
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::schet, -1), 500);
     EXPECT_TRUE(steer.activeSelf());
     EXPECT_NE(coin.collider(), nullptr);
+}
+
+TEST_F(DieTest, ARunnerPastTheCourseEdgeEndsItsRun) {
+    script.courseEdge = 4.5f;
+    run(1);
+    runner.transform().setPosition({-4.4f, 0, 30});
+    run(1);
+    EXPECT_FALSE(endScreen.activeSelf());
+    runner.transform().setPosition({4.6f, 0, 31});
+    run(1);
+    EXPECT_TRUE(endScreen.activeSelf());
+    EXPECT_FALSE(mover.enabled());
+    EXPECT_FALSE(body.activeSelf());
+}
+
+TEST_F(DieTest, WithStandStillTheGameWaitsBehindTheEndScreen) {
+    run(1);
+    crash();
+    EXPECT_EQ(engine.timeScale(), 1);  // the level did not ask for it
+    script.standStill = true;
+    crash();
+    EXPECT_EQ(engine.timeScale(), 0);
+}
+
+TEST_F(DieTest, AnObstacleTouchedWhileTheCountdownForgivesIsClearedAway) {
+    Object& counter = make("Countdown");
+    auto& countdown = attach<menu::resumecountdown>(counter);
+    countdown.from = 0;  // no count: the forgiving moment begins at once
+    wire(script, {{"countdown", countdown}});
+    run(1);
+    countdown.begin();
+    crash();
+    EXPECT_FALSE(endScreen.activeSelf());
+    run(1);
+    EXPECT_EQ(count("Obstacle"), 0u);
+    run(8);  // 2 game seconds on
+    crash();
+    EXPECT_TRUE(endScreen.activeSelf());
+}
+
+TEST_F(DieTest, ARunnerSetDownAfterAFlightIsForgivenItsFirstTouches) {
+    run(1);
+    runner.setActive(false);  // a flight hides the runner
+    run(12);
+    runner.setActive(true);
+    run(1);
+    crash();
+    EXPECT_FALSE(endScreen.activeSelf());
+    run(8);
+    crash();
+    EXPECT_TRUE(endScreen.activeSelf());
 }
 
 class Die1Test : public testing_support::Fixture {

@@ -82,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A flight keeps the runner over the course; on foot the edge does not hold it (the fences and
+// the run script see to that).
+TEST_F(MoverTest, AFlightHoldsTheRunnerWithinItsEdge) {
+    Object& o = make("Runner");
+    o.transform().setLocalEulerAngles({0, 90, 0});  // heading straight for the side
+    attach<run::movingcamera>(o, [](run::movingcamera& m) {
+        m.speed = 1;
+        m.flightEdge = 3.5f;
+    });
+    prefs().setInt(keys::fly, 1);
+    run(8);  // 9.2 a second: 18.4 sideways, held at 3.5
+    expectAt(o, {3.5f, 0, 0});
+    prefs().setInt(keys::fly, 0);
+    run(4);  // 4 a second on foot, not held
+    expectAt(o, {7.5f, 0, 0});
+}
+
 TEST_F(MoverTest, ForwardFollowsTheHeading) {
     Object& runner = make("Runner");
     runner.transform().setLocalEulerAngles({0, 90, 0});

@@ -58,29 +58,21 @@ TEST_F(RunLevelTest, SteeringSliderTurnsTheRunner) {
     EXPECT_FLOAT_EQ(steer->ui()->as<platform::Slider>()->min, -40);
 }
 
-// The floor ahead of the runner has no gaps, covers the fenced lane across, and every block
-// is long enough in its volume that the runner touches each one.
-TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
-    // On foot: the blocks a flight lays come further apart, at the flight's pace, so the check
-    // waits until the course ahead was laid after the last flight.
-    run::autopilot::Autopilot pilot;
-    double lastFlight = 0;
-    while (engine.time().time < 45 || engine.time().time < lastFlight + 20) {
-        play(0.1, pilot);
-        if (engine.prefs().getInt(keys::fly, 0) == 1) lastFlight = engine.time().time;
-    }
+// The floor ahead of the runner has no gaps and covers the fenced lane across.
+void expectFloorUnbrokenAhead(const platform::Engine& engine) {
     const float runnerZ = engine.find("/RunnerRig/Runner")->transform().position().z;
     struct Span {
         float zMin, zMax, xMin, xMax;
     };
     std::vector<Span> spans;
-    for (Object* block : tagged("floor")) {
-        const platform::Vec3 at = block->transform().position();
-        const platform::Vec3 size = block->transform().lossyScale();
-        if (at.z + size.z / 2 < runnerZ) continue;
+    engine.forEachObject([&](Object& block) {
+        if (!block.compareTag("floor")) return;
+        const platform::Vec3 at = block.transform().position();
+        const platform::Vec3 size = block.transform().lossyScale();
+        if (at.z + size.z / 2 < runnerZ) return;
         spans.push_back(
             {at.z - size.z / 2, at.z + size.z / 2, at.x - size.x / 2, at.x + size.x / 2});
-    }
+    });
     ASSERT_GT(spans.size(), 10u);
     std::sort(spans.begin(), spans.end(),
               [](const Span& a, const Span& b) { return a.zMin < b.zMin; });
@@ -90,6 +82,12 @@ TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
         EXPECT_LE(spans[i].xMin, -4.0f);
         EXPECT_GE(spans[i].xMax, 4.0f);
     }
+}
+
+TEST_F(RunLevelTest, CourseIsUnbrokenAheadOfTheRunner) {
+    run::autopilot::Autopilot pilot;
+    play(45, pilot);
+    expectFloorUnbrokenAhead(engine);
 }
 
 TEST_F(RunLevelTest, SweepersKeepTheLevelSmallAndNeverTakeTheRunner) {
@@ -108,7 +106,8 @@ TEST_F(RunLevelTest, AutopilotOutlivesTheOpeningObstacles) {
 }
 
 // A turbo flight carries the runner 2.3 times as fast; the scenery's moving spawner keeps ahead
-// of it through the longest flight on every map, so scenery is still copied ahead, not behind.
+// of it through the longest flight on every map, so scenery is still copied ahead, not behind,
+// and the course and fences flying along with the runner are laid as closely as on foot.
 class RunMapFlightTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
@@ -127,18 +126,32 @@ TEST_P(RunMapFlightTest, SceneryStaysAheadOfTheRunnerThroughALongFlight) {
     ASSERT_NE(rig, nullptr);
     ASSERT_NE(mover, nullptr);
     EXPECT_GT(mover->transform().position().z, rig->transform().position().z + 40);
+    // The course and its fences are laid as closely as on foot: the set-down finds them whole.
+    expectFloorUnbrokenAhead(engine);
+    std::vector<float> fences;
+    engine.forEachObject([&](Object& o) {
+        if (o.name() == "fence-segment" &&
+            o.transform().position().z > rig->transform().position().z)
+            fences.push_back(o.transform().position().z);
+    });
+    std::sort(fences.begin(), fences.end());
+    ASSERT_GT(fences.size(), 3u);
+    for (std::size_t i = 1; i < fences.size(); ++i)
+        EXPECT_LT(fences[i] - fences[i - 1], 12.0f)
+            << "a gap in the fence at z = " << fences[i - 1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RunMapFlightTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
 
-// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view)
+// Every view a run draws (the chase and edge views, the flight view, a map's fast-phase view, the
+// rocket's view)
 // shows the whole runner, or the whole flyer in a flight, between the score at the top and the
 // steering slider at the bottom (its top edge is 110 of the 960 canvas pixels up), in portrait and
 // in landscape. Measured in the first frames of a turbo flight, when every part is in its place.
 struct ViewCase {
-    const char* camera;  // a main camera under the rig
+    const char* camera;  // a main camera of the run
     const char* subject;
     float height;  // of the subject above its own origin
 };
@@ -160,6 +173,7 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
         {"/RunnerRig/CameraRig/EdgeCamera", "/RunnerRig/Runner/Body", 1.3f},
         {"/RunnerRig/FlightCamera", "/RunnerRig/Flyer/Rider", 1.3f},
         {"/RunnerRig/PhaseParts/PhaseCameraRig/PhaseCamera", "/RunnerRig/Runner/Body", 1.3f},
+        {"/RocketFlyer/RocketCamera", "/RocketFlyer/Rider", 1.3f},
     };
     int seen = 0;
     for (const ViewCase& c : cases) {
@@ -187,7 +201,7 @@ TEST_P(RunMapViewTest, EveryViewShowsTheRunnerClearOfTheHud) {
                 EXPECT_LT(across, 0.95f) << c.camera << " aspect " << aspect;
             }
     }
-    EXPECT_GE(seen, 3);
+    EXPECT_GE(seen, 4);
     // Cameras draw in rising depth: the flight view must come last, over a fast phase's view.
     const float flightDepth = engine.find("/RunnerRig/FlightCamera")->camera()->depth;
     engine.forEachObject([&](Object& o) {
@@ -237,6 +251,30 @@ TEST_P(RunMapDangerColoursTest, FencesLookDeadlyAndTheMagnetReachDoesNot) {
 INSTANTIATE_TEST_SUITE_P(Maps, RunMapDangerColoursTest,
                          ::testing::Values(state::level::kRun, state::level::kLagoonRun,
                                            state::level::kBlackHoleRun, state::level::kCyberRun));
+
+// A pick-up's burst is seen where the booster was taken and then sinks into the road within
+// half a second, before the camera, which follows 4.6 (a flight's 6.2) behind, comes over it: it
+// never fills the bottom of the screen or covers the slider. Every course block carries the three.
+TEST_F(RunLevelTest, PickUpBurstsSinkIntoTheRoadBeforeTheCameraComesOverThem) {
+    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+    std::vector<std::pair<Object*, float>> bursts;  // with the top of their block
+    for (Object* block : tagged("floor")) {
+        Object* slot = nullptr;
+        for (Object* c : block->children())
+            if (c->name() == "Slot") slot = c;
+        if (!slot) continue;
+        const float top = block->transform().position().y + block->transform().lossyScale().y / 2;
+        for (Object* part : slot->children())
+            if (part->name().find("Burst") != std::string::npos) {
+                part->setActive(true);
+                bursts.emplace_back(part, top);
+            }
+    }
+    ASSERT_GE(bursts.size(), 6u);
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+    for (const auto& [burst, top] : bursts)
+        EXPECT_LT(burst->transform().position().y, top - 0.2f) << burst->name();
+}
 
 struct BadLevel {
     const char* what;

@@ -36,14 +36,16 @@ TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
     EXPECT_EQ(lines.back(), "[test] 1.0009766");
 }
 
-TEST_F(ScoretimerTest, APausedRunCreepsForward) {
+TEST_F(ScoretimerTest, AGameThatStandsStillIsNotSpedUp) {
     script.delayTimer = 80000;
     engine.frame(0.25);
     engine.setTimeScale(0);
-    engine.frame(0.25);  // the frame itself stands still; the ramp adds the timer again
-    EXPECT_FLOAT_EQ(engine.timeScale(), 80000.25f / 800000);
-    engine.frame(0.25);
-    EXPECT_GT(engine.timeScale(), 2 * 80000.25f / 800000);
+    platform::Log::clear();
+    for (int i = 0; i < 600; ++i) engine.frame(0.25);
+    EXPECT_EQ(engine.timeScale(), 0);
+    engine.setTimeScale(1);
+    engine.frame(0.25);  // the timer did not grow while the game stood still
+    EXPECT_FLOAT_EQ(engine.timeScale(), 1 + (80000.25f + 0.25f) / 800000);
 }
 
 }  // namespace

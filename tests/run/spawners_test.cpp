@@ -78,6 +78,35 @@ TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
     EXPECT_EQ(crate->placed.size(), 3u);             // at 0.5, 1.0 and 1.5 s after the start
 }
 
+// A flight-paced spawner counts down as much faster in a turbo flight as the flight goes (a
+// twentieth more, for the longer frame steps), so copies keep their spacing along the course;
+// on foot, or without the flag, it keeps its delay. A "fly" no branch knows stops it with the
+// runner.
+struct FlightCase {
+    const char* what;
+    bool paced;
+    int fly;
+    std::size_t copies;  // in 10 s with a delay of 1 s
+};
+
+class FlightPacedTest : public SpawnerTest, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(FlightPacedTest, CountsDownAtThePaceOfTheFlight) {
+    const FlightCase c = GetParam();
+    prefs().setInt(keys::fly, c.fly);
+    attach<run::Spawner2>(line(),
+                          {{"cars", fiveCrates()}, {"delayTimer", 1.0f}, {"flightPaced", c.paced}});
+    for (int i = 0; i < 1280; ++i) engine.frame(1.0 / 128);  // 10 s
+    EXPECT_EQ(crate->placed.size(), c.copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawners, FlightPacedTest,
+                         ::testing::Values(FlightCase{"OnFoot", true, 0, 10},
+                                           FlightCase{"InAFlight", true, 1, 23},
+                                           FlightCase{"NotPaced", false, 1, 10},
+                                           FlightCase{"FlyUnknown", true, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
     // Slots 1 to 4 are empty.
     attach<run::Spawner2>(line(), {{"cars", {crate, nullptr}}, {"delayTimer", 100}});

@@ -20,17 +20,30 @@ export function chromiumArgs() {
   return args;
 }
 
+const PHONE_CONTEXT = {
+  viewport: { width: PHONE.width, height: PHONE.height },
+  deviceScaleFactor: PHONE.deviceScaleFactor,
+  hasTouch: true,
+  isMobile: true,
+};
+
+// The phone with a profile kept in `folder`, as a person's browser is (not a private window),
+// `extraArgs` added to Chromium's.
+export function launchPhoneProfile(folder, extraArgs = []) {
+  return chromium.launchPersistentContext(folder, {
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: [...chromiumArgs(), ...extraArgs],
+    ...PHONE_CONTEXT,
+  });
+}
+
 export async function launchPhone() {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
     args: chromiumArgs(),
   });
-  const context = await browser.newContext({
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.deviceScaleFactor,
-    hasTouch: true,
-    isMobile: true,
-  });
+  const context = await browser.newContext(PHONE_CONTEXT);
   return { browser, context };
 }

@@ -22,10 +22,10 @@ export async function startGame() {
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   return {
-    address, browser, context, page, errors,
+    address, server, browser, context, page, errors,
     async close() {
       await browser.close();
-      await new Promise((resolve) => server.close(resolve));
+      if (server.listening) await new Promise((resolve) => server.close(resolve));
     },
   };
 }
@@ -33,6 +33,40 @@ export async function startGame() {
 export async function open(page, address) {
   await page.goto(address);
   await page.waitForFunction(() => window.drift && window.drift.ready, null, { timeout: 60000 });
+}
+
+// A tab opened beside the others, in the same browser profile (the same storage).
+export async function newTab(game) {
+  const page = await game.context.newPage();
+  page.on("pageerror", (e) => game.errors.push(e.message));
+  return page;
+}
+
+// The page's "open in another tab" notice, once it shows: its text and its button's box.
+export async function elsewhereNotice(page) {
+  await page.waitForSelector("#elsewhere.shown", { timeout: 30000 });
+  return {
+    text: await page.textContent("#elsewhere-text"),
+    button: await page.textContent("#play-here"),
+    box: await page.locator("#play-here").boundingBox(),
+  };
+}
+
+// Taps the notice's "play here" and waits for the game to run in this tab.
+export async function playHere(page) {
+  const box = await page.locator("#play-here").boundingBox();
+  const reloaded = page.waitForEvent("load");  // playing here reloads the tab
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await reloaded;
+  await page.waitForFunction(() => window.drift && window.drift.ready, null, { timeout: 60000 });
+}
+
+// Waits for the page's offline worker to be active (a minute at most).
+export function workerReady(page) {
+  return page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), 60000)),
+  ]));
 }
 
 export function probe(page) {

@@ -54,19 +54,20 @@ long peakResidentKiB() {
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
-// The runs, the best score, the frame rate, the most live objects and the peak memory.
+// The runs, the best score, the missions finished, the frame rate, the most live objects and the
+// peak memory.
 std::string summary(const run::autopilot::Autopilot& pilot, const headless::LoopReport& loop,
                     long peakRssKiB) {
     const double rate =
         loop.wallSeconds > 0 ? static_cast<double>(loop.frames) / loop.wallSeconds : 0;
-    char line[240];
+    char line[280];
     std::snprintf(
         line, sizeof line,
-        "[autoplay] %zu runs, best score %.0f; %llu frames, %.1f game s in %.2f s (%.0f frames/s); "
-        "at most %zu live objects; peak RSS %ld KiB",
+        "[autoplay] %zu runs, best score %.0f; missions: %d finished; %llu frames, %.1f game s in "
+        "%.2f s (%.0f frames/s); at most %zu live objects; peak RSS %ld KiB",
         pilot.runs().size(), static_cast<double>(run::autopilot::bestScore(pilot)),
-        static_cast<unsigned long long>(loop.frames), loop.gameSeconds, loop.wallSeconds, rate,
-        pilot.maxLiveObjects(), peakRssKiB);
+        pilot.missionsFinished(), static_cast<unsigned long long>(loop.frames), loop.gameSeconds,
+        loop.wallSeconds, rate, pilot.maxLiveObjects(), peakRssKiB);
     return line;
 }
 

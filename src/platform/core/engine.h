@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,6 +151,16 @@ public:
     SequenceScheduler& sequences() { return sequences_; }
     Services& services() { return services_; }
 
+    // Texts the front ends show outside the level (the stand-in video screen), in the language
+    // the game shows: the game sets them, a front end falls back to its own while none is set.
+    void setFrontText(const std::string& key, std::string text) {
+        frontTexts_[key] = std::move(text);
+    }
+    std::string frontText(const std::string& key, std::string_view fallback) const {
+        const auto it = frontTexts_.find(key);
+        return it != frontTexts_.end() ? it->second : std::string(fallback);
+    }
+
     // Level-wide look, set by the level file.
     struct Environment {
         std::shared_ptr<class Material> sky;
@@ -241,6 +252,7 @@ private:
     std::vector<InjectedContact> injectedContacts_;
     std::vector<bool> backEvents_;
     Vec2 screenSize_{540, 960};
+    std::map<std::string, std::string, std::less<>> frontTexts_;
     uint64_t structureGeneration_ = 0;
     uint64_t changeClock_ = 0;
     std::size_t copiesThisFrame_ = 0;

@@ -15,6 +15,16 @@ Rect RectLayout::resolve(const Rect& parent, float scale) const {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+Rect RectLayout::resolve(const Rect& parent, float scale, Vec2 screen) const {
+    Rect r = resolve(parent, scale);
+    const float cap = maxWidthOfShortSide * std::min(screen.x, screen.y);
+    if (maxWidthOfShortSide > 0 && r.width > cap) {
+        r.x += (r.width - cap) / 2;
+        r.width = cap;
+    }
+    return r;
+}
+
 void ClickEvent::addListener(ObjectRef owner, std::function<void()> call) {
     listeners_.push_back({owner, std::move(call)});
 }

@@ -26,7 +26,12 @@ struct RectLayout {
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{-80, -30};
     Vec2 offsetMax{80, 30};
+    // Above 0: at most this share of the screen's shorter side wide, centred on the anchored
+    // span, so that it measures the same under the finger in portrait and in landscape.
+    float maxWidthOfShortSide = 0;
     Rect resolve(const Rect& parent, float scale) const;
+    // `resolve`, then the width cap for a screen of `screen` pixels.
+    Rect resolve(const Rect& parent, float scale, Vec2 screen) const;
 };
 
 // Listeners that belong to a script: a listener whose owner object is gone is skipped and dropped.

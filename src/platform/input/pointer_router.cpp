@@ -9,6 +9,12 @@ namespace {
 
 // How far across the screen a press must travel, more sideways than up or down, to be a swipe.
 constexpr float kSwipeShare = 0.2f;
+// A held steering key moves the slider by this share of its range per second at first, faster
+// by kSteerGrowth every second it is held, up to kSteerFastest: a 0.12 s tap turns about 3 % of
+// the range, 0.4 s about a sixth, and full lock from the middle takes about 0.85 s.
+constexpr float kSteerSlowest = 0.3f;
+constexpr float kSteerGrowth = 0.7f;
+constexpr float kSteerFastest = 1.0f;
 
 // How many ancestors two objects share (0 when either is missing or they share none).
 int sharedAncestors(const Object* a, const Object* b) {
@@ -238,12 +244,18 @@ void PointerRouter::beforeFrame() {
 }
 
 void PointerRouter::steer(float direction, float realDt, const UiLayout& layout) {
+    if (direction != steerDirection_) steerHeld_ = 0;
+    steerDirection_ = direction;
     if (direction == 0) return;
+    // The pace over this frame: the mean of its start and its end.
+    const float pace =
+        std::min(kSteerFastest, kSteerSlowest + kSteerGrowth * (steerHeld_ + realDt / 2));
+    steerHeld_ += realDt;
     for (const UiItem& item : layout.items()) {
         const UiElement* element = item.element();
         const Slider* s = element ? element->as<Slider>() : nullptr;
         if (!s || !s->interactable || s->vertical || !item.object.activeInHierarchy()) continue;
-        const float step = (s->max - s->min) / 0.75f * realDt * direction;
+        const float step = (s->max - s->min) * pace * realDt * direction;
         queue(UiEvent::Kind::SliderValue, item.object, s->value + step);
         return;
     }

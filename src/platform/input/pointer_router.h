@@ -29,8 +29,9 @@ public:
     void cancel();
     // Once before each frame: the drag of a held press.
     void beforeFrame();
-    // Desktop steering: moves the first interactable horizontal slider by `direction` (-1, 0, 1)
-    // at a pace that crosses its whole range in 0.75 s of real time.
+    // Desktop steering: moves the first interactable horizontal slider by `direction` (-1, 0, 1),
+    // slowly at first and faster the longer the key is held in one direction: a person can turn
+    // a little with a tap and still sweep the whole range with a held key.
     void steer(float direction, float realDt, const UiLayout& layout);
 
     ObjectRef pressed() const { return pressed_; }
@@ -54,6 +55,8 @@ private:
     ObjectRef hovered_;
     bool held_ = false;
     Vec2 downAt_{};
+    float steerDirection_ = 0;
+    float steerHeld_ = 0;  // real seconds the steering key has been held in that direction
 };
 
 // Where a ray from `origin` along `direction` first meets the trigger volume of `object`.

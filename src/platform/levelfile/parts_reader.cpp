@@ -331,12 +331,14 @@ std::optional<UiDesc> readUi(const Json& value, const std::string& pointer,
     }
     readControl(chosen, *r.find(chosen), r.at(chosen), errors, ui);
     if (const Json* rect = r.find("rect")) {
-        ObjectReader rr(*rect, r.at("rect"), errors,
-                        {"anchorMin", "anchorMax", "offsetMin", "offsetMax"});
+        ObjectReader rr(
+            *rect, r.at("rect"), errors,
+            {"anchorMin", "anchorMax", "offsetMin", "offsetMax", "maxWidthOfShortSide"});
         rr.read("anchorMin", ui.layout.anchorMin);
         rr.read("anchorMax", ui.layout.anchorMax);
         rr.read("offsetMin", ui.layout.offsetMin);
         rr.read("offsetMax", ui.layout.offsetMax);
+        rr.read("maxWidthOfShortSide", ui.layout.maxWidthOfShortSide, Limits{0, 1});
     }
     r.read("blocksPointer", ui.blocksPointer);
     if (errors.diagnostics().count() != before) return std::nullopt;

@@ -94,27 +94,20 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::release() {
-    const GLuint framebuffers[] = {fbo_, msaaFbo_};
-    const GLuint renderbuffers[] = {depth_, msaaColor_, msaaDepth_};
-    glDeleteFramebuffers(2, framebuffers);
-    glDeleteRenderbuffers(3, renderbuffers);
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &depth_);
     glDeleteTextures(1, &texture_);
-    fbo_ = texture_ = depth_ = msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
-    width_ = height_ = samples_ = 0;
+    fbo_ = texture_ = depth_ = 0;
+    width_ = height_ = 0;
 }
 
-void RenderTarget::ensure(int width, int height, int samples, bool depth) {
+void RenderTarget::ensure(int width, int height, bool depth) {
     width = std::max(1, width);
     height = std::max(1, height);
-    GLint maxSamples = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::clamp(samples, 1, std::max(1, int(maxSamples)));
-    if (fbo_ && width == width_ && height == height_ && samples == samples_ && depth == depthOn_)
-        return;
+    if (fbo_ && width == width_ && height == height_ && depth == depthOn_) return;
     release();
     width_ = width;
     height_ = height;
-    samples_ = samples;
     depthOn_ = depth;
 
     glGenTextures(1, &texture_);
@@ -127,7 +120,7 @@ void RenderTarget::ensure(int width, int height, int samples, bool depth) {
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    if (depth && samples == 1) {
+    if (depth) {
         glGenRenderbuffers(1, &depth_);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -136,31 +129,6 @@ void RenderTarget::ensure(int width, int height, int samples, bool depth) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::write("render", "an offscreen picture of " + std::to_string(width) + "x" +
                                  std::to_string(height) + " cannot be made");
-    if (samples > 1) {
-        glGenFramebuffers(1, &msaaFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
-        glGenRenderbuffers(1, &msaaColor_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  msaaColor_);
-        if (depth) {
-            glGenRenderbuffers(1, &msaaDepth_);
-            glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
-                                             height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                      msaaDepth_);
-        }
-    }
-}
-
-void RenderTarget::resolve() const {
-    if (!msaaFbo_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
 }
 
 }  // namespace platform::render

@@ -49,8 +49,7 @@ private:
     GLuint id_ = 0;
 };
 
-// A picture to draw into: a colour texture with a depth buffer, and with several samples per
-// pixel a multisampled buffer that resolve() turns into the texture.
+// A picture to draw into: a colour texture, with a depth buffer if asked for.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -59,21 +58,17 @@ public:
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     // Keeps what it has when nothing changes.
-    void ensure(int width, int height, int samples, bool depth);
-    GLuint drawFramebuffer() const { return msaaFbo_ ? msaaFbo_ : fbo_; }
+    void ensure(int width, int height, bool depth);
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    int samples() const { return samples_; }
-    void resolve() const;
 
 private:
     void release();
 
     GLuint fbo_ = 0, texture_ = 0, depth_ = 0;
-    GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    int width_ = 0, height_ = 0, samples_ = 0;
+    int width_ = 0, height_ = 0;
     bool depthOn_ = false;
 };
 

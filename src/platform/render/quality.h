@@ -2,12 +2,16 @@
 // What each graphics quality level costs (names in services/quality_levels.h, cheapest first).
 #include <string_view>
 
+#include "platform/services/quality_levels.h"
+
 namespace platform::render {
 
 struct QualityProfile {
     std::string_view name;
-    float resolutionScale = 1;      // of the 3D picture; the UI is always drawn at full size
-    int samples = 1;                // multisampling of the 3D picture
+    ResolutionScale resolution;  // of the 3D picture; the UI is always drawn at full size
+    // Edges of the 3D picture smoothed by a filter over it (no multisampling: a software renderer
+    // pays for every sample, and resolving them stalls the frame).
+    bool smoothEdges = false;
     bool perPixelLighting = false;  // light worked out per pixel, with the sun's highlights
     float vignette = 0;             // darkening towards the corners
     float meshDetail = 1;           // segments of round shapes
@@ -16,7 +20,8 @@ struct QualityProfile {
     bool softShadows = false;       // four taps of the shadow map instead of one
 };
 
-// Levels outside the known ones are clamped to the nearest.
-QualityProfile qualityProfile(int level);
+// Levels outside the known ones are clamped to the nearest. The 3D picture's size comes from
+// `scales` (the settings').
+QualityProfile qualityProfile(int level, const ResolutionScales& scales = kDefaultResolutionScales);
 
 }  // namespace platform::render

@@ -115,6 +115,7 @@ Renderer::Renderer(const std::filesystem::path& assetsFolder,
         Log::write("render",
                    "no font could be loaded; labels are drawn in the plain built-in face");
     copy_.build("(copy)", shaders::kFullscreenVertex, shaders::kCopyFragment);
+    smooth_.build("(smooth)", shaders::kFullscreenVertex, shaders::kSmoothFragment);
     distortion_.build("Hidden/Distortion", shaders::kFullscreenVertex,
                       shaders::kDistortionFragment);
     glGenVertexArrays(1, &emptyVao_);
@@ -126,8 +127,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::setQualityLevel(int level) {
-    quality_ = qualityProfile(level);
+    level_ = level;
+    quality_ = qualityProfile(level, scales_);
     scene_.setQuality(quality_);
+}
+
+void Renderer::setResolutionScales(const ResolutionScales& scales) {
+    scales_ = scales;
+    setQualityLevel(level_);
 }
 
 void Renderer::fullscreen(GlProgram& program) {
@@ -148,23 +155,23 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const bool direct = depthBitsOf(framebuffer) >= 16 && quality_.resolutionScale == 1 &&
-                        quality_.samples <= 1 && quality_.vignette <= 0;
+    const PictureSize world = scenePictureSize(width, height, quality_.resolution, adaptive_);
+    const bool scaled = world.width != width || world.height != height;
+    const bool direct = !scaled && !quality_.smoothEdges && quality_.vignette <= 0 &&
+                        depthBitsOf(framebuffer) >= 16;
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
-        const int w = std::max(1, int(std::lround(width * quality_.resolutionScale)));
-        const int h = std::max(1, int(std::lround(height * quality_.resolutionScale)));
-        picture_.ensure(w, h, quality_.samples, true);
-        drawCameras(engine, {picture_.drawFramebuffer(), w, h, &picture_}, time);
-        picture_.resolve();
-        copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+        picture_.ensure(world.width, world.height, true);
+        drawCameras(engine, {picture_.framebuffer(), world.width, world.height, &picture_}, time);
+        present(world, width, height, framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
+    stats_.world = world;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
@@ -218,8 +225,7 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
     int next = 0;
     for (const auto& script : view.object->scripts()) {
         if (!script->enabled() || !script->started()) continue;
-        if (surface.target) surface.target->resolve();
-        effectTargets_[next].ensure(surface.width, surface.height, 1, false);
+        effectTargets_[next].ensure(surface.width, surface.height, false);
         Effect effect(*this, *current, images[next], time);
         script->onRenderImage(effect);
         if (effect.filled()) {
@@ -235,13 +241,56 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
 }
 
 GLuint Renderer::snapshot(const Surface& surface) {
-    snapshot_.ensure(surface.width, surface.height, 1, false);
+    snapshot_.ensure(surface.width, surface.height, false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_.framebuffer());
     glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     return snapshot_.texture();
+}
+
+// The picture's edges are smoothed at its own size, before it is spread: a quarter of the work at
+// half the screen's size. The spreading is a filtered blit, which needs no pass of its own.
+void Renderer::present(const PictureSize& world, int width, int height, GLuint framebuffer) {
+    const bool scaled = world.width != width || world.height != height;
+    if (!scaled) {  // the same size, but smoothed or darkened on its way
+        if (quality_.smoothEdges)
+            smooth(picture_, framebuffer, width, height, quality_.vignette);
+        else
+            copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+        return;
+    }
+    const RenderTarget* spread = &picture_;
+    if (quality_.smoothEdges || quality_.vignette > 0) {
+        finished_.ensure(world.width, world.height, false);
+        if (quality_.smoothEdges)
+            smooth(picture_, finished_.framebuffer(), world.width, world.height, quality_.vignette);
+        else
+            copy(picture_.texture(), finished_.framebuffer(), world.width, world.height,
+                 quality_.vignette);
+        spread = &finished_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, spread->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, spread->width(), spread->height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
+                      float vignette) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.texture());
+    smooth_.use();
+    glUniform1i(smooth_.uniform("uMainTex"), 0);
+    glUniform1f(smooth_.uniform("uVignette"), vignette);
+    fullscreen(smooth_);
 }
 
 void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette) {

@@ -1,7 +1,8 @@
 #pragma once
-// The renderer of a frame: the 3D picture of every camera (at the quality's resolution and
-// multisampling), the image effects of scripts on those cameras, the picture onto the screen, and
-// the UI over it at full resolution. Needs a current OpenGL ES 3.0 context.
+// The renderer of a frame: the 3D picture of every camera (at the quality's resolution, lowered
+// while the front end finds frames slow), the image effects of scripts on those cameras, the
+// picture spread onto the screen (its edges smoothed where the quality asks), and the UI over it
+// at the screen's full resolution. Needs a current OpenGL ES 3.0 context.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/render/gpu_resources.h"
 #include "platform/render/model_library.h"
 #include "platform/render/quality.h"
+#include "platform/render/resolution_scale.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/ui_renderer.h"
 
@@ -24,6 +26,7 @@ struct FrameStats {
     int drawCalls = 0;
     long triangles = 0;
     double cpuMilliseconds = 0;  // spent in render(), issuing the frame
+    PictureSize world;           // the 3D picture's size (the screen's when drawn straight in)
 };
 
 // The fonts the UI draws with, in order of preference, found in `fontFolders` (the build's
@@ -42,6 +45,10 @@ public:
     // Applied from the next frame on.
     void setQualityLevel(int level);
     const QualityProfile& quality() const { return quality_; }
+    // The 3D picture's size at each quality (the settings'); applied from the next frame on.
+    void setResolutionScales(const ResolutionScales& scales);
+    // The front end's lowering of the 3D picture while frames are slow (AdaptiveScale), 1: none.
+    void setAdaptiveScale(float factor) { adaptive_ = factor; }
 
     // Draws the engine's level into `framebuffer` (0: the window) of `width` x `height` pixels.
     // With a depth buffer of its own the framebuffer is drawn into directly where the quality
@@ -76,7 +83,11 @@ private:
     void drawCameras(Engine& engine, const Surface& surface, float time);
     void runEffects(CameraView& view, const Surface& surface, float time);
     GLuint snapshot(const Surface& surface);
+    // The 3D picture onto the output, smoothed, darkened and spread over it as the quality asks.
+    void present(const PictureSize& world, int width, int height, GLuint framebuffer);
     void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
+    void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
+                float vignette);
     void fullscreen(GlProgram& program);
 
     DrawCounter counter_;
@@ -87,9 +98,12 @@ private:
     UiRenderer ui_;
     UiLayout layout_;
     QualityProfile quality_;
-    GlProgram copy_, distortion_;
+    int level_ = 1;
+    ResolutionScales scales_ = kDefaultResolutionScales;
+    float adaptive_ = 1;
+    GlProgram copy_, smooth_, distortion_;
     GLuint emptyVao_ = 0;
-    RenderTarget picture_, snapshot_, effectTargets_[2];
+    RenderTarget picture_, finished_, snapshot_, effectTargets_[2];
     FrameStats stats_;
     std::set<std::string> warned_;
     GLint windowDepthBits_ = -1;  // not asked yet

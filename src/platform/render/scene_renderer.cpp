@@ -143,11 +143,12 @@ const GpuMesh& SceneRenderer::mesh(const std::string& name, bool& found) {
 }
 
 GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool textured,
-                                  bool shadows) {
+                                  bool shadows, bool disc) {
     std::string name(base);
     if (perPixel) name += "/pixel";
     if (textured) name += "+tex";
     if (shadows) name += quality_.softShadows ? "+softshadow" : "+shadow";
+    if (disc) name += "+disc";
     if (const auto it = programs_.find(name); it != programs_.end()) return it->second.get();
     const bool sky = base.rfind("Sky/", 0) == 0;
     const std::string_view fragment = base == "Standard"       ? shaders::kStandardFragment
@@ -165,6 +166,7 @@ GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool tex
     if (textured) defines.emplace_back("TEXTURED");
     if (shadows) defines.emplace_back("SHADOWS");
     if (shadows && quality_.softShadows) defines.emplace_back("SHADOW_SOFT");
+    if (disc) defines.emplace_back("DISC");
     auto built = std::make_unique<GlProgram>();
     if (!built->build(name, vertex, fragment, defines))
         built.reset();  // logged; the fallback stands in
@@ -669,7 +671,8 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
                                      "\" is not a sky shader; drawing it as \"Sky/Gradient\"");
         shader = "Sky/Gradient";
     }
-    GlProgram* skyProgram = program(shader, false, false);
+    const bool disc = sky->hasColor("_Disc") && sky->getColor("_Disc").a > 0;
+    GlProgram* skyProgram = program(shader, false, false, false, disc);
     if (!skyProgram) return;
     GlProgram& p = *skyProgram;
     p.use();
@@ -694,7 +697,7 @@ void SceneRenderer::drawSky(Engine& engine, const CameraView& view, float time) 
         glUniform1f(p.uniform("uTwinkle"), quality_.twinkle ? sky->getFloat("_Twinkle", 1) : 0);
         setColor(p, "uNebula", colorOr("_Nebula", {0.3f, 0.1f, 0.5f, 0.6f}));
     }
-    setDiscUniforms(p, *sky);
+    if (disc) setDiscUniforms(p, *sky);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -94,7 +94,8 @@ private:
     void drawBlobs(std::size_t firstInstance);
     const GpuMesh& mesh(const std::string& name, bool& found);
     // A program by its shader and variant, compiled on first use; nullptr when it does not build.
-    GlProgram* program(std::string_view base, bool perPixel, bool textured, bool shadows = false);
+    GlProgram* program(std::string_view base, bool perPixel, bool textured, bool shadows = false,
+                       bool disc = false);
     // The program that draws a material's shader, or the loud fallback.
     GlProgram* programFor(const std::string& shader, bool textured);
     void setFrameUniforms(GlProgram& p, const CameraView& view);

@@ -219,8 +219,12 @@ void main() {
 // A body far away in the sky, drawn over it: a disc of uDisc's colour (alpha 0: none) whose
 // radius is uDiscShape.x (the tangent of its angle) about uDiscDir, with a glow of uRing's colour
 // around it and a band of it tilted into an ellipse (uDiscShape.y: its height over its width),
-// behind the disc above its middle and in front of it below.
+// behind the disc above its middle and in front of it below. Compiled only for a sky with a disc
+// (DISC): a software renderer would work it out for every pixel of sky otherwise.
 #define DRIFT_SKY_DISC_CODE                                                                     \
+    "#ifndef DISC\n"                                                                            \
+    "vec3 withDisc(vec3 color, vec3 d) { return color; }\n"                                     \
+    "#else\n"                                                                                   \
     "uniform vec4 uDisc;\n"                                                                     \
     "uniform vec4 uRing;\n"                                                                     \
     "uniform vec3 uDiscDir;\n"                                                                  \
@@ -241,7 +245,8 @@ void main() {
     "    color = mix(color, uRing.rgb, uRing.a * band * (1.0 - front));\n"                      \
     "    color = mix(color, uDisc.rgb, uDisc.a * body);\n"                                      \
     "    return mix(color, uRing.rgb, uRing.a * band * front);\n"                               \
-    "}\n"
+    "}\n"                                                                                       \
+    "#endif\n"
 
 #define DRIFT_SKY_COMMON                                                                           \
     "in vec2 vUv;\n"                                                                               \
@@ -352,6 +357,39 @@ uniform sampler2D uMainTex;
 uniform float uVignette;
 void main() {
     vec3 c = texture(uMainTex, vUv).rgb;
+    vec2 q = vUv - 0.5;
+    c *= 1.0 - uVignette * dot(q, q) * 1.6;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Where the brightness steps (the four neighbours differ from the pixel by more than a little),
+// the pixel is blended with its two neighbours along the step, so a staircase edge becomes a soft
+// line; flat areas and gentle shading keep their own pixel, so textures stay crisp. Five
+// unfiltered reads: a software renderer pays for every tap, and for its filtering.
+const std::string_view kSmoothFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform float uVignette;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uMainTex, 0) - 1;
+    vec3 centre = texelFetch(uMainTex, p, 0).rgb;
+    vec3 n = texelFetch(uMainTex, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(uMainTex, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uMainTex, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(uMainTex, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = luma(centre), ln = luma(n), ls = luma(s), le = luma(e), lw = luma(w);
+    float lo = min(m, min(min(ln, ls), min(le, lw)));
+    float hi = max(m, max(max(ln, ls), max(le, lw)));
+    // A step across the rows (north and south differ) is an edge along them: blend east and west.
+    bool alongRows = abs(ln - ls) >= abs(le - lw);
+    vec3 along = alongRows ? 0.5 * (e + w) : 0.5 * (n + s);
+    float edge = step(max(0.05, hi * 0.125), hi - lo);
+    vec3 c = mix(centre, along, 0.5 * edge);
     vec2 q = vUv - 0.5;
     c *= 1.0 - uVignette * dot(q, q) * 1.6;
     fragColor = vec4(c, 1.0);

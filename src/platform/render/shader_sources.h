@@ -25,6 +25,9 @@ extern const std::string_view kSkyGradientFragment;
 extern const std::string_view kSkyStarsFragment;
 extern const std::string_view kDistortionFragment;
 extern const std::string_view kCopyFragment;  // the picture onto the screen, with the vignette
+// The same with its edges smoothed: where the brightness steps, the picture is blurred along the
+// step, not across it. Drawn at the picture's own size.
+extern const std::string_view kSmoothFragment;
 
 extern const std::string_view kUiVertex;
 extern const std::string_view kUiFragment;  // rounded boxes, distance-field text, images

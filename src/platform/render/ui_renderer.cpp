@@ -225,6 +225,11 @@ void UiRenderer::drawItem(const UiDrawItem& item) {
 
 void UiRenderer::quad(const float (&corners)[4][2], const float (&uvs)[4][2],
                       const Color (&colors)[4], const Rect& r, float radius, Kind kind) {
+    // What cannot be seen is not drawn: invisible panels that only hold others cover much of
+    // the screen, and a software renderer pays for every pixel of them.
+    if (std::all_of(std::begin(colors), std::end(colors),
+                    [&](const Color& c) { return toByte(c.a * opacity_) == 0; }))
+        return;
     const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     UiVertex v[4];
     for (int i = 0; i < 4; ++i)

@@ -23,6 +23,9 @@ constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 constexpr const char* kGameIdKey = "gameId";
 constexpr const char* kTestModeKey = "testMode";
 constexpr const char* kQualityKey = "quality";
+constexpr const char* kResolutionKey = "resolution";
+constexpr float kLowestScale = 0.1f;
+constexpr int kMostPixelsAcross = 4096;
 
 void logSettings(const std::string& message) {
     Log::write("settings", message);
@@ -158,11 +161,52 @@ void Settings::readFile(const std::filesystem::path& path, bool isDefaults) {
                 logBadKey(path, kQualityKey,
                           "must be one of " + qualityList() + ", not " + value.dump(),
                           fallback("\"" + quality_ + "\""));
+        } else if (key == kResolutionKey) {
+            readResolution(path, value);
+            if (!isDefaults) unknown[key] = value;  // the player's own sizes stay theirs
         } else if (!isDefaults) {
             unknown[key] = value;
         }
     }
     if (!isDefaults) unknownKeys_ = unknown.dump();
+}
+
+// Each quality named is read on its own: a bad entry (logged) leaves that quality as it was.
+void Settings::readResolution(const std::filesystem::path& path, const json& value) {
+    if (!value.is_object()) {
+        logBadKey(path, kResolutionKey, "must be an object of qualities, not " + value.dump(),
+                  "the sizes before");
+        return;
+    }
+    for (const auto& item : value.items()) {
+        const std::string& name = item.key();
+        const json& entry = item.value();
+        const auto level = qualityIndex(name);
+        const auto problem = [&](const std::string& what) {
+            logSettings(path.string() + ": \"" + kResolutionKey + "\" \"" + name + "\" " + what +
+                        "; that quality keeps its size");
+        };
+        if (!level) {
+            problem("is not one of " + qualityList());
+            continue;
+        }
+        const auto scale = entry.is_object() ? entry.find("scale") : entry.end();
+        if (scale == entry.end() || !scale->is_number() || scale->get<double>() < kLowestScale ||
+            scale->get<double>() > 1) {
+            problem("needs a \"scale\" from 0.1 to 1, not " + entry.dump());
+            continue;
+        }
+        int atLeast = 0;
+        if (const auto found = entry.find("atLeast"); found != entry.end()) {
+            if (!found->is_number_integer() || found->get<long>() < 0 ||
+                found->get<long>() > kMostPixelsAcross) {
+                problem("needs an \"atLeast\" of 0 to 4096 pixels, not " + found->dump());
+                continue;
+            }
+            atLeast = found->get<int>();
+        }
+        resolution_[static_cast<std::size_t>(*level)] = {scale->get<float>(), atLeast};
+    }
 }
 
 int Settings::qualityLevel() const {

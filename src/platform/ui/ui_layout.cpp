@@ -31,7 +31,7 @@ void UiLayout::visit(Object& object, const Rect& parentRect, float scale, float 
             rect = {0, 0, screen_.x, screen_.y};
             scale = canvasScale(canvas->referenceSize, screen_);
         } else {
-            rect = ui->layout().resolve(parentRect, scale);
+            rect = ui->layout().resolve(parentRect, scale, screen_);
         }
         opacity *= ui->opacity();
         items_.push_back({object.ref(), rect, scale, opacity});

@@ -122,6 +122,8 @@ Autopilot::Autopilot(AutopilotTuning tuning, RunFinished onRunFinished)
 
 void Autopilot::beforeFrame(Engine& engine) {
     maxLiveObjects_ = std::max(maxLiveObjects_, engine.objectCount());
+    missionsNow_ = std::max(0, engine.prefs().getInt(keys::mission::finished, 0));
+    if (missionsAtStart_ < 0) missionsAtStart_ = missionsNow_;
     switch (phase_) {
         case Phase::Looking:
             if (findRun(engine)) beginRun(engine);
@@ -207,6 +209,7 @@ void Autopilot::beginRun(Engine& engine) {
     const int carriedPaid = engine.prefs().getInt(keys::coinpaid, 0);
     carriedUnpaid_ = std::max(0, carried - carriedPaid);
     moneyAtStart_ = engine.prefs().getInt(keys::money, 0);
+    missionPaidAtStart_ = engine.prefs().getInt(keys::mission::paid, 0);
     heading_ = 0;
     framesToReplan_ = 0;
     current_ = {};
@@ -219,9 +222,11 @@ void Autopilot::endRun(Engine& engine, bool crashed) {
     run.score = engine.prefs().getFloat(keys::floortap, 0);
     // The run's coins count from 0, and its end pays them with the payout.
     run.coins = engine.prefs().getInt(keys::coin, 0);
+    // The missions the run finished paid their rewards as they finished; they are not the payout.
+    const int missionRewards = engine.prefs().getInt(keys::mission::paid, 0) - missionPaidAtStart_;
     if (crashed)
-        run.payout =
-            engine.prefs().getInt(keys::money, 0) - moneyAtStart_ - carriedUnpaid_ - run.coins;
+        run.payout = engine.prefs().getInt(keys::money, 0) - moneyAtStart_ - carriedUnpaid_ -
+                     run.coins - missionRewards;
     run.gameSeconds = engine.time().time - runStart_;
     run.crashed = crashed;
     runs_.push_back(run);

@@ -73,6 +73,8 @@ public:
 
     const std::vector<RunRecord>& runs() const { return runs_; }
     std::size_t maxLiveObjects() const { return maxLiveObjects_; }
+    // Missions finished since the autopilot first looked at the game.
+    int missionsFinished() const { return missionsNow_ - missionsAtStart_; }
     // The heading the autopilot asked for last, degrees.
     float heading() const { return heading_; }
 
@@ -136,8 +138,9 @@ private:
     std::vector<RunRecord> runs_;
     std::size_t maxLiveObjects_ = 0;
     double runStart_ = 0;
-    int carriedUnpaid_ = 0, moneyAtStart_ = 0;
+    int carriedUnpaid_ = 0, moneyAtStart_ = 0, missionPaidAtStart_ = 0;
     int framesRestarting_ = 0;
+    int missionsAtStart_ = -1, missionsNow_ = -1;
     float heading_ = 0;
     float headingSign_;  // the slider value's sign that drifts the runner toward +x
 };

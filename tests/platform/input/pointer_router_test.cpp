@@ -184,9 +184,39 @@ TEST_F(PointerRouterTest, SliderDragsSetItsValueAndSteeringKeysMoveIt) {
     router.pointerUp({500, 25}, layout);
     frame();
     EXPECT_EQ(values, (std::vector<float>{20, 40}));
-    router.steer(-1, 0.375f, layout);  // half the range in 0.375 s
+    router.steer(-1, 0.1f, layout);
     frame();
-    EXPECT_FLOAT_EQ(slider->value, 0);
+    EXPECT_LT(slider->value, 40);
+}
+
+// Held, a steering key turns slowly at first and faster the longer it is held, so that a tap
+// turns a few degrees and a short hold does not reach full lock.
+TEST_F(PointerRouterTest, SteeringKeysTurnGraduallyTheLongerTheyAreHeld) {
+    platform::Slider s;
+    s.min = -40;
+    s.max = 40;
+    auto& steer = control(engine, "Steer", s, rect({0, 0}, {0, 0}, {0, 0}, {400, 50}), root);
+    auto* slider = steer.ui()->as<platform::Slider>();
+    frame();
+    const auto hold = [&](float direction, float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) {
+            router.steer(direction, 1.0f / 60, layout);
+            frame();
+        }
+        router.steer(0, 1.0f / 60, layout);  // let go
+        frame();
+    };
+    hold(1, 0.12f);  // a tap
+    EXPECT_GT(slider->value, 1.5f);
+    EXPECT_LT(slider->value, 5);
+    const float tap = slider->value;
+    hold(-1, 0.12f);  // the same tap the other way undoes it
+    EXPECT_NEAR(slider->value, 0, 0.3f);
+    hold(1, 0.4f);
+    EXPECT_LT(slider->value, 0.5f * 40);  // no full lock in 0.4 s
+    EXPECT_GT(slider->value, 3 * tap);    // a hold builds up faster than taps
+    hold(1, 1.5f);
+    EXPECT_FLOAT_EQ(slider->value, 40);
 }
 
 TEST_F(PointerRouterTest, JoystickFollowsTheHeldPointerAndCentresOnRelease) {

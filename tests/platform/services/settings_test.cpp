@@ -53,7 +53,46 @@ TEST_F(SettingsTest, TheShippedFileHoldsTheDefaults) {
     EXPECT_TRUE(s.testMode());
     EXPECT_EQ(s.quality(), "Medium");
     EXPECT_EQ(s.qualityLevel(), 1);
+    // A build without the file draws the world at the same sizes.
+    EXPECT_EQ(s.resolutionScales(), kDefaultResolutionScales);
     EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
+TEST_F(SettingsTest, EachQualitysWorldSizeIsReadOnItsOwnAndABadOneKeepsItsSize) {
+    writeText(defaults, R"({"gameId": "3712094", "resolution": {
+        "Low": {"scale": 0.3},
+        "Medium": {"scale": 0.7, "atLeast": 600},
+        "High": {"scale": 2, "atLeast": 540},
+        "Ultra": {"scale": 0.5}}})");
+    const auto s = load();
+    const auto& scales = s.resolutionScales();
+    EXPECT_EQ(scales[0], (ResolutionScale{0.3f, 0}));
+    EXPECT_EQ(scales[1], (ResolutionScale{0.7f, 600}));
+    EXPECT_EQ(scales[2], kDefaultResolutionScales[2]);
+    EXPECT_TRUE(Log::contains("\"High\" needs a \"scale\" from 0.1 to 1"));
+    EXPECT_TRUE(Log::contains("\"Ultra\" is not one of Low, Medium, High"));
+
+    for (const char* bad :
+         {R"("big")", R"({"Medium": {"scale": 0.5, "atLeast": -1}})",
+          R"({"Medium": {"scale": 0.5, "atLeast": 1.5}})", R"({"Medium": 0.5})"}) {
+        Log::clear();
+        writeText(userFile, std::string(R"({"resolution": )") + bad + "}");
+        EXPECT_EQ(load().resolutionScales()[1], (ResolutionScale{0.7f, 600})) << bad;
+        EXPECT_TRUE(Log::contains(userFile.string())) << bad;
+    }
+}
+
+TEST_F(SettingsTest, APlayersOwnWorldSizesOverrideTheShippedOnesAndSurviveAWrite) {
+    writeText(userFile, R"({"resolution": {"Medium": {"scale": 0.8, "atLeast": 0}}})");
+    auto s = load();
+    EXPECT_EQ(s.resolutionScales()[1], (ResolutionScale{0.8f, 0}));
+    EXPECT_EQ(s.resolutionScales()[0], kDefaultResolutionScales[0]);
+    ASSERT_TRUE(s.setQuality("High"));
+    EXPECT_EQ(load().resolutionScales()[1], (ResolutionScale{0.8f, 0}));
+    // Sizes that only the shipped file gives are not copied into the player's.
+    fs::remove(userFile);
+    ASSERT_TRUE(load().setQuality("Low"));
+    EXPECT_EQ(readText(userFile).find("resolution"), std::string::npos) << readText(userFile);
 }
 
 TEST_F(SettingsTest, ThePlayersFileOverridesKeyByKey) {

@@ -40,6 +40,25 @@ TEST(CanvasScale, AnEmptyScreenKeepsTheAuthoredScale) {
     EXPECT_FLOAT_EQ(canvasScale({540, 960}, {0, 0}), 1);  // a minimised window
 }
 
+// A slider capped by the screen's shorter side measures the same under the finger whichever way
+// the phone is held, centred where its anchors put it.
+TEST(UiLayout, AWidthCappedByTheShorterSideIsTheSameInPortraitAndLandscape) {
+    platform::Engine engine;
+    auto& c = canvas(engine);
+    auto r = rect({0.08f, 0}, {0.92f, 0}, {0, 40}, {0, 110});
+    r.maxWidthOfShortSide = 0.84f;
+    control(engine, "Steer", platform::Slider{}, r, &c);
+    const auto widthOn = [&](Vec2 screen) {
+        UiLayout layout;
+        layout.build(engine, screen);
+        const auto* steer = layout.find(engine.findByName("Steer")->ref());
+        EXPECT_NEAR(steer->rect.x + steer->rect.width / 2, screen.x / 2, 1e-3f);
+        return steer->rect.width;
+    };
+    EXPECT_NEAR(widthOn({1071, 2379}), 0.84f * 1071, 1e-2f);  // portrait: the anchors' span
+    EXPECT_NEAR(widthOn({2379, 1071}), 0.84f * 1071, 1e-2f);  // landscape: capped
+}
+
 // Anchored to a corner, a control keeps its distance from that corner in canvas units and stays
 // whole on screens of every shape.
 TEST(UiLayout, AnchoredControlsFollowTheirCornerOnAnyScreen) {

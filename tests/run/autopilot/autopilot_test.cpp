@@ -125,6 +125,28 @@ TEST_F(AutopilotTest, ReportsEachCrashAndStartsTheLevelAgain) {
     EXPECT_EQ(engine.prefs().getInt("money", -1), 4 + 2);
 }
 
+// The missions the runs finish are counted for the summary, and their rewards, paid as they
+// finish, are not taken for the run's payout.
+TEST_F(AutopilotTest, CountsTheMissionsFinishedApartFromThePayout) {
+    const std::string tracker = R"({"name": "Counter", "scripts": [{"class": "missiontracker",
+        "fields": {"endScreen": "@/Hud/Restart", "steer": "@/Hud/Steer"}}]})";
+    open(levelWith(kWall + ", " + tracker));
+    engine.prefs().setInt("mission.draws", 40);
+    engine.prefs().setInt("mission.slot1", 2);  // play 3 runs
+    engine.prefs().setInt("mission.progress1", 2);
+    engine.prefs().setInt("mission.slot2", 0);
+    engine.prefs().setInt("mission.slot3", 1);
+    engine.prefs().setFloat("schet", 5000);
+    engine.setTimeScale(3);
+    Autopilot pilot;
+    play(pilot, 300);
+    ASSERT_GE(pilot.runs().size(), 2u);
+    EXPECT_EQ(pilot.missionsFinished(), engine.prefs().getInt("mission.finished", 0));
+    EXPECT_GE(pilot.missionsFinished(), 1);
+    EXPECT_EQ(pilot.runs().front().payout, 2);
+    EXPECT_EQ(engine.prefs().getInt("money", -1), 2 + engine.prefs().getInt("mission.paid", 0));
+}
+
 TEST_F(AutopilotTest, ClicksTheRestartButtonWhenTheLevelHasOne) {
     open(levelWith(kWall, R"([{"class": "restart", "fields": {"yourButton": "@/Hud/Restart"}}])"));
     engine.prefs().setInt("coin", 4);

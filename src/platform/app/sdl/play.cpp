@@ -277,9 +277,10 @@ private:
         game_.engine().setScreenSize(pixels);
         input_.beforeFrame(dt);
         game_.frame(dt);
+        adaptScale(dt);
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
-            const VideoOverlay overlay(*video, pixels);
+            const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
         }
         if (options_.shot && totals_.frames + 1 == *options_.frames &&
@@ -295,13 +296,25 @@ private:
         totals_.frameSeconds += dt;
     }
 
+    // While frames come slowly the 3D picture is drawn smaller; a new quality starts at its own
+    // size again.
+    void adaptScale(double dt) {
+        if (const int level = game_.device().qualityLevel(); level != quality_) {
+            quality_ = level;
+            adaptive_.reset();
+        }
+        adaptive_.frame(dt);
+        renderer_.setAdaptiveScale(adaptive_.factor());
+    }
+
     void report() const {
         const double n = double(totals_.frames);
+        const render::PictureSize world = renderer_.stats().world;
         std::printf(
             "[window] %ld frames, %.1f frames/s, %.1f draw calls and %.2f ms of rendering "
-            "per frame\n",
+            "per frame; the last drew the world at %dx%d\n",
             totals_.frames, n / std::max(totals_.frameSeconds, 1e-9), double(totals_.drawCalls) / n,
-            totals_.renderMs / n);
+            totals_.renderMs / n, world.width, world.height);
     }
 
     const PlayOptions& options_;
@@ -314,6 +327,8 @@ private:
     Clock::time_point last_ = Clock::now();
     bool paused_ = false;
     Totals totals_;
+    render::AdaptiveScale adaptive_;
+    int quality_ = -1;
 };
 
 }  // namespace
@@ -341,6 +356,7 @@ int play(const app::Args& args) {
         assets, render::findFonts(
                     {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"}));
     Device& device = game.device();
+    renderer.setResolutionScales(game.settings().resolutionScales());
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
     if (!game.engine().loadLevelNow(options->level, &error)) {

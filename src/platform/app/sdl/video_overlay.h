@@ -1,9 +1,10 @@
 #pragma once
-// The full-screen picture of a rewarded video while the simulated provider shows one: what it is,
-// a countdown, and a close button that ends it early.
+// The full-screen picture of a rewarded video while the simulated provider shows one: its title,
+// a countdown, a close button that ends it early and the word that closing early gives no reward.
 #include <deque>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/input/pointer_router.h"
 #include "platform/render/ui_renderer.h"
 #include "platform/services/simulated_rewarded_video.h"
@@ -19,7 +20,8 @@ void routePointer(PointerPhase phase, Vec2 point, bool touch, Vec2 screen,
 
 class VideoOverlay {
 public:
-    VideoOverlay(const ShowingVideo& video, Vec2 screen);
+    // Its texts come from the game through `engine` (English without one).
+    VideoOverlay(const ShowingVideo& video, Vec2 screen, const Engine* engine = nullptr);
     VideoOverlay(const VideoOverlay&) = delete;
     VideoOverlay& operator=(const VideoOverlay&) = delete;
 

@@ -265,16 +265,19 @@ int shot(const app::Args& args) {
     }
     if (!run.boosterTaken())
         return failed("level " + std::to_string(*level) + " has nothing that takes a booster", 2);
+    renderer.setResolutionScales(game.settings().resolutionScales());
     renderer.setQualityLevel(quality.value_or(game.device().qualityLevel()));
     render::OffscreenPicture picture(size.width, size.height);
     renderer.render(game.engine(), size.width, size.height, picture.framebuffer());
     if (!render::writePng(*out, size.width, size.height, picture.readRgba()))
         return failed("cannot write " + *out, 1);
     std::printf(
-        "[shot] level %d after %.2f game s: %dx%d %s, %d draw calls, %.1f ms to render -> %s\n",
+        "[shot] level %d after %.2f game s: %dx%d %s (the world at %dx%d), %d draw calls, %.1f ms "
+        "to render -> %s\n",
         *level, game.engine().time().time, size.width, size.height,
-        std::string(renderer.quality().name).c_str(), renderer.stats().drawCalls,
-        renderer.stats().cpuMilliseconds, out->c_str());
+        std::string(renderer.quality().name).c_str(), renderer.stats().world.width,
+        renderer.stats().world.height, renderer.stats().drawCalls, renderer.stats().cpuMilliseconds,
+        out->c_str());
     return 0;
 }
 

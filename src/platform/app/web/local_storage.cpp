@@ -25,7 +25,9 @@ EM_JS(char*, drift_storage_read, (const char* name, int* state), {
     }
 });
 
+// A tab that has handed the store to another one (page/tabs.js) writes nothing more.
 EM_JS(int, drift_storage_write, (const char* name, const char* text), {
+    if (window.driftTabs && !window.driftTabs.owned()) return 0;
     try {
         window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
         return 1;

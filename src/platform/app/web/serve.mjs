@@ -11,6 +11,8 @@ const TYPES = {
   ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
 };
 
 // Compressed once per file version, then kept; the site is compressed before the server
@@ -62,6 +64,8 @@ export function serve(site, port = 0) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
+    // no-cache: the browser asks again each time (and the offline worker checks for a new
+    // build at each visit); the worker keeps its own copy for when there is no network.
     const headers = { "Content-Type": TYPES[path.extname(file)], "Cache-Control": "no-cache" };
     let body;
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {

@@ -6,9 +6,11 @@
 // frames (and the game is paused and silent until it shows again); sound starts with the first
 // tap or click (browsers keep audio off until then); the back gesture is the browser's history
 // back, which the page catches while it keeps one entry of its own; the store lives in the
-// browser's storage for this site (docs/web.md says what the browser may still lose).
-// Dependencies: emscripten's HTML5, WebGL 2, OpenAL (Web Audio) and fetch APIs; the page and its
-// loader (page/); the assets packed into runner.data and mounted at /assets.
+// browser's storage for this site (docs/web.md says what the browser may still lose), and only
+// the tab that owns it runs the game (page/tabs.js; a tab that hands it over stops for good).
+// Dependencies: emscripten's HTML5, WebGL 2, OpenAL (Web Audio) and fetch APIs; the page, its
+// loader and its offline worker (page/); the assets packed into runner.data and mounted at
+// /assets.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -18,17 +20,20 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/app/sdl/video_overlay.h"
-#include "platform/app/web/pixel_ratio.h"
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
 #include "platform/app/web/web_probe.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_files.h"
+#include "run/autopilot/autopilot.h"
 
 namespace platform::web {
 namespace {
@@ -53,6 +58,11 @@ EM_JS(double, drift_page_pixel_ratio_limit, (), {
     return limit > 0 ? limit : 0;
 });
 
+// ?autopilot in the address: the game's own player steers every run and restarts after a crash,
+// for checks in the browser that need a run to go on for a long while.
+EM_JS(int, drift_page_wants_autopilot, (),
+      { return new URLSearchParams(window.location.search).has("autopilot") ? 1 : 0; });
+
 // Browsers keep sound off until a tap, a click or a key; emscripten's OpenAL waits for
 // touchstart, which Chrome does not count as one. Every later gesture tries again, which costs
 // nothing once the sound runs. window.drift.audioState() tells how it stands.
@@ -72,6 +82,11 @@ EM_JS(void, drift_page_unlock_audio, (), {
     };
 });
 
+// The screen stays awake while a run goes on (page/phone.js: the Screen Wake Lock).
+EM_JS(void, drift_page_keep_awake, (int on), {
+    if (window.driftPhone) window.driftPhone.keepAwake(on != 0);
+});
+
 EM_JS(void, drift_page_failed, (const char* why), {
     if (typeof window.driftPageFailed == "function") window.driftPageFailed(UTF8ToString(why));
 });
@@ -83,13 +98,20 @@ public:
           renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
           input_(game_, web_.ads(), renderer_) {
         Device& device = game_.device();
+        renderer_.setResolutionScales(game_.settings().resolutionScales());
         renderer_.setQualityLevel(device.qualityLevel());
         device.onQualityChanged([this](int level) {
             renderer_.setQualityLevel(level);
+            adaptive_.reset();  // a new quality starts at its own size
             web_.keepSettings();
         });
         emscripten_set_visibilitychange_callback(this, true, &WebFrontEnd::onVisibility);
-        game_.engine().onLevelLoaded([this](int) { pixelRatio_.remeasure(); });
+        if (drift_page_wants_autopilot()) pilot_.emplace();
+        game_.engine().onLevelLoaded([this](int) {
+            adaptive_.remeasure();
+            runLevel_ = game_.engine().findByName("Runner") != nullptr;
+            prepareSoundEffects();
+        });
     }
 
     ~WebFrontEnd() { game_.device().onQualityChanged({}); }  // the renderer goes first
@@ -101,21 +123,25 @@ public:
         // After a pause the game goes on where it was, not where the clock went.
         const double dt = resumed_ || last_ == 0 ? 1.0 / 60 : (started - last_) / 1000;
         if (resumed_ || last_ == 0)
-            pixelRatio_.remeasure();
+            adaptive_.remeasure();
         else
-            pixelRatio_.frame(dt);
+            adaptive_.frame(dt);
+        renderer_.setAdaptiveScale(adaptive_.factor());
         resumed_ = false;
         last_ = started;
 
         const auto [width, height] = fitCanvas();
         game_.engine().setScreenSize({float(width), float(height)});
         input_.beforeFrame(dt);
+        if (pilot_) pilot_->beforeFrame(game_.engine());
         game_.frame(dt);
+        keepAwakeWhilePlaying();
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
-            const sdl::VideoOverlay overlay(*video, {float(width), float(height)});
+            const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
         }
+        probe_.setWorld(renderer_.stats().world, width);
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
         if (probe_.frames() == 1) {
             Log::write("web", "first frame drawn " + std::to_string(int(emscripten_get_now())) +
@@ -125,6 +151,20 @@ public:
     }
 
     void back() { input_.back(); }
+
+    // Another tab took the store over: everything is saved, and this tab stops for good (the
+    // page says the game is open elsewhere; playing here again reloads it).
+    void releaseStore() {
+        if (released_) return;
+        released_ = true;
+        Log::write("web", "the store was handed to another tab; this one stops");
+        input_.letGo();
+        game_.engine().prefs().flush();
+        game_.setSilenced(true);
+        setAwake(false);
+        emscripten_pause_main_loop();
+    }
+
     Downloader& downloader() { return *game_.engine().services().downloader; }
     std::string probe() { return probe_.describe(game_.engine(), renderer_.layout()); }
     void resetTimings() { probe_.resetTimings(); }
@@ -135,12 +175,15 @@ private:
     };
 
     // The drawing buffer follows the canvas's CSS size (rotation and resizing included) times
-    // the pixel ratio (pixel_ratio.h).
+    // the device's pixel ratio, so text and buttons are as sharp as the screen allows (at most
+    // ?pixelRatio=R, and a pixel per CSS pixel on a zoomed-out page). A slow device draws the 3D
+    // world smaller instead (AdaptiveScale), never the UI.
     Size fitCanvas() {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
         const double device = emscripten_get_device_pixel_ratio();
-        const double ratio = pixelRatio_.current(device);
+        const double ratio =
+            std::max(1.0, ratioLimit_ > 0 ? std::min(ratioLimit_, device) : device);
         probe_.setPixelRatio(ratio, device);
         const int width = std::max(1, int(std::lround(cssWidth * ratio)));
         const int height = std::max(1, int(std::lround(cssHeight * ratio)));
@@ -157,7 +200,32 @@ private:
         return false;
     }
 
+    // A level's sound effects (a coin, the crash, a button) come at moments nobody foresees, and
+    // a sound is decoded when it first plays: they are decoded while the level loads, so no
+    // frame of a run waits for one. Music and ambience loop and start with their objects, which
+    // the level switches on as it loads.
+    void prepareSoundEffects() {
+        Audio* audio = game_.engine().services().audio;
+        if (!audio) return;
+        game_.engine().forEachObject([audio](Object& object) {
+            const AudioSource* source = object.audio();
+            if (source && !source->loop() && !source->clipName().empty())
+                audio->clip(source->clipName());
+        });
+    }
+
+    // Awake while the runner is on the course and the game is not paused; menus, the shop and
+    // a pause let the screen dim as usual.
+    void keepAwakeWhilePlaying() { setAwake(runLevel_ && game_.engine().timeScale() > 0); }
+
+    void setAwake(bool on) {
+        if (on == awake_) return;
+        awake_ = on;
+        drift_page_keep_awake(on ? 1 : 0);
+    }
+
     void visibility(bool hidden) {
+        if (released_) return;
         if (hidden) {
             Log::write("web", "paused while the tab is hidden");
             input_.letGo();
@@ -176,9 +244,14 @@ private:
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;
-    PixelRatio pixelRatio_{drift_page_pixel_ratio_limit()};
+    render::AdaptiveScale adaptive_;
+    double ratioLimit_ = drift_page_pixel_ratio_limit();
+    std::optional<run::autopilot::Autopilot> pilot_;
     double last_ = 0;
     bool resumed_ = false;
+    bool runLevel_ = false;
+    bool awake_ = false;
+    bool released_ = false;
 };
 
 std::unique_ptr<WebFrontEnd> frontEnd;
@@ -195,7 +268,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext() {
     attributes.alpha = false;
     attributes.depth = true;
     attributes.stencil = false;
-    attributes.antialias = false;  // the renderer multisamples by its quality level
+    attributes.antialias = false;  // the renderer smooths edges by its quality level
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     const auto context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context > 0) emscripten_webgl_make_context_current(context);
@@ -225,10 +298,15 @@ int run() {
 }  // namespace
 }  // namespace platform::web
 
-// Called by the page: the browser's back, the test hook, the log, and the start of a timing.
+// Called by the page: the browser's back, the store handed to another tab, the test hook, the
+// log, and the start of a timing.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void drift_back() {
     if (platform::web::frontEnd) platform::web::frontEnd->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void drift_store_released() {
+    if (platform::web::frontEnd) platform::web::frontEnd->releaseStore();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* drift_probe() {

@@ -11,6 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The frames' spread covers at most ten minutes at 60 a second after a reset of the timings, so
+// a page left open for hours does not keep growing.
+constexpr std::size_t kSpreadFrames = 36000;
+
 Json describeItem(const UiItem& item) {
     const Object* object = item.object.get();
     const UiElement* element = item.element();
@@ -46,7 +50,20 @@ Json describePrefs(const Prefs& prefs) {
     return out;
 }
 
+// The median and the longest of the frames' real durations.
+Json frameSpread(std::vector<double> ms) {
+    if (ms.empty()) return {{"medianFrameMs", 0}, {"worstFrameMs", 0}};
+    const auto middle = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
+    std::nth_element(ms.begin(), middle, ms.end());
+    return {{"medianFrameMs", *middle}, {"worstFrameMs", *std::max_element(ms.begin(), ms.end())}};
+}
+
 }  // namespace
+
+void Probe::setWorld(render::PictureSize world, int screenWidth) {
+    world_ = world;
+    worldRatio_ = screenWidth > 0 ? ratio_ * world.width / screenWidth : ratio_;
+}
 
 void Probe::frame(double realDt, double cpuMs, double renderMs) {
     ++frames_;
@@ -55,6 +72,8 @@ void Probe::frame(double realDt, double cpuMs, double renderMs) {
     timed_.cpuMs += cpuMs;
     timed_.renderMs += renderMs;
     timed_.worstCpuMs = std::max(timed_.worstCpuMs, cpuMs);
+    timed_.ratioSum += worldRatio_;
+    if (timed_.frameMs.size() < kSpreadFrames) timed_.frameMs.push_back(realDt * 1000);
 }
 
 std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
@@ -68,11 +87,15 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
     }
     const Services& services = engine.services();
     const double n = std::max<long>(timed_.frames, 1);
-    const Json timings{{"frames", timed_.frames},
-                       {"fps", timed_.seconds > 0 ? timed_.frames / timed_.seconds : 0},
-                       {"cpuMs", timed_.cpuMs / n},
-                       {"renderMs", timed_.renderMs / n},
-                       {"worstCpuMs", timed_.worstCpuMs}};
+    Json timings{{"frames", timed_.frames},
+                 {"fps", timed_.seconds > 0 ? timed_.frames / timed_.seconds : 0},
+                 {"cpuMs", timed_.cpuMs / n},
+                 {"renderMs", timed_.renderMs / n},
+                 {"worstCpuMs", timed_.worstCpuMs},
+                 // The pixels per CSS pixel the 3D world of these frames was really drawn
+                 // at, on average: a slow device draws it smaller (the UI keeps the page's).
+                 {"pixelRatio", timed_.frames > 0 ? timed_.ratioSum / n : worldRatio_}};
+    timings.update(frameSpread(timed_.frameMs));
     const Json state{{"frames", frames_},
                      {"level", engine.levelIndex()},
                      {"timeScale", engine.timeScale()},
@@ -80,6 +103,7 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                      {"pixelRatio", ratio_},
                      {"quality", services.device ? services.device->qualityLevel() : -1},
                      {"devicePixelRatio", deviceRatio_},
+                     {"world", {world_.width, world_.height}},
                      {"runner", runner},
                      {"ui", ui},
                      {"prefs", describePrefs(engine.prefs())},

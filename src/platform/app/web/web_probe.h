@@ -4,8 +4,10 @@
 // frame timings. The browser test steers and checks the game through it; a person can read it
 // in the browser's console.
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/render/resolution_scale.h"
 #include "platform/ui/ui_layout.h"
 
 namespace platform::web {
@@ -16,6 +18,9 @@ public:
     void frame(double realDt, double cpuMs, double renderMs);
     long frames() const { return frames_; }
     void setPixelRatio(double drawn, double device) { ratio_ = drawn, deviceRatio_ = device; }
+    // The size the frame drew the 3D world at, on a drawing buffer `screenWidth` wide (the UI is
+    // drawn at the screen's size). Called before frame().
+    void setWorld(render::PictureSize world, int screenWidth);
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
 
@@ -25,10 +30,14 @@ private:
     struct Timings {
         long frames = 0;
         double seconds = 0, cpuMs = 0, renderMs = 0, worstCpuMs = 0;
+        double ratioSum = 0;          // each frame's world pixels per CSS pixel, added up
+        std::vector<double> frameMs;  // each frame's real duration
     };
     long frames_ = 0;
     Timings timed_;
     double ratio_ = 1, deviceRatio_ = 1;
+    render::PictureSize world_;
+    double worldRatio_ = 1;  // the 3D world's pixels per CSS pixel in the last frame
 };
 
 }  // namespace platform::web

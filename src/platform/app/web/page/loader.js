@@ -1,5 +1,6 @@
-// Loads the game into the page: the progress of the download, the browser's back as the game's
-// back key, the storage asked to be kept, and window.drift for the console and the tests.
+// Loads the game into the page: the offline worker, the progress of the download, the browser's
+// back as the game's back key, the storage asked to be kept, and window.drift for the console and
+// the tests. The game itself is loaded only once this tab owns the store (tabs.js).
 "use strict";
 (function () {
   const statusBox = document.getElementById("status");
@@ -26,6 +27,20 @@
     navigator.storage.persist().then(function (kept) {
       console.log("[web] storage kept under pressure: " + kept);
     }, function () {});
+  }
+
+  // The offline worker (sw.js) keeps this build for the next visit; where the browser has none
+  // (or the page is not on https or this machine), the game simply needs the network each time.
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(function (e) {
+      console.log("[web] no offline copy: " + e.message);
+    });
+  }
+
+  // Each file by the address that names its content (see stamp_site.mjs).
+  function versioned(name) {
+    const files = window.driftFiles || {};
+    return files[name] ? name + "?v=" + files[name] : name;
   }
 
   window.driftPageReady = function () {
@@ -77,7 +92,10 @@
       const m = text.match(/\((\d+(\.\d+)?)\/(\d+)\)/);
       if (m) fill.style.width = Math.round(100 * Number(m[1]) / Number(m[3])) + "%";
     },
+    locateFile: function (name) { return versioned(name); },
     onRuntimeInitialized: function () { keepBackEntry(); },
+    // The store may have been taken over while the game was loading.
+    postRun: [function () { if (!window.driftTabs.owned()) lose(); }],
     onAbort: function (what) { fail("The game stopped: " + what); },
   };
   canvas.addEventListener("webglcontextlost", function (e) {
@@ -85,8 +103,18 @@
     fail("The graphics were lost; reload the page to go on.");
   });
 
-  const script = document.createElement("script");
-  script.src = "runner.js";
-  script.onerror = function () { fail("The game could not be downloaded."); };
-  document.body.appendChild(script);
+  function play() {
+    const script = document.createElement("script");
+    script.src = versioned("runner.js");
+    script.onerror = function () { fail("The game could not be downloaded."); };
+    document.body.appendChild(script);
+  }
+
+  // Another tab took the store over: the game saves and stops here for good.
+  function lose() {
+    if (Module._drift_store_released) Module._drift_store_released();
+    canvas.style.visibility = "hidden";
+  }
+
+  window.driftTabs.start(play, lose);
 })();

@@ -1,0 +1,24 @@
+#pragma once
+// A mission as the player reads it, in the language the level shows: its kind's text with the
+// target put in for "{n}" ("Collect {n} coins in one run"), the ".one" form where the target is 1.
+#include <string>
+#include <string_view>
+
+#include "missions/pool.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace missions {
+
+std::string missionText(const platform::Engine& engine, const Mission& mission);
+
+// The shown language's text for `key`, or `fallback` while there is none.
+std::string shownText(const platform::Engine& engine, std::string_view key,
+                      std::string_view fallback);
+
+// `text` with every "{n}" replaced by `n` in decimal digits.
+std::string withNumber(std::string text, long long n);
+
+}  // namespace missions
