@@ -32,8 +32,11 @@ const std::string* textgroup::text(std::string_view key) const {
 }
 
 void textgroup::fillLevel() {
-    // The stand-in video screen is the front end's, drawn over the level: it takes its texts too.
-    for (const char* key : {"video.title", "video.test", "video.no_reward", "video.close"})
+    // The stand-in video screen and the notice shown while saving fails are the front end's,
+    // drawn over the level: they take their texts too.
+    for (const char* key :
+         {"video.title", "video.test", "video.no_reward", "video.close", "notice.save_disk_full",
+          "notice.save_read_only", "notice.save_failing"})
         if (const std::string* t = text(key)) engine().setFrontText(key, *t);
     engine().forEachObject([this](platform::Object& o) {
         for (const auto& script : o.scripts())

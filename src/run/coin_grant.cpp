@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/prefs/prefs.h"
 #include "run/arithmetic.h"
@@ -15,7 +14,8 @@ void grantCoins(platform::Script& coinScript, platform::ObjectRef particle, int&
     platform::Engine& engine = coinScript.engine();
     coin = addClamped(engine.prefs().getInt(keys::coin, coin), value);
     engine.prefs().setInt(keys::coin, coin);
-    platform::Log::write(coinScript.className(), std::to_string(coin));
+    engine.diagnostics().write(coinScript.className(), std::to_string(coin),
+                               engine.time().frameCount);
     engine.destroy(coinScript.object().ref());
 }
 

@@ -101,17 +101,18 @@ TEST_F(RandomSoundTest, ShowsExactlyOneTrackEachWithTheSameChance) {
     }
 }
 
-TEST_F(SoundTest, CarriedMusicLogsEveryFrameAndGoesOnceDestroyermusicIsOne) {
+// Its state goes to the log every frame, folded: a value is said once and its repeats counted.
+TEST_F(SoundTest, CarriedMusicLogsItsStateAndGoesOnceDestroyermusicIsOne) {
     auto& music = make("TutorialMusic");
     attach<menu::destroyermus>(music, {{"music", music}});
     platform::Log::clear();
     frames(3);
-    EXPECT_EQ(platform::Log::lines().size(), 3u);
-    EXPECT_EQ(platform::Log::lines().back(), "[test] 0");
+    EXPECT_EQ(platform::Log::lines(), std::vector<std::string>{"[test] 0"});
     const auto ref = music.ref();
     prefs().setInt(keys::destroyermusic, 1);
     frames();
-    EXPECT_EQ(platform::Log::lines().back(), "[test] 1");
+    EXPECT_EQ(platform::Log::lines(),
+              (std::vector<std::string>{"[test] 0", "[test] ... repeated 2 times", "[test] 1"}));
     EXPECT_FALSE(ref);
 }
 

@@ -203,12 +203,12 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     attach<run::spanwerchanging>(o);
     attach<run::spawnmoving>(o);
     attach<run::spawnspawning>(o, "spawnspawning").cars = fiveCrates();
+    platform::Log::clear();
     engine.prefs().setInt(keys::fly, c.fly);
     runTo(c.from);
     const float z0 = o.transform().position().z;
     const double t0 = engine.time().time;
     const std::size_t first = crate->times.size();
-    platform::Log::clear();
     runTo(c.to);
     const double span = engine.time().time - t0;
     EXPECT_NEAR((o.transform().position().z - z0) / span, c.pace, 0.01);
@@ -219,9 +219,13 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
         EXPECT_GE(gap, c.interval - 1e-6) << i;
         EXPECT_LE(gap, c.interval + kStep + 1e-6) << i;
     }
+    // A line after each spawn, folded: the interval is said once, its repeats counted.
+    engine.diagnostics().flush();
     const auto lines = platform::Log::lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), std::string("[spawnspawning] ") + c.logLine);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], std::string("[spawnspawning] ") + c.logLine);
+    EXPECT_EQ(lines.back().rfind("[spawnspawning] ... repeated ", 0), 0u) << lines.back();
+    EXPECT_LE(lines.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,23 +32,6 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// What the store says (a recovered file, a failing disk) goes to stderr as the window shows it;
-// the rest of the log stays quiet.
-class StoreWords {
-public:
-    void print() {
-        std::size_t seen = 0;
-        for (const auto& line : Log::lines()) {
-            if (line.rfind("[prefs] ", 0) != 0 || seen++ < shown_) continue;
-            std::fprintf(stderr, "%s\n", line.c_str());
-            ++shown_;
-        }
-    }
-
-private:
-    std::size_t shown_ = 0;
-};
-
 long peakResidentKiB() {
     rusage usage{};
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
@@ -87,11 +70,12 @@ int runAutoplay(const Args& args) {
         std::fprintf(stderr, "runner autoplay: %s\n", saveDir.notice.c_str());
     options.saveDir = *saveDir.dir;
 
-    StoreWords storeWords;
+    // What the store says (a recovered file, a full disk, space back, changes lost at the end) goes
+    // to stderr as it happens, as the window shows it; the rest of the log stays quiet.
+    Log::setEcho(true, "prefs");
     auto headlessGame = std::make_unique<headless::HeadlessGame>(options);
     headlessGame->device().setSystemLanguage(languageFromEnvironment());  // as the window has it
     game::Game& game = headlessGame->game();
-    storeWords.print();
     if (levelFile) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*levelFile, ec))
@@ -114,7 +98,6 @@ int runAutoplay(const Args& args) {
     std::printf("%s\n", run::autopilot::describeEvents(pilot).c_str());
     const std::string overload = game.engine().overload();
     headlessGame.reset();  // saves, and says so if it cannot
-    storeWords.print();
     if (!overload.empty()) {
         std::fprintf(stderr, "runner autoplay: the game stopped making copies: %s\n",
                      overload.c_str());

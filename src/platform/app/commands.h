@@ -23,7 +23,8 @@ int runAutoplay(const Args& args);
 
 inline constexpr Command kCommands[] = {
     {"play", runPlay,
-     "[--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N] [--shot F.png]",
+     "[--save-dir DIR] [--size WxH] [--fullscreen] [--level N] [--frames N] [--shot F.png] "
+     "[--seed N] [--record FILE]",
      "the game in a window"},
     {"sim", runSim, "SCENARIO.json [--save-dir DIR] [--seed N] [--dt S] [--out FILE]",
      "plays a scenario headless and prints the result as JSON"},

@@ -89,6 +89,7 @@ bool Engine::replaceLevel(int index, std::string* error) {
     }
     clearLevel();
     levelIndex_ = index;
+    for (const auto& hook : buildingHooks_) hook(index);
     plan->build(*this);
     lastLevelError_.clear();
     for (const auto& hook : levelHooks_) hook(index);
@@ -96,6 +97,7 @@ bool Engine::replaceLevel(int index, std::string* error) {
 }
 
 void Engine::clearLevel() {
+    diagnostics_.flush();
     // Last first: each one then leaves the end of the list, which costs nothing to shorten.
     const std::vector<Object*> roots = rootObjects_;
     for (auto root = roots.rbegin(); root != roots.rend(); ++root)

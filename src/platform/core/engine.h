@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/core/diagnostic_log.h"
 #include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -29,6 +30,7 @@ class WebBrowser;
 class Device;
 class Audio;
 class Settings;
+class Replays;
 
 // Builds levels by index. Preparing checks everything first; a level with errors is not built.
 class LevelSource {
@@ -52,6 +54,7 @@ struct Services {
     Device* device = nullptr;
     Audio* audio = nullptr;
     Settings* settings = nullptr;
+    Replays* replays = nullptr;    // never null in a Game: NoReplays where nothing is kept
     std::filesystem::path assets;  // the game's data folder (texts); empty when there is none
 };
 
@@ -82,6 +85,9 @@ public:
     const Time& time() const { return time_; }
     float timeScale() const { return time_.timeScale; }
     void setTimeScale(float s);
+    // Sets the clocks as they stood at some moment of another game (a replay that begins in the
+    // middle of a session); between frames only.
+    void restoreTime(const Time& time) { time_ = time; }
 
     // --- levels ---------------------------------------------------------------------------
     void setLevelSource(LevelSource* source) { levelSource_ = source; }
@@ -95,6 +101,11 @@ public:
     bool levelLoadPending() const { return pendingLevel_ >= 0; }
     // Called after every level load with the new index (the store's flush, music, ...).
     void onLevelLoaded(std::function<void(int)> hook) { levelHooks_.push_back(std::move(hook)); }
+    // Called as a level is about to be built, the old one gone (a replay's course is seeded here,
+    // before the new level's scripts wake and draw from it).
+    void onLevelBuilding(std::function<void(int)> hook) {
+        buildingHooks_.push_back(std::move(hook));
+    }
     const std::string& lastLevelError() const { return lastLevelError_; }
 
     // --- objects --------------------------------------------------------------------------
@@ -150,6 +161,7 @@ public:
     ContactSystem& contacts() { return *contacts_; }
     SequenceScheduler& sequences() { return sequences_; }
     Services& services() { return services_; }
+    DiagnosticLog& diagnostics() { return diagnostics_; }  // the scripts' own lines, paced
 
     // Texts the front ends show outside the level (the stand-in video screen), in the language
     // the game shows: the game sets them, a front end falls back to its own while none is set.
@@ -217,6 +229,7 @@ private:
     std::unique_ptr<ContactSystem> contacts_;
     SequenceScheduler sequences_;
     Services services_;
+    DiagnosticLog diagnostics_;
     Environment environment_;
     LevelSource* levelSource_ = nullptr;
 
@@ -247,6 +260,7 @@ private:
     int pendingLevel_ = -1;
     std::string lastLevelError_;
     std::vector<std::function<void(int)>> levelHooks_;
+    std::vector<std::function<void(int)>> buildingHooks_;
 
     std::vector<UiEvent> uiEvents_;
     std::vector<InjectedContact> injectedContacts_;

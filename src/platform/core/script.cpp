@@ -54,7 +54,7 @@ void Script::destroy(ObjectRef target, float delaySeconds) const {
 }
 
 void Script::log(std::string_view message) const {
-    Log::write(className_, message);
+    engine().diagnostics().write(className_, message, engine().time().frameCount);
 }
 
 void Script::listenToAds(RewardedVideoListener* listener) {

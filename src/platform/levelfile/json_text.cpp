@@ -134,6 +134,12 @@ std::optional<Json> parseJson(std::string_view text, const FileErrors& errors) {
         errors("", "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
         return std::nullopt;
     }
+    // The parser takes a NUL byte for the end of the text and would ignore whatever follows it;
+    // no JSON text holds one (inside a string it must be written \u0000).
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        errors("", "not valid JSON: a NUL byte at byte " + std::to_string(nul));
+        return std::nullopt;
+    }
     Json result;
     GuardedBuilder builder(result);
     try {

@@ -74,6 +74,8 @@ public:
     void flush();
     // Takes the backup copy an unreadable store is recovered from (at each level load).
     void backup();
+    // Whether saving fails now (a full disk, a read-only folder): for a notice to the player.
+    SaveProblem saveProblem() const { return store_ ? store_->saveProblem() : SaveProblem::None; }
 
 private:
     struct Slot {

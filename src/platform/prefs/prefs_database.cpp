@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -23,7 +24,11 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 constexpr int kIntType = 0;
 constexpr int kFloatType = 1;
-constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+// A link in the save folder is never written through: the folder itself is resolved once, and a
+// link found where one of the store's files should be is moved aside.
+constexpr int kOpenFlags =
+    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
 
 enum class Health { Good, Empty, Unreadable, Unavailable };
 struct Inspection {
@@ -46,6 +51,37 @@ bool isContentError(int rc) {
 
 std::string errorOf(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+SaveProblem problemOfErrno(int error) {
+    if (error == ENOSPC || error == EDQUOT) return SaveProblem::DiskFull;
+    if (error == EROFS || error == EACCES || error == EPERM) return SaveProblem::ReadOnly;
+    return SaveProblem::Other;
+}
+
+// What a player is told of a failed save: the disk is full, the folder or file is read-only, or
+// something else (a lock, a broken disk).
+SaveProblem problemOf(int extendedCode, int systemErrno) {
+    const int primary = extendedCode & 0xff;
+    if (primary == SQLITE_FULL) return SaveProblem::DiskFull;
+    if (primary == SQLITE_READONLY) return SaveProblem::ReadOnly;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) return problemOfErrno(systemErrno);
+    return SaveProblem::Other;
+}
+
+// Why something that should be one of the store's files is not a plain file (a link, a folder),
+// or nothing when it is one or is missing.
+std::optional<std::string> notAFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (ec || type == std::filesystem::file_type::not_found ||
+        type == std::filesystem::file_type::regular)
+        return std::nullopt;
+    if (type == std::filesystem::file_type::symlink)
+        return "it is a symbolic link to " + std::filesystem::read_symlink(path, ec).string() +
+               ", not a file";
+    if (type == std::filesystem::file_type::directory) return "it is a folder, not a file";
+    return "it is not a plain file";
 }
 
 int prepare(sqlite3* db, const char* sql, Statement& statement) {
@@ -215,10 +251,16 @@ std::string rowProblem(sqlite3_stmt* row) {
                        value <= std::numeric_limits<int32_t>::max()
                    ? ""
                    : "its int value is out of range";
-    if (type == kFloatType)
-        return value >= 0 && value <= std::numeric_limits<uint32_t>::max()
-                   ? ""
-                   : "its float bits are out of range";
+    if (type == kFloatType) {
+        if (value < 0 || value > std::numeric_limits<uint32_t>::max())
+            return "its float bits are out of range";
+        // The game never writes these; a record or a sum of money that is NaN never heals (every
+        // comparison with it is false), so the key reads as never written.
+        const float f = std::bit_cast<float>(static_cast<uint32_t>(value));
+        if (std::isnan(f)) return "its float value is not a number (NaN); read as never written";
+        if (std::isinf(f)) return "its float value is infinite; read as never written";
+        return "";
+    }
     return "its type " + std::to_string(type) + " is unknown";
 }
 
@@ -231,12 +273,23 @@ PrefsEntry entryOf(sqlite3_stmt* row) {
 
 // Adds the row if it can be used, else logs why it is skipped.
 void takeRow(sqlite3_stmt* row, const fs::path& file, std::vector<PrefsEntry>& entries) {
+    // A huge key is not copied or printed: the line names its length only.
+    const int keyType = sqlite3_column_type(row, 0);
+    const auto keyBytes = keyType == SQLITE_TEXT || keyType == SQLITE_BLOB
+                              ? static_cast<std::size_t>(sqlite3_column_bytes(row, 0))
+                              : 0;
+    if (keyBytes > PrefsDatabase::kMaxKeyBytes) {
+        Log::writeLasting("prefs", "skipped a stored key of " + std::to_string(keyBytes) +
+                                       " bytes in " + file.string() +
+                                       ": longer than any key the game writes");
+        return;
+    }
     const std::string problem = rowProblem(row);
     if (problem.empty()) {
         entries.push_back(entryOf(row));
     } else {
-        Log::write("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) + "\" in " +
-                                file.string() + ": " + problem);
+        Log::writeLasting("prefs", "skipped the stored key \"" + printable(columnText(row, 0)) +
+                                       "\" in " + file.string() + ": " + problem);
     }
 }
 
@@ -279,11 +332,12 @@ int readRows(sqlite3* db, const fs::path& file, std::vector<PrefsEntry>& entries
     statement.reset();
     rc = readKnownKeys(db, file, entries);
     if (rc == SQLITE_DONE)
-        Log::write("prefs", "the save store " + file.string() + " holds more than " +
-                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
-                                " keys; loaded the first " +
-                                std::to_string(PrefsDatabase::kMaxLoadedKeys) +
-                                " by name and the game's own; the others stay in the file unread");
+        Log::writeLasting("prefs",
+                          "the save store " + file.string() + " holds more than " +
+                              std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                              " keys; loaded the first " +
+                              std::to_string(PrefsDatabase::kMaxLoadedKeys) +
+                              " by name and the game's own; the others stay in the file unread");
     return rc;
 }
 
@@ -382,7 +436,12 @@ PrefsDatabase::Opening PrefsDatabase::open() {
     close();
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    if (ec) return unavailable("cannot create its folder: " + ec.message());
+    if (ec)
+        return unavailable("cannot create its folder: " + ec.message(), {},
+                           problemOfErrno(ec.value()));
+    resolveFolder();
+    if (auto oddity = notAFile(file_)) return recover(*oddity);
+    setAsideOddCompanions();
     if (!connect()) return {};
     Inspection seen = inspect(db_.get());
     // A broken file takes its -wal along whatever it holds; a sound one is reopened without it.
@@ -391,10 +450,39 @@ PrefsDatabase::Opening PrefsDatabase::open() {
         seen = inspect(db_.get());
     }
     if (seen.health == Health::Unreadable) return recover(seen.reason);
-    if (seen.health == Health::Unavailable) return unavailable(seen.reason);
+    if (seen.health == Health::Unavailable)
+        return unavailable(
+            seen.reason, {},
+            problemOf(sqlite3_extended_errcode(db_.get()), sqlite3_system_errno(db_.get())));
     configure();
     if (seen.health == Health::Empty) return createFromBackup({});
     return readExisting();
+}
+
+// Links in the path to the save folder are the player's own choice; resolved once, so that opening
+// without following links refuses only a link in the folder itself.
+void PrefsDatabase::resolveFolder() {
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(dir_, ec);
+    if (ec || resolved == dir_) return;
+    dir_ = resolved;
+    file_ = dir_ / "prefs.sqlite";
+    backupFile_ = dir_ / "prefs.backup.sqlite";
+}
+
+// A -wal or -shm that is a link or a folder would make every open fail, or write through to
+// another file; each is moved aside with a line, and the store goes on from its file.
+void PrefsDatabase::setAsideOddCompanions() {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = file_.string() + suffix;
+        const auto oddity = notAFile(companion);
+        if (!oddity) continue;
+        const char* what = suffix[1] == 'w' ? "log" : "index";
+        Log::writeLasting("prefs", "the save store's " + std::string(what) + " " +
+                                       companion.string() + " cannot be used (" + *oddity + "); " +
+                                       movedText(moveAside(companion)) + "; going on from " +
+                                       file_.string() + " alone");
+    }
 }
 
 // SQLite silently drops a -wal that is not a write-ahead log and truncates it at the next write;
@@ -413,8 +501,8 @@ bool PrefsDatabase::setAsideForeignLog() {
     close();
     const std::string event = "the save store's log " + log.string() + " (" + std::to_string(size) +
                               " bytes) is not a SQLite log";
-    Log::write("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
-                            file_.string() + " alone");
+    Log::writeLasting("prefs", event + "; " + movedText(moveAside(log)) + "; going on from " +
+                                   file_.string() + " alone");
     return true;
 }
 
@@ -423,7 +511,8 @@ bool PrefsDatabase::connect(const std::string& event) {
     const int rc = sqlite3_open_v2(file_.c_str(), &raw, kOpenFlags, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
-        unavailable(errorOf(raw), event);
+        unavailable(errorOf(raw), event,
+                    problemOf(sqlite3_extended_errcode(raw), sqlite3_system_errno(raw)));
         return false;
     }
     prepareConnection(db_.get());
@@ -433,15 +522,21 @@ bool PrefsDatabase::connect(const std::string& event) {
 // WAL with synchronous=NORMAL: a commit is in the file at once and survives the game being
 // killed; checkpoint() syncs, which makes it survive power loss too. A file that cannot switch (a
 // read-only one) keeps its own mode; its writes then fail and are retried.
+// The log is checkpointed as it grows and cut back to its limit when it starts over, so a save
+// folder with a few hundred KiB free never fills during play.
 void PrefsDatabase::configure() {
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=NORMAL");
+    const std::string pages = std::to_string(kCheckpointPages);
+    execute(("PRAGMA wal_autocheckpoint=" + pages).c_str());
+    execute(("PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept)).c_str());
 }
 
 PrefsDatabase::Opening PrefsDatabase::unavailable(const std::string& reason,
-                                                  const std::string& event) {
+                                                  const std::string& event, SaveProblem problem) {
     trouble((event.empty() ? "" : event + "; then ") + "cannot open the save store " +
-            file_.string() + " (" + reason + "); keeping changes in memory and trying again");
+                file_.string() + " (" + reason + "); keeping changes in memory and trying again",
+            problem);
     close();
     return {};
 }
@@ -489,8 +584,8 @@ PrefsDatabase::Opening PrefsDatabase::openAfterFallback(const Fallback& startedF
         close();
         return {};
     }
-    Log::write("prefs", event + "; the file holds other values, kept untouched as " +
-                            moved.to.string() + "; this session's values go to a new file");
+    Log::writeLasting("prefs", event + "; the file holds other values, kept untouched as " +
+                                   moved.to.string() + "; this session's values go to a new file");
     return {State::Created, {}};
 }
 
@@ -501,20 +596,26 @@ PrefsDatabase::Opening PrefsDatabase::createFromBackup(std::string event) {
         event = "the save store " + file_.string() + " was missing or empty";
     if (!writeTransaction(fallback.entries, true)) {
         trouble((event.empty() ? "" : event + "; then ") + "cannot create the save store " +
-                file_.string() + " (" + failure_ + "); keeping changes in memory and trying again");
+                    file_.string() + " (" + failure_ +
+                    "); keeping changes in memory and trying again",
+                problemOfLastError());
         close();
         return {};
     }
     // A first start needs no word; anything else replaced the player's data and says so.
-    if (!event.empty()) Log::write("prefs", event + "; going on from " + fallback.description);
+    if (!event.empty())
+        Log::writeLasting("prefs", event + "; going on from " + fallback.description);
     return {State::Created, std::move(fallback.entries)};
 }
 
 PrefsDatabase::Fallback PrefsDatabase::readFallback() {
     if (!existsAsAnything(backupFile_)) return {{}, "an empty store (there is no backup)"};
+    if (auto oddity = notAFile(backupFile_))
+        return {{},
+                "an empty store (the backup could not be read either: " + *oddity + "; " +
+                    movedText(moveAside(backupFile_)) + ")"};
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(backupFile_.c_str(), &raw,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(backupFile_.c_str(), &raw, kReadFlags, nullptr);
     Db copy(raw);
     if (rc != SQLITE_OK)
         return {{}, "an empty store (the backup could not be opened: " + errorOf(raw) + ")"};
@@ -543,11 +644,13 @@ PrefsDatabase::Fallback PrefsDatabase::readFallback() {
 bool PrefsDatabase::commit(const std::vector<PrefsEntry>& batch) {
     if (!db_) return false;
     if (writeTransaction(batch, false)) {
-        troubleOver();
+        // Only a transaction that wrote something shows that saving works again.
+        if (!batch.empty()) troubleOver();
         return true;
     }
     trouble("could not save to " + file_.string() + " (" + failure_ +
-            "); keeping the changes and trying again");
+                "); keeping the changes and trying again",
+            problemOfLastError());
     // A file gone bad under us is checked and recovered when it is opened again.
     if (isContentError(failureCode_)) close();
     return false;
@@ -560,6 +663,7 @@ bool PrefsDatabase::writeTransaction(const std::vector<PrefsEntry>& entries, boo
     if (!written) {
         failure_ = lastError();
         failureCode_ = sqlite3_extended_errcode(db_.get());
+        failureErrno_ = sqlite3_system_errno(db_.get());
         if (!sqlite3_get_autocommit(db_.get())) execute("ROLLBACK");
     }
     return written;
@@ -568,9 +672,13 @@ bool PrefsDatabase::writeTransaction(const std::vector<PrefsEntry>& entries, boo
 bool PrefsDatabase::writeEntries(const std::vector<PrefsEntry>& entries) {
     if (!upsert_) {
         sqlite3_stmt* raw = nullptr;
-        sqlite3_prepare_v2(db_.get(),
-                           "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                           &raw, nullptr);
+        // An upsert changes the row where it stands: a key written every frame rewrites one page
+        // of the table, not its row and its index entry as a delete and insert would.
+        sqlite3_prepare_v2(
+            db_.get(),
+            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) "
+            "DO UPDATE SET type = excluded.type, value = excluded.value",
+            -1, &raw, nullptr);
         upsert_.reset(raw);
         if (!upsert_) return false;
     }
@@ -586,38 +694,44 @@ bool PrefsDatabase::writeEntries(const std::vector<PrefsEntry>& entries) {
     return true;
 }
 
-bool PrefsDatabase::checkpoint() {
+bool PrefsDatabase::checkpoint(LogAfter after) {
     if (!db_) return false;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A restart leaves the log's space allocated for the next commits to write over.
+    const int mode =
+        after == LogAfter::Emptied ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART;
+    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         trouble("could not sync the save store " + file_.string() + " (" + lastError() +
-                "); trying again at the next save");
+                    "); trying again at the next save",
+                problemOf(sqlite3_extended_errcode(db_.get()), sqlite3_system_errno(db_.get())));
         return false;
     }
-    troubleOver();
     return true;
 }
 
 bool PrefsDatabase::backup() {
     if (!db_) {
-        trouble("no backup taken: the save store " + file_.string() + " is not open");
+        backupTrouble("no backup taken: the save store " + file_.string() + " is not open");
         return false;
     }
     const fs::path copyFile = backupFile_.string() + ".tmp";
     removeQuietly(copyFile);
     removeQuietly(copyFile.string() + "-journal");
     std::string problem = copyTo(copyFile);
+    // The copy replaces the backup, never what a link there points at; the link is kept aside.
+    if (auto oddity = notAFile(backupFile_); oddity && problem.empty())
+        Log::writeLasting("prefs", "the backup " + backupFile_.string() + " cannot be used (" +
+                                       *oddity + "); " + movedText(moveAside(backupFile_)));
     std::error_code ec;
     if (problem.empty()) fs::rename(copyFile, backupFile_, ec);
     if (ec) problem = ec.message();
     if (problem.empty()) {
-        troubleOver();
+        reportedBackup_.clear();
         return true;
     }
     removeQuietly(copyFile);
-    trouble("could not take a backup of " + file_.string() + " (" + problem +
-            "); keeping the previous one");
+    backupTrouble("could not take a backup of " + file_.string() + " (" + problem +
+                  "); keeping the previous one");
     return false;
 }
 
@@ -652,15 +766,26 @@ std::string PrefsDatabase::lastError() const {
     return errorOf(db_.get());
 }
 
-void PrefsDatabase::trouble(std::string line) {
+void PrefsDatabase::trouble(std::string line, SaveProblem problem) {
+    problem_ = problem;
     if (!reported_.insert(line).second) return;
-    Log::write("prefs", line);
+    Log::writeLasting("prefs", line);
 }
 
 void PrefsDatabase::troubleOver() {
+    problem_ = SaveProblem::None;
     if (reported_.empty()) return;
     reported_.clear();
-    Log::write("prefs", "saving to " + file_.string() + " works again");
+    Log::writeLasting("prefs", "saving to " + file_.string() + " works again");
+}
+
+void PrefsDatabase::backupTrouble(std::string line) {
+    if (!reportedBackup_.insert(line).second) return;
+    Log::writeLasting("prefs", line);
+}
+
+SaveProblem PrefsDatabase::problemOfLastError() const {
+    return problemOf(failureCode_, failureErrno_);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/prefs_store.h"
 #include "platform/prefs/prefs_value.h"
 
 struct sqlite3;
@@ -21,6 +22,13 @@ public:
     // The game has some sixty keys; a file holding far more is not loaded whole, so it cannot
     // hold the game up or fill its memory.
     static constexpr std::size_t kMaxLoadedKeys = 10000;
+    // The game's longest key has some twenty letters; a longer one in the file is skipped.
+    static constexpr std::size_t kMaxKeyBytes = 1024;
+    // The log is copied into the file whenever it holds this many pages (4 KiB each) and is
+    // written from its start again afterwards, so it stays near 70 KiB however long a run goes on;
+    // it is cut back to kLogBytesKept only when a large batch made it grow beyond.
+    static constexpr int kCheckpointPages = 16;
+    static constexpr int kLogBytesKept = 128 * 1024;
 
     enum class State {
         Closed,    // the file cannot be opened now (logged); try again later
@@ -58,11 +66,15 @@ public:
     // One transaction; on failure nothing is written, the reason is logged and false returned.
     bool commit(const std::vector<PrefsEntry>& batch);
     // Copies the write-ahead log into the file and syncs both: every commit so far survives power
-    // loss.
-    bool checkpoint();
+    // loss. During play the log keeps its size, so a full disk still has room for the next
+    // commits; at the end it is cut to nothing.
+    enum class LogAfter { Kept, Emptied };
+    bool checkpoint(LogAfter after = LogAfter::Kept);
     // Replaces prefs.backup.sqlite with a checked copy of the open file (never with a bad one).
     bool backup();
 
+    // Why saving fails now; None once a save went through again.
+    SaveProblem problem() const { return problem_; }
     const std::filesystem::path& file() const { return file_; }
     const std::filesystem::path& backupFile() const { return backupFile_; }
 
@@ -75,10 +87,13 @@ private:
     };
     using Db = std::unique_ptr<sqlite3, CloseDb>;
 
+    void resolveFolder();
     bool setAsideForeignLog();
+    void setAsideOddCompanions();
     bool connect(const std::string& event = {});
     void configure();
-    Opening unavailable(const std::string& reason, const std::string& event = {});
+    Opening unavailable(const std::string& reason, const std::string& event = {},
+                        SaveProblem problem = SaveProblem::Other);
     Opening readExisting();
     Opening recover(const std::string& reason);
     Opening createFromBackup(std::string event);
@@ -88,9 +103,12 @@ private:
     bool execute(const char* sql);
     std::string lastError() const;
 
-    // A failure that repeats logs once; the first success after failures says so.
-    void trouble(std::string line);
+    // A failure that repeats logs once; the first save that goes through after failures says so.
+    void trouble(std::string line, SaveProblem problem = SaveProblem::Other);
     void troubleOver();
+    // Backups fail and come back on their own: logged once, and never taken for "works again".
+    void backupTrouble(std::string line);
+    SaveProblem problemOfLastError() const;
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
@@ -99,7 +117,10 @@ private:
     std::unique_ptr<sqlite3_stmt, FinalizeStatement> upsert_;  // prepared on db_, finalized first
     std::string failure_;  // the last failed transaction's error
     int failureCode_ = 0;
+    int failureErrno_ = 0;
+    SaveProblem problem_ = SaveProblem::None;
     std::set<std::string> reported_;
+    std::set<std::string> reportedBackup_;
 };
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Why the store's last save did not go through, while it keeps failing; the front ends tell the
+// player (a small notice), the game goes on either way.
+enum class SaveProblem { None, DiskFull, ReadOnly, Other };
+
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -19,6 +23,8 @@ public:
     virtual void flush() = 0;
     // Takes the copy that an unreadable store is recovered from.
     virtual void backup() = 0;
+    // May be asked from the main thread at any time; changes as saves fail and work again.
+    virtual SaveProblem saveProblem() const { return SaveProblem::None; }
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/prefs/sqlite_prefs_store.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
@@ -38,15 +39,21 @@ public:
         return {image_.begin(), image_.end()};
     }
 
+    // A value equal to what the store already holds (committed, or waiting to be) is dropped:
+    // keys the game writes every frame with the same value cost no commit.
     void write(std::vector<PrefsEntry> batch) {
         std::lock_guard lock(mutex_);
         const bool wasIdle = pending_.empty();
         for (auto& [name, value] : batch) {
-            image_.insert_or_assign(name, value);
+            auto [at, added] = image_.try_emplace(name, value);
+            if (!added && at->second == value) continue;
+            at->second = value;
             pending_.insert_or_assign(std::move(name), value);
         }
-        if (wasIdle) wake_.notify_one();
+        if (wasIdle && !pending_.empty()) wake_.notify_one();
     }
+
+    SaveProblem problem() const { return problem_.load(std::memory_order_relaxed); }
 
     enum Request : unsigned { kFlush = 1, kBackup = 2 };
 
@@ -84,7 +91,10 @@ private:
 
     void start() {
         PrefsDatabase::Opening opening = database_.open();
-        if (opening.state == PrefsDatabase::State::Closed) opening.entries = fallback();
+        if (opening.state == PrefsDatabase::State::Closed) {
+            problem_.store(failure(), std::memory_order_relaxed);
+            opening.entries = fallback();
+        }
         std::lock_guard lock(mutex_);
         for (auto& [name, value] : opening.entries) image_.try_emplace(std::move(name), value);
         started_ = true;
@@ -93,9 +103,9 @@ private:
 
     std::vector<PrefsEntry> fallback() {
         startedFrom_ = database_.readFallback();
-        Log::write("prefs", "going on from " + startedFrom_->description +
-                                " until the save store " + database_.file().string() +
-                                " can be opened");
+        Log::writeLasting("prefs", "going on from " + startedFrom_->description +
+                                       " until the save store " + database_.file().string() +
+                                       " can be opened");
         return startedFrom_->entries;
     }
 
@@ -107,6 +117,7 @@ private:
         const Values image = reopen ? image_ : Values{};
         lock.unlock();
         const bool saved = save(batch, reopen, image);
+        problem_.store(saved ? SaveProblem::None : failure(), std::memory_order_relaxed);
         lock.lock();
         nextCommit_ = Clock::now() + (saved ? kCommitInterval : kRetryInterval);
         if (saved) {
@@ -131,6 +142,11 @@ private:
         return database_.commit({batch.begin(), batch.end()});
     }
 
+    SaveProblem failure() const {
+        const SaveProblem seen = database_.problem();
+        return seen == SaveProblem::None ? SaveProblem::Other : seen;
+    }
+
     void serve(std::unique_lock<std::mutex>& lock) {
         const unsigned requests = std::exchange(requests_, 0u);
         const uint64_t ticket = requested_;
@@ -148,9 +164,9 @@ private:
     void finish(std::unique_lock<std::mutex>& lock) {
         if (!pending_.empty()) commit(lock);
         const bool lost = !pending_.empty();
-        if (lost) Log::write("prefs", lostChanges());
+        if (lost) Log::writeLasting("prefs", lostChanges());
         lock.unlock();
-        if (!lost) database_.checkpoint();
+        if (!lost) database_.checkpoint(PrefsDatabase::LogAfter::Emptied);
         database_.close();
     }
 
@@ -182,6 +198,7 @@ private:
     }
 
     PrefsDatabase database_;  // touched by the writer thread only
+    std::atomic<SaveProblem> problem_{SaveProblem::None};
     std::mutex mutex_;
     std::condition_variable wake_;  // the writer waits for work
     std::condition_variable done_;  // callers wait for the start and for requests
@@ -221,6 +238,10 @@ void SqlitePrefsStore::flush() {
 
 void SqlitePrefsStore::backup() {
     writer_->request(Writer::kBackup);
+}
+
+SaveProblem SqlitePrefsStore::saveProblem() const {
+    return writer_->problem();
 }
 
 }  // namespace platform

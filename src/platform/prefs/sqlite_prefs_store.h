@@ -28,6 +28,7 @@ public:
     void write(std::vector<PrefsEntry> batch) override;
     void flush() override;
     void backup() override;
+    SaveProblem saveProblem() const override;
 
 private:
     class Writer;

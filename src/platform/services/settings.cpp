@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,11 +40,38 @@ std::string qualityList() {
     return out;
 }
 
+// A link where the player's settings should be is never read or written through: it is kept
+// aside as settings.json.link-<UTC time>, and the next change writes a plain file.
+void setAsideLink(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto target = std::filesystem::read_symlink(path, ec);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+    const std::string aside = path.string() + ".link-" + stamp;
+    std::filesystem::rename(path, aside, ec);
+    logSettings(path.string() + ": a symbolic link to " + target.string() + ", not a file; " +
+                (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside) +
+                "; defaults are used");
+}
+
 // The file's JSON object, or nothing (logged) when it is missing, too big or not an object.
 std::optional<json> readObject(const std::filesystem::path& path, bool missingIsNormal) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found) {
         if (!missingIsNormal) logSettings(path.string() + ": missing; built-in defaults are used");
+        return std::nullopt;
+    }
+    // The shipped defaults may be installed as a link; the player's own file may not.
+    if (type == std::filesystem::file_type::symlink && missingIsNormal) {
+        setAsideLink(path);
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(path, ec)) {
+        logSettings(path.string() + ": a folder, not a file; defaults are used");
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(path, ec);
@@ -60,8 +90,11 @@ std::optional<json> readObject(const std::filesystem::path& path, bool missingIs
         logSettings(path.string() + ": cannot be read; defaults are used");
         return std::nullopt;
     }
-    auto parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
-                              /*ignore_comments=*/true);
+    // The parser stops at a NUL byte, taking what follows for nothing.
+    auto parsed = text.str().find('\0') != std::string::npos
+                      ? json(json::value_t::discarded)
+                      : json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
+                                    /*ignore_comments=*/true);
     if (parsed.is_discarded()) {
         logSettings(path.string() + ": not valid JSON; defaults are used");
         return std::nullopt;
@@ -97,7 +130,9 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& path,
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return "cannot create " + path.parent_path().string() + ": " + ec.message();
     const auto temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover temporary file (or a link put there) is removed, never written through.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot open " + temp + ": " + std::strerror(errno);
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
     const int writeErrno = errno;
@@ -106,10 +141,14 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& path,
         std::filesystem::remove(temp, ec);
         return "cannot write " + temp + ": " + std::strerror(writeErrno);
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) {
         std::filesystem::remove(temp, ec);
-        return "cannot replace " + path.string() + ": " + ec.message();
+        return "cannot replace " + path.string() + ": it is a folder, not a file";
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int renameErrno = errno;
+        std::filesystem::remove(temp, ec);
+        return "cannot replace " + path.string() + ": " + std::strerror(renameErrno);
     }
     if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         dir >= 0) {

@@ -106,6 +106,15 @@ TEST(RunnerSim, ExitsWith1WhenACheckFailsAnd2WhenTheScenarioCannotRun) {
     EXPECT_NE(r2.err.find("b.json: /steps/0 (click): \"Nobody\" names nothing"), std::string::npos)
         << r2.err;
 
+    // A NUL in a selector is shown escaped; the message goes on past it.
+    const auto nul =
+        dir.write("n.json", R"({"levelFile": "empty.json", "steps": [{"click": "No\u0000body"}]})");
+    const auto r3 = runProcess(kRunner, {"sim", nul.string(), "--save-dir", save}, dir.path());
+    EXPECT_EQ(r3.status, 2);
+    EXPECT_NE(r3.err.find("n.json: /steps/0 (click): \"No\\u0000body\" names nothing (no object"),
+              std::string::npos)
+        << r3.err;
+
     const auto missing = runProcess(
         kRunner, {"sim", (dir.path() / "none.json").string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(missing.status, 2);

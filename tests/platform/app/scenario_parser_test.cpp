@@ -22,7 +22,7 @@ void PrintTo(const BadScenario& b, std::ostream* os) {
 
 const std::string kStepList =
     "frames, seconds, gameSeconds, click, back, slider, drag, pointer, contact, set, timeScale, "
-    "ads, ad, expect";
+    "ads, ad, expect, input";
 
 class ScenarioParserErrors : public ::testing::TestWithParam<BadScenario> {};
 
@@ -38,12 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"[]", "/: expected a scenario (an object), got an array"},
         BadScenario{R"({"lvl": 1})",
                     "/lvl: unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, "
-                    "ads, device or steps"},
+                    "ads, device, recorded, start or steps"},
         BadScenario{R"({"device": {"language": "Klingon"}})",
                     "/device/language: unknown language; expected a name such as English or "
                     "German"},
         BadScenario{R"({"device": {"lang": "German"}})",
-                    "/device/lang: unknown key; expected language"},
+                    "/device/lang: unknown key; expected language or screen"},
         BadScenario{R"({"level": -1})", "/level: expected a whole number from 0 to 99, got -1"},
         BadScenario{R"({"level": 1.5})", "/level: expected a whole number from 0 to 99, got 1.5"},
         BadScenario{R"({"level": 0, "levelFile": "a.json"})",
@@ -69,6 +69,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{R"({"steps": {}})", "/steps: expected an array of steps, got an object"},
         BadScenario{R"({"steps": [3]})", "/steps/0: expected a step (an object), got 3"},
         BadScenario{R"({"steps": [{}]})", "/steps/0: expected one of: " + kStepList},
+        // Recordings: what a damaged or hostile one is refused for.
+        BadScenario{R"({"steps": [{"input": {"dt": "17"}}]})",
+                    "/steps/0: input steps belong to a recording; there is no \"recorded\""},
+        BadScenario{R"({"start": {"time": 1, "unscaledTime": 1, "deltaTime": 0,
+                        "unscaledDeltaTime": 0, "timeScale": 1, "frameCount": 1,
+                        "levelLoads": 1, "pointer": [0, 0], "steer": 0}})",
+                    "/start: \"start\" belongs to a recording; there is no \"recorded\""},
+        BadScenario{R"({"recorded": {"by": "window", "version": 2}})",
+                    "/recorded/version: expected a whole number from 1 to 1, got 2"},
+        BadScenario{R"({"recorded": {"by": "window", "version": 1}, "steps": []})",
+                    "/device: a recording names the device's language"},
+        BadScenario{R"({"recorded": {"by": "window", "version": 1}, "ads": {"ready": true},
+                        "device": {"language": "English"}})",
+                    "/ads: a recording plays with the videos as they were"},
+        BadScenario{R"({"device": {"language": "English", "screen": [0, 960]}})",
+                    "/device/screen/0: expected a whole number from 1 to 16384, got 0"},
+        BadScenario{R"({"steps": [{"input": {"dt": "0"}}]})",
+                    "/steps/0/input/dt: \"0\" is not a time step: expected whole milliseconds "
+                    "from 1 to 60000, or MS*COUNT"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17*99999999999"}}]})",
+                    "/steps/0/input/dt: \"17*99999999999\" is not a time step: expected whole "
+                    "milliseconds from 1 to 60000, or MS*COUNT"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17  16"}}]})",
+                    "/steps/0/input/dt: \"\" is not a time step: expected whole milliseconds "
+                    "from 1 to 60000, or MS*COUNT"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17*2", "events": [[2, "down", 1, 2]]}}]})",
+                    "/steps/0/input/events/0/0: expected a whole number from 0 to 1, got 2"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17*2",
+                        "events": [[1, "move", 0, 0], [0, "move", 0, 0]]}}]})",
+                    "/steps/0/input/events/1/0: the events' frames go back in time"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "events": [[0, "jump"]]}}]})",
+                    "/steps/0/input/events/0/1: expected down, move, up, leave, cancel, back, "
+                    "steer, video or screen, got \"jump\""},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "events": [[0, "down", 1]]}}]})",
+                    "/steps/0/input/events/0: a down event takes 2 or 3 values"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "events": [[0, "move", 1e300, 0]]}}]})",
+                    "/steps/0/input/events/0/2: expected a number from -1048576.000000 to "
+                    "1048576.000000, got 1e+300"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "events": [[0, "video", "Failed"]]}}]})",
+                    "/steps/0/input/events/0/2: expected \"Finished\" or \"Skipped\", got "
+                    "\"Failed\""},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "events": [[0, "steer", 2]]}}]})",
+                    "/steps/0/input/events/0/2: expected a whole number from -1 to 1, got 2"},
+        BadScenario{R"({"steps": [{"input": {"dt": "17", "hack": 1}}]})",
+                    "/steps/0/input/hack: unknown key"},
         BadScenario{R"({"steps": [{"frames": 1, "click": "A"}]})",
                     "/steps/0: a step does one thing; found both \"click\" and \"frames\""},
         BadScenario{R"({"steps": [{"click": "A", "value": 1}]})",
@@ -154,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
             "/steps/0/expect/exists:script:nosuch: bad selector: there is no script class nosuch"},
         BadScenario{R"({"steps": [{"frames": 1}, {"expect": {"fov": true}}]})",
                     "/steps/1/expect/fov: expected a number, got true"},
+        BadScenario{R"({"steps": [{"gameSeconds": 1e308}]})",
+                    "/steps/0/gameSeconds: expected a number of game seconds that 1000000 frames "
+                    "can reach, got 1e+308"},
         BadScenario{R"({"seed": 1, "seed": 2})",
                     "/seed: the key \"seed\" appears twice in one object"},
         BadScenario{R"({"steps": [{"frames": 1, "frames": 2}]})",

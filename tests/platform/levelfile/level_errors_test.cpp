@@ -263,6 +263,9 @@ const BadLevel kBadLevels[] = {
      "value - invalid string: ill-formed UTF-8 byte"},
     {"number beyond a double", runnerWith(R"("position": [1e400, 0, 0])"),
      "test.json: /: not valid JSON: number overflow parsing '1e400'"},
+    // The parser took a NUL for the end of the text and the garbage after it for nothing.
+    {"a NUL byte and garbage after the level", std::string("{\"objects\":[]}\0garbage", 22),
+     "test.json: /: not valid JSON: a NUL byte at byte 14"},
 };
 
 class LevelErrorsTest : public ::testing::TestWithParam<BadLevel> {};

@@ -44,12 +44,11 @@ protected:
 TEST_F(SqlitePrefsStoreTest, ValuesSurviveARestartExactly) {
     const std::vector<PrefsEntry> values = {
         {"", PrefValue::ofInt(1)},
+        {"big", PrefValue::ofFloat(std::numeric_limits<float>::max())},
         {"coin", PrefValue::ofInt(-7)},
-        {"inf", PrefValue::ofFloat(-std::numeric_limits<float>::infinity())},
         {"line\nbreak", PrefValue::ofInt(2)},
         {"max", PrefValue::ofInt(std::numeric_limits<int32_t>::max())},
         {"min", PrefValue::ofInt(std::numeric_limits<int32_t>::min())},
-        {"nan", PrefValue::ofFloat(std::bit_cast<float>(0xffc00001u))},
         {"negzero", PrefValue::ofFloat(-0.0f)},
         {"tiny", PrefValue::ofFloat(1e-45f)},
         {"\xe8\xaf\xad\xe8\xa8\x80", PrefValue::ofFloat(0.1f)},
@@ -136,6 +135,46 @@ TEST_F(SqlitePrefsStoreTest, UnusableRowsAreSkippedWithALogLine) {
     EXPECT_TRUE(Log::contains("\"too big\"") && Log::contains("\"negative bits\"") &&
                 Log::contains("\"text value\""));
     EXPECT_TRUE(Log::contains("\"bad\\x0aname\""));
+}
+
+// A NaN record never heals (every comparison with it is false) and a NaN or infinite sum of money
+// is no sum at all: such floats read as never written, with a line, and the next write heals them.
+TEST_F(SqlitePrefsStoreTest, NonFiniteFloatsReadAsNeverWritten) {
+    openPrefs(save.path())->setInt("coin", 4);
+    const auto bits = [](float f) { return std::to_string(std::bit_cast<uint32_t>(f)); };
+    ASSERT_TRUE(RawDb(mainFile())
+                    .exec("INSERT INTO prefs VALUES('maxblock', 1, " + bits(std::nanf("")) + ");" +
+                          "INSERT INTO prefs VALUES('money', 1, " +
+                          bits(std::numeric_limits<float>::infinity()) + ");" +
+                          "INSERT INTO prefs VALUES('schet', 1, " +
+                          bits(-std::numeric_limits<float>::infinity()) + ");"));
+    {
+        auto prefs = openPrefs(save.path());
+        EXPECT_EQ(prefs->all(), (std::vector<PrefsEntry>{{"coin", PrefValue::ofInt(4)}}));
+        EXPECT_TRUE(Log::contains("\"maxblock\"") &&
+                    Log::contains("its float value is not a number (NaN); read as never written"));
+        EXPECT_TRUE(Log::contains("\"money\"") && Log::contains("\"schet\"") &&
+                    Log::contains("its float value is infinite"));
+        EXPECT_FALSE(prefs->getFloat("maxblock", 0) >= 18371.0f);
+        prefs->setFloat("maxblock", 18371.0f);
+    }
+    EXPECT_EQ(openPrefs(save.path())->find("maxblock"), PrefValue::ofFloat(18371.0f));
+}
+
+// Keys far longer than any the game writes are not loaded, copied into a line or printed whole.
+TEST_F(SqlitePrefsStoreTest, HugeKeysAreSkippedWithTheirLengthOnly) {
+    openPrefs(save.path())->setInt("money", 30);
+    ASSERT_TRUE(RawDb(mainFile())
+                    .exec("INSERT INTO prefs VALUES(printf('%.*c', 1025, 'k'), 0, 1);"
+                          "INSERT INTO prefs VALUES(printf('%.*c', 5000000, 'x'), 0, 2);"
+                          "INSERT INTO prefs VALUES(printf('%.*c', 1024, 'a'), 0, 3)"));
+    Log::clear();
+    const auto prefs = openPrefs(save.path());
+    EXPECT_EQ(prefs->all(), (std::vector<PrefsEntry>{{std::string(1024, 'a'), PrefValue::ofInt(3)},
+                                                     {"money", PrefValue::ofInt(30)}}));
+    EXPECT_TRUE(Log::contains("skipped a stored key of 1025 bytes"));
+    EXPECT_TRUE(Log::contains("skipped a stored key of 5000000 bytes"));
+    for (const auto& line : Log::lines()) EXPECT_LT(line.size(), 400u);
 }
 
 // Each maker turns a good prefs.sqlite into one the game cannot use.
@@ -314,10 +353,12 @@ TEST_F(SqlitePrefsStoreTest, UnopenableFolderIsLoggedAndRetriedUntilItWorks) {
     EXPECT_EQ(prefs->getInt("money", 0), 10);
     EXPECT_TRUE(Log::contains("cannot open the save store"));
     EXPECT_TRUE(Log::contains("going on from an empty store"));
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::Other);  // the player is told
 
     fs::remove(blocked);
     prefs->setInt("coin", 2);
     prefs->flush();
+    EXPECT_EQ(prefs->saveProblem(), SaveProblem::None);
     EXPECT_EQ(
         RawDb(blocked / "prefs.sqlite").text("SELECT group_concat(key || '=' || value) FROM prefs"),
         "coin=2,money=10");

@@ -173,11 +173,37 @@ TEST_F(SettingsTest, AMissingSaveFolderIsCreatedOnTheFirstChange) {
     EXPECT_EQ(Settings::load(defaults, root / "new" / "folder").quality(), "Low");
 }
 
-TEST_F(SettingsTest, AnUnwritableFileIsReportedAsAFailure) {
-    auto s = Settings::load(defaults, root / "save");
+TEST_F(SettingsTest, AFolderWhereTheFileShouldBeIsNamedAsTheCause) {
     fs::create_directories(userFile);  // a folder where the file should go: rename must fail
+    auto s = Settings::load(defaults, root / "save");
+    EXPECT_TRUE(Log::contains(userFile.string() + ": a folder, not a file; defaults are used"));
     EXPECT_FALSE(s.setQuality("High"));
-    EXPECT_TRUE(Log::contains("settings not saved"));
+    EXPECT_TRUE(Log::contains("settings not saved: cannot replace " + userFile.string() +
+                              ": it is a folder, not a file"));
+    EXPECT_FALSE(Log::contains("Success"));
+    EXPECT_FALSE(fs::exists(userFile.string() + ".tmp"));
+}
+
+// Links in the save folder are never written through: the file a link points at keeps its bytes,
+// and the settings end up in a plain file of their own.
+TEST_F(SettingsTest, LinksAreNeverWrittenThrough) {
+    const fs::path elsewhere = root / "elsewhere.txt";
+    for (const fs::path& link : {userFile, fs::path(userFile.string() + ".tmp")}) {
+        SCOPED_TRACE(link.string());
+        fs::remove_all(root / "save");
+        fs::create_directories(root / "save");
+        writeText(elsewhere, "someone's notes");
+        fs::create_symlink(elsewhere, link);
+        Log::clear();
+        auto s = load();
+        EXPECT_TRUE(s.setQuality("High"));
+        EXPECT_EQ(readText(elsewhere), "someone's notes");
+        EXPECT_FALSE(fs::is_symlink(userFile));
+        EXPECT_EQ(load().quality(), "High");
+        if (link == userFile) {
+            EXPECT_TRUE(Log::contains("a symbolic link to " + elsewhere.string()));
+        }
+    }
 }
 
 TEST_F(SettingsTest, WithoutTheShippedFileThereIsNoGameId) {

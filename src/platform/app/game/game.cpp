@@ -19,6 +19,7 @@ Backends checked(Backends b) {
                           : !b.ads        ? "ads"
                                           : nullptr;
     if (missing) throw std::invalid_argument(std::string("the game needs a backend: ") + missing);
+    if (!b.replays) b.replays = std::make_unique<NoReplays>();
     return b;
 }
 
@@ -37,6 +38,7 @@ Game::Game(const GameSetup& setup, Backends backends)
     services.device = backends_.device.get();
     services.audio = audio_.get();
     services.settings = backends_.settings.get();
+    services.replays = backends_.replays.get();
     services.assets = assetsDir_;
     engine_->random().seed(setup.seed);
     engine_->setLevelSource(levels_.get());

@@ -13,6 +13,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/device.h"
 #include "platform/services/downloader.h"
+#include "platform/services/replays.h"
 #include "platform/services/rewarded_video.h"
 #include "platform/services/settings.h"
 #include "platform/services/web_browser.h"
@@ -37,6 +38,7 @@ struct Backends {
     std::unique_ptr<PrefsStore> store;       // where the save store keeps its values
     std::unique_ptr<Downloader> downloader;  // web downloads
     std::unique_ptr<RewardedVideo> ads;      // rewarded videos
+    std::unique_ptr<Replays> replays;        // the kept best run; optional (none: NoReplays)
 };
 
 // Puts a part the front end made into its slot and gives it back with its own type.
@@ -78,6 +80,7 @@ public:
     Device& device() { return *backends_.device; }
     RewardedVideo& ads() { return *backends_.ads; }
     WebBrowser& browser() { return *backends_.browser; }
+    Replays& replays() { return *backends_.replays; }
     Settings& settings() { return *backends_.settings; }
     platform::levelfile::FileLevelSource& levels() { return *levels_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/time.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
 
@@ -66,6 +67,20 @@ double number(const json& j, const std::string& path, std::string_view what = "a
 double nonNegative(const json& j, const std::string& path) {
     const double v = number(j, path, "a number of at least 0");
     if (v < 0) expected(j, path, "a number of at least 0");
+    return v;
+}
+
+// The most game time the step's frames can add up to: each frame at most its real cap times the
+// largest time scale. Beyond that the step could only run out of frames.
+double reachableGameSeconds(const json& j, const std::string& path) {
+    constexpr double kMostReachable = static_cast<double>(kMaxStepFrames) *
+                                      platform::Time::kMaxFrameSeconds *
+                                      std::numeric_limits<float>::max();
+    const double v = nonNegative(j, path);
+    if (v > kMostReachable)
+        expected(j, path,
+                 "a number of game seconds that " + std::to_string(kMaxStepFrames) +
+                     " frames can reach");
     return v;
 }
 
@@ -247,6 +262,7 @@ const std::vector<StepForm>& stepForms() {
         {"ads", Step::Kind::Ads, {}},
         {"ad", Step::Kind::Ad, {}},
         {"expect", Step::Kind::Expect, {}},
+        {"input", Step::Kind::Input, {}},
     };
     return forms;
 }
@@ -346,8 +362,10 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
             step.frames = integer(v, at, 0, kMaxStepFrames);
             break;
         case Step::Kind::Seconds:
-        case Step::Kind::GameSeconds:
             step.seconds = nonNegative(v, at);
+            break;
+        case Step::Kind::GameSeconds:
+            step.seconds = reachableGameSeconds(v, at);
             break;
         case Step::Kind::Click:
             step.target = selector(v, at);
@@ -390,6 +408,13 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
         case Step::Kind::Expect:
             parseExpect(step, v, at);
             break;
+        case Step::Kind::Input: {
+            replay::FormError error;
+            auto chunk = replay::parseInputChunk(v, at, error);
+            if (!chunk) fail(error.path, error.message);
+            step.input = std::move(*chunk);
+            break;
+        }
     }
 }
 
@@ -413,17 +438,29 @@ std::filesystem::path levelFile(const json& j, const std::string& path) {
     return file;
 }
 
-SystemLanguage deviceLanguage(const json& j, const std::string& path) {
+void parseDevice(Scenario& s, const json& j, const std::string& path) {
     if (!j.is_object()) expected(j, path, "an object such as {\"language\": \"German\"}");
-    std::optional<SystemLanguage> language;
     for (const auto& [key, value] : j.items()) {
         const std::string at = childPointer(path, key);
-        if (key != "language") fail(at, "unknown key; expected language");
-        language = languageNamed(string(value, at, "a language name"));
-        if (!language) fail(at, "unknown language; expected a name such as English or German");
+        if (key == "screen") {
+            replay::FormError error;
+            s.screen = replay::parseScreen(value, at, error);
+            if (!s.screen) fail(error.path, error.message);
+            continue;
+        }
+        if (key != "language") fail(at, "unknown key; expected language or screen");
+        s.language = replay::deviceLanguage(string(value, at, "a language name"));
+        if (!s.language) fail(at, "unknown language; expected a name such as English or German");
     }
-    if (!language) fail(path, "the key \"language\" is missing");
-    return *language;
+    if (!s.language) fail(path, "the key \"language\" is missing");
+}
+
+template <class T, class Parse>
+T recordingPart(const json& j, const std::string& path, Parse parse) {
+    replay::FormError error;
+    auto value = parse(j, path, error);
+    if (!value) fail(error.path, error.message);
+    return std::move(*value);
 }
 
 void parseTopKey(Scenario& s, const std::string& key, const json& v) {
@@ -445,15 +482,36 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
     else if (key == "ads")
         s.adsReady = adsReady(v, at);
     else if (key == "device")
-        s.language = deviceLanguage(v, at);
+        parseDevice(s, v, at);
+    else if (key == "recorded")
+        s.recordedBy = recordingPart<std::string>(v, at, replay::parseRecorded);
+    else if (key == "start")
+        s.resume = recordingPart<replay::Resume>(v, at, replay::parseResume);
     else if (key == "steps") {
         if (!v.is_array()) expected(v, at, "an array of steps");
         for (std::size_t i = 0; i < v.size(); ++i)
             s.steps.push_back(parseStep(v[i], childPointer(at, i)));
     } else
         fail(at,
-             "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads, device or "
-             "steps");
+             "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads, device, "
+             "recorded, start or steps");
+}
+
+// Recorded input replays only the way it was recorded: from a level the game has, on the store
+// and the videos the recording gives.
+void checkRecording(const Scenario& s, const json& root) {
+    if (!s.recordedBy) {
+        if (s.resume) fail("/start", "\"start\" belongs to a recording; there is no \"recorded\"");
+        for (std::size_t i = 0; i < s.steps.size(); ++i)
+            if (s.steps[i].kind == Step::Kind::Input)
+                fail(childPointer("/steps", i),
+                     "input steps belong to a recording; there is no \"recorded\"");
+        return;
+    }
+    if (s.levelFile) fail("/levelFile", "a recording opens one of the game's levels");
+    if (root.contains("ads")) fail("/ads", "a recording plays with the videos as they were");
+    if (root.contains("dt")) fail("/dt", "a recording keeps each frame's own time step");
+    if (!s.language) fail("/device", "a recording names the device's language");
 }
 
 Scenario parseRoot(const json& root) {
@@ -464,6 +522,7 @@ Scenario parseRoot(const json& root) {
         fail("/level", "give either \"level\" or \"levelFile\", not both");
     if (root.contains("levelIndex") && !root.contains("levelFile"))
         fail("/levelIndex", "\"levelIndex\" places a \"levelFile\"; there is none");
+    checkRecording(s, root);
     return s;
 }
 

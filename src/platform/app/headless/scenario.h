@@ -11,6 +11,7 @@
 
 #include "platform/app/game/game.h"
 #include "platform/app/headless/selector.h"
+#include "platform/app/replay/recording_json.h"
 #include "platform/core/engine.h"
 #include "platform/levelfile/json_text.h"
 #include "platform/prefs/prefs_value.h"
@@ -63,6 +64,7 @@ struct Step {
         Ads,
         Ad,
         Expect,
+        Input,
     };
     Kind kind = Kind::Frames;
     std::string name;  // the step's key, for messages ("click")
@@ -79,6 +81,7 @@ struct Step {
     AdResult ad = AdResult::Finished;
     std::vector<Expectation> expectations;
     double tolerance = kDefaultTolerance;
+    replay::InputChunk input;  // input: the recorded frames
 };
 
 struct Scenario {
@@ -91,6 +94,11 @@ struct Scenario {
     bool adsReady = true;
     // The device's system language ("device": {"language": "German"}); else the environment's.
     std::optional<SystemLanguage> language;
+    std::optional<Vec2> screen;  // "device": {"screen": [W, H]}: the engine's screen, in pixels
+    // A recording (docs/scenarios.md, "Recordings"): the front end that made it; it plays on a
+    // store in memory with the videos' network as a front end has it.
+    std::optional<std::string> recordedBy;
+    std::optional<replay::Resume> resume;  // "start": a recording from the middle of a game
     std::vector<Step> steps;
 };
 

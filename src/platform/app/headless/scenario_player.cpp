@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/headless/headless_game.h"
+#include "platform/app/replay/replayer.h"
 #include "platform/base/log.h"
 #include "platform/core/script.h"
 #include "platform/input/pointer_router.h"
@@ -34,8 +35,9 @@ bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance;  // false for NaN
 }
 
+// As JSON writes it, so a name with a NUL or a line break stays whole and on one line.
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 Button* buttonOf(const Object& o) {
@@ -115,8 +117,13 @@ public:
           dt_(setup.dt.value_or(scenario.dt.value_or(kDefaultDt))) {}
 
     void play(ScenarioResult& result) {
-        engine_.setScreenSize(kScreen);
-        app_.ads().setAllReady(scenario_.adsReady);
+        engine_.setScreenSize(scenario_.screen.value_or(kScreen));
+        // A recording plays with the videos' network as the front end had it.
+        if (scenario_.recordedBy)
+            replayer_.emplace(app_.game(), app_.ads(),
+                              setup_.seed.value_or(scenario_.seed.value_or(1)), scenario_.resume);
+        else
+            app_.ads().setAllReady(scenario_.adsReady);
         app_.device().setSystemLanguage(scenario_.language.value_or(languageFromEnvironment()));
         write(scenario_.prefs);
         openLevel();
@@ -216,6 +223,10 @@ private:
                 return app_.ads().update(0);
             case Step::Kind::Expect:
                 return expect(s);
+            case Step::Kind::Input:
+                replayer_->play(s.input);
+                frames_ += s.input.frameMilliseconds.size();
+                return;
         }
     }
 
@@ -433,7 +444,9 @@ private:
         else if (value->type == PrefValue::Type::Int)
             pass = e.expected.is_number_integer() && e.expected.get<std::int64_t>() == value->i;
         else
-            pass = near(value->f, e.expected.get<double>(), tolerance);
+            // The number that reads back as this very float matches it at any tolerance.
+            pass = static_cast<float>(e.expected.get<double>()) == value->f ||
+                   near(value->f, e.expected.get<double>(), tolerance);
         return {pass, std::move(actual)};
     }
 
@@ -481,6 +494,7 @@ private:
     Engine& engine_;
     PointerRouter router_{engine_};
     UiLayout layout_;
+    std::optional<replay::Replayer> replayer_;  // a recording's
     const Scenario& scenario_;
     const ScenarioSetup& setup_;
     std::string file_;
@@ -497,7 +511,9 @@ ScenarioRun runScenario(const Scenario& scenario, const ScenarioSetup& setup) {
     ScenarioResult result;
     try {
         HeadlessOptions options;
-        options.saveDir = setup.saveDir;
+        // A recording plays on a store in memory: it starts from its own values and what it
+        // writes stays out of every save folder.
+        if (!scenario.recordedBy) options.saveDir = setup.saveDir;
         options.assetsDir = setup.assetsDir;
         options.seed = setup.seed.value_or(scenario.seed.value_or(1));
         HeadlessGame app(options);

@@ -24,6 +24,8 @@ DesktopGame::DesktopGame(const std::filesystem::path& saveDir, std::uint64_t see
         b.store = std::make_unique<SqlitePrefsStore>(saveDir);
     b.downloader = std::make_unique<CurlDownloader>();
     ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
+    bestRun_ = game::install(b.replays,
+                             std::make_unique<replay::BestRunKeeper>(replay::bestRunFile(saveDir)));
     game_ = std::make_unique<game::Game>(game::GameSetup{assets, game::audioFolders(assets), seed},
                                          std::move(b));
 }

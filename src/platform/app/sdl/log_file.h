@@ -4,8 +4,8 @@
 // only what a person needs: the engine's own word on saves, settings, levels, sound and drawing,
 // never the game's per-frame lines. `--log` echoes every line as well.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace platform::sdl {
@@ -31,7 +31,7 @@ private:
     void rotateIfFull();
 
     std::filesystem::path path_;
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     std::uintmax_t bytes_ = 0;
     bool echoAll_;
 };

@@ -2,15 +2,22 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "platform/app/game/paths.h"
+#include "platform/app/replay/files.h"
+#include "platform/app/replay/recorder.h"
+#include "platform/app/replay/recording_json.h"
 #include "platform/app/save_dir.h"
 #include "platform/app/sdl/desktop_game.h"
 #include "platform/app/sdl/log_file.h"
+#include "platform/app/sdl/replay_show.h"
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/app/sdl/size_option.h"
 #include "platform/app/sdl/video_overlay.h"
@@ -26,6 +33,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// SIGUSR1 asks for a picture of the screen in --shot's file (scripts that look at the window).
+std::atomic<bool> pictureAsked{false};
+
+void askForPicture(int) {
+    pictureAsked = true;
+}
+
 double secondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
@@ -38,12 +52,13 @@ std::uint64_t clockSeed() {
 // The window's events as the game takes them.
 class WindowInput {
 public:
-    WindowInput(SdlWindow& window, DesktopGame& desktop, render::Renderer& renderer)
+    WindowInput(SdlWindow& window, DesktopGame& desktop, render::Renderer& renderer,
+                replay::Recorder& recorder)
         : window_(window),
           engine_(desktop.game().engine()),
           ads_(desktop.ads()),
           renderer_(renderer),
-          router_(engine_) {}
+          recorder_(recorder) {}
 
     bool quit() const { return quit_; }
     bool paused() const { return minimised_ || !focused_; }
@@ -81,14 +96,20 @@ public:
         }
     }
 
-    // Once per frame, before it: the held steering keys and the drag of a held press.
-    void beforeFrame(double realDt) {
-        const float direction = float(right_) - float(left_);
-        router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
-        router_.beforeFrame();
+    // One frame of the game, with the held steering keys and the drag of a held press.
+    void frame(double realDt, Vec2 pixels) {
+        recorder_.frame(realDt, pixels, int(right_) - int(left_), renderer_.layout());
     }
 
     std::optional<ShowingVideo> video() const { return ads_.showing(); }
+
+    // Lets go of everything held (the window lost focus, a replay takes the screen).
+    void letGo() {
+        recorder_.cancel(renderer_.layout());
+        left_ = right_ = false;
+        if (backHeld_) recorder_.back(false);
+        backHeld_ = false;
+    }
 
 private:
     using Phase = PointerPhase;
@@ -111,18 +132,11 @@ private:
                 engine_.prefs().flush();  // the player may not come back
                 break;
             case SDL_WINDOWEVENT_LEAVE:
-                router_.leave();
+                recorder_.leave(renderer_.layout());
                 break;
             default:
                 break;
         }
-    }
-
-    void letGo() {
-        router_.cancel();
-        left_ = right_ = false;
-        if (backHeld_) engine_.queueBack(false);
-        backHeld_ = false;
     }
 
     void key(const SDL_KeyboardEvent& k) {
@@ -130,7 +144,7 @@ private:
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
-                if (down != backHeld_) engine_.queueBack(down);
+                if (down != backHeld_) recorder_.back(down);
                 backHeld_ = down;
                 break;
             case SDLK_LEFT:
@@ -163,14 +177,18 @@ private:
     }
 
     void pointer(Phase phase, Vec2 p, bool touch) {
-        routePointer(phase, p, touch, window_.drawableSize(), ads_, router_, renderer_.layout());
+        using Kind = replay::InputEvent::Kind;
+        const Kind kind = phase == Phase::Down ? Kind::Down
+                          : phase == Phase::Up ? Kind::Up
+                                               : Kind::Move;
+        recorder_.pointer(kind, p, touch, renderer_.layout());
     }
 
     SdlWindow& window_;
     Engine& engine_;
     SimulatedRewardedVideo& ads_;
     render::Renderer& renderer_;
-    PointerRouter router_;
+    replay::Recorder& recorder_;
     bool quit_ = false, minimised_ = false, focused_ = true;
     bool left_ = false, right_ = false, backHeld_ = false;
     std::optional<SDL_FingerID> finger_;
@@ -185,6 +203,7 @@ struct PlayOptions {
     std::filesystem::path saveDir;
     std::optional<std::uint64_t> seed;  // the same seed plays the same course again
     bool echoLog = false;
+    std::optional<std::filesystem::path> record;  // the game is written there as a scenario
 };
 
 struct Totals {
@@ -204,7 +223,7 @@ int noDisplay(const std::string& why) {
 // Throws app::UsageError for a bad command line; nullopt (said on stderr) without a save folder.
 std::optional<PlayOptions> readOptions(const app::Args& args) {
     const app::CommandLine line(
-        args, {{"--save-dir", "--size", "--frames", "--level", "--shot", "--seed"},
+        args, {{"--save-dir", "--size", "--frames", "--level", "--shot", "--seed", "--record"},
                {"--fullscreen", "--log"},
                0});
     PlayOptions o;
@@ -215,7 +234,9 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
     o.shot = line.text("--shot");
     o.seed = line.seed("--seed");
     o.echoLog = line.has("--log");
+    if (const auto record = line.text("--record")) o.record = *record;
     if (o.shot && !o.frames) throw app::UsageError{"--shot FILE.png needs --frames N"};
+    if (o.shot) std::signal(SIGUSR1, askForPicture);
     const auto saveDir = app::saveDirFrom(line);
     if (!saveDir.dir) {
         std::fprintf(stderr, "runner play: %s\n", saveDir.error.c_str());
@@ -230,13 +251,17 @@ std::optional<PlayOptions> readOptions(const app::Args& args) {
 class Session {
 public:
     Session(const PlayOptions& options, SdlWindow& window, DesktopGame& desktop,
-            render::Renderer& renderer, LogFile& log, Clock::time_point started)
+            render::Renderer& renderer, LogFile& log, replay::Recorder& recorder,
+            std::vector<std::filesystem::path> fonts, Clock::time_point started)
         : options_(options),
           window_(window),
           log_(log),
+          desktop_(desktop),
+          recorder_(recorder),
+          fonts_(std::move(fonts)),
           game_(desktop.game()),
           renderer_(renderer),
-          input_(window, desktop, renderer),
+          input_(window, desktop, renderer, recorder),
           started_(started) {}
 
     void run() {
@@ -246,8 +271,8 @@ public:
                 continue;
             }
             SDL_Event e;
-            while (SDL_PollEvent(&e)) input_.handle(e);
-            if (!input_.paused()) frame();
+            while (SDL_PollEvent(&e)) show_ ? showEvent(e) : input_.handle(e);
+            if (!input_.paused()) show_ ? showFrame() : frame();
             log_.drain();
         }
         if (options_.frames && totals_.frames > 0) report();
@@ -274,25 +299,98 @@ private:
 
         const Vec2 pixels = window_.drawableSize();
         const int w = int(pixels.x), h = int(pixels.y);
-        game_.engine().setScreenSize(pixels);
-        input_.beforeFrame(dt);
-        game_.frame(dt);
+        input_.frame(dt, pixels);
         adaptScale(dt);
+        desktop_.bestRun().afterFrame(recorder_);
+        if (auto best = desktop_.bestRun().takeWatchRequest()) watch(std::move(*best));
         renderer_.render(game_.engine(), w, h);
         if (const auto video = input_.video()) {
             const VideoOverlay overlay(*video, pixels, &game_.engine());
             renderer_.renderOverlay(overlay.items(), w, h);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine(), w, h);
         }
-        if (options_.shot && totals_.frames + 1 == *options_.frames &&
-            !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
-            std::fprintf(stderr, "runner play: cannot write %s\n", options_.shot->c_str());
-        window_.swap();
+        show(w, h);
         if (totals_.frames == 0)
             Log::write("window", "first frame shown " + std::to_string(secondsSince(started_)) +
                                      " s after start");
         ++totals_.frames;
         totals_.renderMs += renderer_.stats().cpuMilliseconds;
         totals_.drawCalls += renderer_.stats().drawCalls;
+        totals_.frameSeconds += dt;
+    }
+
+    // The picture drawn goes on screen (and into --shot's file when it is the last one asked for).
+    void show(int w, int h) {
+        const bool last = options_.frames && totals_.frames + 1 == *options_.frames;
+        if (options_.shot && (last || pictureAsked.exchange(false)) &&
+            !render::writePng(*options_.shot, w, h, render::readPixels(0, w, h)))
+            std::fprintf(stderr, "runner play: cannot write %s\n", options_.shot->c_str());
+        window_.swap();
+    }
+
+    // The best run on screen instead of the game, which stands still and silent until the viewer
+    // leaves with the back key or the close button.
+    void watch(replay::Recording best) {
+        input_.letGo();
+        auto show = std::make_unique<ReplayShow>(std::move(best), game_.assetsDir(), fonts_,
+                                                 game_.device().qualityLevel());
+        std::string error;
+        if (!show->open(error)) {
+            Log::write("replay", "the best run cannot be shown: " + error);
+            return;
+        }
+        Log::write("replay",
+                   "showing the best run from window frame " + std::to_string(totals_.frames));
+        game_.setSilenced(true);
+        show_ = std::move(show);
+    }
+
+    void leaveShow() {
+        show_.reset();
+        game_.setSilenced(false);
+        paused_ = true;  // the game goes on where it was, not where the clock went
+        Log::write("replay", "back from the best run");
+    }
+
+    // While a replay shows, the window's own events still count; of the player's input only the
+    // back key and a lift on the close button reach it, and nothing reaches the game.
+    void showEvent(const SDL_Event& e) {
+        const Vec2 pixels = window_.drawableSize();
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_WINDOWEVENT:
+                input_.handle(e);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    leaveShow();
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    show_->hitsClose(window_.toPixels(float(e.button.x), float(e.button.y)),
+                                     pixels))
+                    leaveShow();
+                break;
+            case SDL_FINGERUP:
+                if (show_->hitsClose({e.tfinger.x * pixels.x, (1 - e.tfinger.y) * pixels.y},
+                                     pixels))
+                    leaveShow();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void showFrame() {
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        const Vec2 pixels = window_.drawableSize();
+        show_->advance(dt);
+        show_->draw(int(pixels.x), int(pixels.y));
+        show(int(pixels.x), int(pixels.y));
+        ++totals_.frames;
         totals_.frameSeconds += dt;
     }
 
@@ -320,7 +418,12 @@ private:
     const PlayOptions& options_;
     SdlWindow& window_;
     LogFile& log_;
+    DesktopGame& desktop_;
+    replay::Recorder& recorder_;
+    std::vector<std::filesystem::path> fonts_;
+    std::unique_ptr<ReplayShow> show_;
     game::Game& game_;
+    SaveNotice saveNotice_;
     render::Renderer& renderer_;
     WindowInput input_;
     Clock::time_point started_;
@@ -330,6 +433,18 @@ private:
     render::AdaptiveScale adaptive_;
     int quality_ = -1;
 };
+
+int writeRecording(const std::filesystem::path& file, const replay::Recording& recording) {
+    std::string error;
+    if (!replay::writeFileAtomically(file, replay::toScenarioText(recording), error)) {
+        std::fprintf(stderr, "runner play: the recording cannot be written: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf(
+        "[window] the game is recorded in %s (%llu frames); `runner sim %s` plays it again\n",
+        file.c_str(), static_cast<unsigned long long>(recording.frames()), file.c_str());
+    return 0;
+}
 
 }  // namespace
 
@@ -352,20 +467,27 @@ int play(const app::Args& args) {
     game::Game& game = desktop.game();
     const auto assets = game.assetsDir();
     render::installTextureFolder(assets / "textures");
-    render::Renderer renderer(
-        assets, render::findFonts(
-                    {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"}));
+    const auto fonts = render::findFonts(
+        {game::executablePath().parent_path() / "assets" / "fonts", assets / "fonts"});
+    render::Renderer renderer(assets, fonts);
     Device& device = game.device();
     renderer.setResolutionScales(game.settings().resolutionScales());
     renderer.setQualityLevel(device.qualityLevel());
     device.onQualityChanged([&renderer](int level) { renderer.setQualityLevel(level); });
+    replay::Recorder recorder(
+        game, desktop.ads(),
+        {"window", seed, options->record.has_value(), [&desktop](Vec2 at, Vec2 screen) {
+             const auto video = desktop.ads().showing();
+             return video && VideoOverlay(*video, screen).hitsClose(at);
+         }});
     if (!game.engine().loadLevelNow(options->level, &error)) {
         std::fprintf(stderr, "runner play: level %d cannot be opened: %s\n", options->level,
                      error.c_str());
         return 2;
     }
-    Session(*options, *window, desktop, renderer, log, started).run();
+    Session(*options, *window, desktop, renderer, log, recorder, fonts, started).run();
     device.onQualityChanged({});  // the renderer goes first
+    if (options->record) return writeRecording(*options->record, recorder.wholeGame());
     return 0;
 }
 

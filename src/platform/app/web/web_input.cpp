@@ -11,8 +11,8 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-WebInput::WebInput(game::Game& game, SimulatedRewardedVideo& ads, render::Renderer& renderer)
-    : game_(game), ads_(ads), renderer_(renderer), router_(game.engine()) {
+WebInput::WebInput(game::Game& game, replay::Recorder& recorder, render::Renderer& renderer)
+    : game_(game), recorder_(recorder), renderer_(renderer) {
     emscripten_set_touchstart_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchmove_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchend_callback(kCanvas, this, true, &WebInput::onTouch);
@@ -29,24 +29,23 @@ WebInput::~WebInput() {
     emscripten_html5_remove_all_event_listeners();
 }
 
-void WebInput::beforeFrame(double realDt) {
+void WebInput::frame(double realDt, Vec2 screen) {
     if (releaseBack_) {
         releaseBack_ = false;
         setBack(false);
     }
-    const float direction = float(right_) - float(left_);
-    router_.steer(direction, static_cast<float>(realDt), renderer_.layout());
-    router_.beforeFrame();
+    recorder_.frame(realDt, screen, int(right_) - int(left_), renderer_.layout());
 }
 
 void WebInput::back() {
+    if (viewer_) return viewer_->back();
     if (backHeld_) return;
     setBack(true);
     releaseBack_ = true;
 }
 
 void WebInput::letGo() {
-    router_.cancel();
+    recorder_.cancel(renderer_.layout());
     finger_.reset();
     mouseHeld_ = left_ = right_ = false;
     if (backHeld_) setBack(false);
@@ -56,7 +55,7 @@ void WebInput::letGo() {
 void WebInput::setBack(bool down) {
     if (down == backHeld_) return;
     backHeld_ = down;
-    game_.engine().queueBack(down);
+    recorder_.back(down);
 }
 
 EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -89,8 +88,8 @@ EM_BOOL WebInput::touch(int type, const EmscriptenTouchEvent& e) {
                 finger_.reset();
                 if (type == EMSCRIPTEN_EVENT_TOUCHEND)
                     pointer(Phase::Up, at, true);
-                else
-                    router_.cancel();
+                else if (!viewer_)
+                    recorder_.cancel(renderer_.layout());
             }
         }
     }
@@ -115,7 +114,7 @@ EM_BOOL WebInput::mouse(int type, const EmscriptenMouseEvent& e) {
             pointer(Phase::Up, at, false);
             return true;
         case EMSCRIPTEN_EVENT_MOUSELEAVE:
-            if (!mouseHeld_) router_.leave();
+            if (!mouseHeld_ && !viewer_) recorder_.leave(renderer_.layout());
             return false;
         default:
             return false;
@@ -126,7 +125,10 @@ EM_BOOL WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     const std::string_view code = e.code;
     if (code == "Escape") {
-        if (!e.repeat) setBack(down);
+        if (viewer_ && down)
+            viewer_->back();
+        else if (!e.repeat && !viewer_)
+            setBack(down);
     } else if (code == "ArrowLeft" || code == "KeyA") {
         left_ = down;
     } else if (code == "ArrowRight" || code == "KeyD") {
@@ -138,9 +140,15 @@ EM_BOOL WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
 }
 
 void WebInput::pointer(Phase phase, Vec2 cssPosition, bool touch) {
-    const UiLayout& layout = renderer_.layout();
-    sdl::routePointer(phase, toPixels(cssPosition), touch, layout.screenSize(), ads_, router_,
-                      layout);
+    if (viewer_) {
+        if (phase == Phase::Up) viewer_->lift(toPixels(cssPosition));
+        return;
+    }
+    using Kind = replay::InputEvent::Kind;
+    const Kind kind = phase == Phase::Down ? Kind::Down
+                      : phase == Phase::Up ? Kind::Up
+                                           : Kind::Move;
+    recorder_.pointer(kind, toPixels(cssPosition), touch, renderer_.layout());
 }
 
 Vec2 WebInput::toPixels(Vec2 css) const {

@@ -5,11 +5,12 @@
 // canvas fills it) and become the drawing buffer's pixels from the bottom left.
 #include <emscripten/html5.h>
 
+#include <functional>
 #include <optional>
 
 #include "platform/app/game/game.h"
+#include "platform/app/replay/recorder.h"
 #include "platform/app/sdl/video_overlay.h"
-#include "platform/input/pointer_router.h"
 #include "platform/render/renderer.h"
 #include "platform/services/simulated_rewarded_video.h"
 
@@ -17,7 +18,7 @@ namespace platform::web {
 
 class WebInput {
 public:
-    WebInput(game::Game& game, SimulatedRewardedVideo& ads, render::Renderer& renderer);
+    WebInput(game::Game& game, replay::Recorder& recorder, render::Renderer& renderer);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -27,9 +28,16 @@ public:
         scale_ = pixelsPerCssPixel;
         bufferHeight_ = bufferHeight;
     }
-    // Once before each frame: the held steering keys, the drag of a held press, a back key
-    // that went down in the last frame comes up.
-    void beforeFrame(double realDt);
+    // One frame of the game on a screen of `screen` pixels: the held steering keys, the drag of
+    // a held press, and a back key that went down in the last frame comes up.
+    void frame(double realDt, Vec2 screen);
+    // While a replay shows, the pointer and the back key go to `viewer` instead of the game:
+    // `back()` when the back key goes down, `lift(pixels)` when the pointer comes up.
+    struct Viewer {
+        std::function<void()> back;
+        std::function<void(Vec2 pixels)> lift;
+    };
+    void setViewer(std::optional<Viewer> viewer) { viewer_ = std::move(viewer); }
     // The browser's back: down now, up a frame later.
     void back();
     // The tab went away: let go of everything held.
@@ -49,9 +57,9 @@ private:
     void setBack(bool down);
 
     game::Game& game_;
-    SimulatedRewardedVideo& ads_;
+    replay::Recorder& recorder_;
     render::Renderer& renderer_;
-    PointerRouter router_;
+    std::optional<Viewer> viewer_;
     double scale_ = 1, bufferHeight_ = 0;
     std::optional<int> finger_;
     bool mouseHeld_ = false;

@@ -23,6 +23,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/replay/recording_json.h"
+#include "platform/app/sdl/replay_show.h"
+#include "platform/app/sdl/save_notice.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/app/web/web_game.h"
 #include "platform/app/web/web_input.h"
@@ -82,6 +85,11 @@ EM_JS(void, drift_page_unlock_audio, (), {
     };
 });
 
+// ?record in the address keeps the whole game, for window.drift.recording() and the page's
+// "Save recording" button.
+EM_JS(int, drift_page_records, (),
+      { return new URLSearchParams(window.location.search).has("record") ? 1 : 0; });
+
 // The screen stays awake while a run goes on (page/phone.js: the Screen Wake Lock).
 EM_JS(void, drift_page_keep_awake, (int on), {
     if (window.driftPhone) window.driftPhone.keepAwake(on != 0);
@@ -95,8 +103,15 @@ class WebFrontEnd {
 public:
     explicit WebFrontEnd(std::uint64_t seed)
         : web_(kAssets, kSaveDir, seed),
-          renderer_(kAssets, render::findFonts({kAssets / "fonts"})),
-          input_(game_, web_.ads(), renderer_) {
+          recorder_(game_, web_.ads(),
+                    {"browser", seed, drift_page_records() != 0,
+                     [this](Vec2 at, Vec2 screen) {
+                         const auto video = web_.ads().showing();
+                         return video && sdl::VideoOverlay(*video, screen).hitsClose(at);
+                     }}),
+          fonts_(render::findFonts({kAssets / "fonts"})),
+          renderer_(kAssets, fonts_),
+          input_(game_, recorder_, renderer_) {
         Device& device = game_.device();
         renderer_.setResolutionScales(game_.settings().resolutionScales());
         renderer_.setQualityLevel(device.qualityLevel());
@@ -131,15 +146,22 @@ public:
         last_ = started;
 
         const auto [width, height] = fitCanvas();
-        game_.engine().setScreenSize({float(width), float(height)});
-        input_.beforeFrame(dt);
+        if (show_) {
+            showFrame(dt, width, height);
+            return;
+        }
+        // The autopilot's hand is not recorded: a game it plays replays only with it.
         if (pilot_) pilot_->beforeFrame(game_.engine());
-        game_.frame(dt);
+        input_.frame(dt, {float(width), float(height)});
         keepAwakeWhilePlaying();
+        web_.bestRun().afterFrame(recorder_);
+        if (auto best = web_.bestRun().takeWatchRequest()) watch(std::move(*best));
         renderer_.render(game_.engine(), width, height);
         if (const auto video = web_.ads().showing()) {
             const sdl::VideoOverlay overlay(*video, {float(width), float(height)}, &game_.engine());
             renderer_.renderOverlay(overlay.items(), width, height);
+        } else {
+            saveNotice_.draw(renderer_, game_.engine(), width, height);
         }
         probe_.setWorld(renderer_.stats().world, width);
         probe_.frame(dt, emscripten_get_now() - started, renderer_.stats().cpuMilliseconds);
@@ -151,6 +173,10 @@ public:
     }
 
     void back() { input_.back(); }
+    // The game from its start, as a scenario (with ?record; empty otherwise).
+    std::string recording() const {
+        return recording_ ? replay::toScenarioText(recorder_.wholeGame()) : std::string();
+    }
 
     // Another tab took the store over: everything is saved, and this tab stops for good (the
     // page says the game is open elsewhere; playing here again reloads it).
@@ -173,6 +199,45 @@ private:
     struct Size {
         int width, height;
     };
+
+    // The best run on the page instead of the game, which stands still and silent until the
+    // viewer leaves with the back key or the close button.
+    void watch(replay::Recording best) {
+        input_.letGo();
+        auto show = std::make_unique<sdl::ReplayShow>(std::move(best), kAssets, fonts_,
+                                                      game_.device().qualityLevel());
+        std::string error;
+        if (!show->open(error)) {
+            Log::write("replay", "the best run cannot be shown: " + error);
+            return;
+        }
+        Log::write("replay", "showing the best run");
+        game_.setSilenced(true);
+        show_ = std::move(show);
+        input_.setViewer(WebInput::Viewer{[this] { leaveShow(); },
+                                          [this](Vec2 pixels) {
+                                              if (show_ && show_->hitsClose(pixels, showScreen_))
+                                                  leaveShow();
+                                          }});
+    }
+
+    // Between frames: the replay goes at the next one.
+    void leaveShow() { leaving_ = true; }
+
+    void showFrame(double dt, int width, int height) {
+        if (leaving_) {
+            leaving_ = false;
+            input_.setViewer(std::nullopt);
+            show_.reset();
+            game_.setSilenced(false);
+            resumed_ = true;
+            Log::write("replay", "back from the best run");
+            return;
+        }
+        showScreen_ = {float(width), float(height)};
+        show_->advance(dt);
+        show_->draw(width, height);
+    }
 
     // The drawing buffer follows the canvas's CSS size (rotation and resizing included) times
     // the device's pixel ratio, so text and buttons are as sharp as the screen allows (at most
@@ -241,14 +306,21 @@ private:
 
     WebGame web_;
     game::Game& game_ = web_.game();
+    replay::Recorder recorder_;
+    bool recording_ = drift_page_records() != 0;
+    std::vector<std::filesystem::path> fonts_;
     render::Renderer renderer_;
     WebInput input_;
     Probe probe_;
     render::AdaptiveScale adaptive_;
     double ratioLimit_ = drift_page_pixel_ratio_limit();
+    sdl::SaveNotice saveNotice_;
     std::optional<run::autopilot::Autopilot> pilot_;
     double last_ = 0;
     bool resumed_ = false;
+    std::unique_ptr<sdl::ReplayShow> show_;
+    Vec2 showScreen_{};
+    bool leaving_ = false;
     bool runLevel_ = false;
     bool awake_ = false;
     bool released_ = false;
@@ -303,6 +375,13 @@ int run() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void drift_back() {
     if (platform::web::frontEnd) platform::web::frontEnd->back();
+}
+
+// The game so far as a scenario `runner sim` plays (with ?record in the address; else empty).
+EMSCRIPTEN_KEEPALIVE const char* drift_recording() {
+    static std::string text;
+    text = platform::web::frontEnd ? platform::web::frontEnd->recording() : "";
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void drift_store_released() {

@@ -1,6 +1,7 @@
 #include "platform/app/web/web_prefs_codec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -87,6 +88,29 @@ std::optional<std::vector<PrefsEntry>> decodePrefs(std::string_view text, std::s
     std::sort(entries.begin(), entries.end(),
               [](const PrefsEntry& a, const PrefsEntry& b) { return a.first < b.first; });
     return entries;
+}
+
+std::vector<std::string> dropUnusable(std::vector<PrefsEntry>& entries) {
+    constexpr std::size_t kMaxKeyBytes = 1024;
+    std::vector<std::string> lines;
+    std::erase_if(entries, [&lines](const PrefsEntry& entry) {
+        const auto& [key, value] = entry;
+        if (key.size() > kMaxKeyBytes) {
+            lines.push_back("skipped a stored key of " + std::to_string(key.size()) +
+                            " bytes: longer than any key the game writes");
+            return true;
+        }
+        if (value.type == PrefValue::Type::Float && !std::isfinite(value.f)) {
+            lines.push_back("skipped the stored key " +
+                            Json(key).dump(-1, ' ', false, Json::error_handler_t::replace) +
+                            ": its float value is " +
+                            (std::isnan(value.f) ? "not a number (NaN)" : "infinite") +
+                            "; read as never written");
+            return true;
+        }
+        return false;
+    });
+    return lines;
 }
 
 }  // namespace platform::web

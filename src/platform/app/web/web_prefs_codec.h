@@ -17,4 +17,8 @@ std::string encodePrefs(const std::vector<PrefsEntry>& entries);
 // The entries sorted by key name, or nothing with `error` saying what is wrong with the text.
 std::optional<std::vector<PrefsEntry>> decodePrefs(std::string_view text, std::string& error);
 
+// Takes out what the game must not load: keys longer than any it writes, and NaN or infinite
+// floats (a NaN record never heals); returns a line for each.
+std::vector<std::string> dropUnusable(std::vector<PrefsEntry>& entries);
+
 }  // namespace platform::web

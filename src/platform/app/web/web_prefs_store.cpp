@@ -9,7 +9,7 @@ namespace {
 using State = StorageReading::State;
 
 void say(const std::string& line) {
-    Log::write("prefs", line);
+    Log::writeLasting("prefs", line);
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ std::vector<PrefsEntry> WebPrefsStore::load() {
         return recoverFrom("the saved state cannot be read (" + error + "; kept as " +
                            kUnreadableName + ")");
     }
+    for (const auto& line : dropUnusable(*entries)) say(line);
     for (const auto& [key, value] : *entries) values_[key] = value;
     return *entries;
 }

@@ -26,6 +26,12 @@ public:
     void write(std::vector<PrefsEntry> batch) override;
     void flush() override;
     void backup() override;
+    // A refused save is taken for a full storage (the browser's quota); no storage at all is
+    // another problem.
+    SaveProblem saveProblem() const override {
+        if (!available_) return SaveProblem::Other;
+        return unsaved_ ? SaveProblem::DiskFull : SaveProblem::None;
+    }
 
 private:
     std::vector<PrefsEntry> recoverFrom(const std::string& why);

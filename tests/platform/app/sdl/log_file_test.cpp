@@ -59,6 +59,23 @@ TEST_F(LogFileTest, AFullFileBecomesThePreviousOneSoTheLogStaysBounded) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
 }
 
+// A link where the log should be had the window's log appended to the file it points at.
+TEST_F(LogFileTest, ALinkWhereTheLogShouldBeIsMovedAsideNotWrittenThrough) {
+    const auto elsewhere = dir / "elsewhere.txt";
+    std::ofstream(elsewhere) << "someone's notes\n";
+    std::filesystem::create_symlink(elsewhere, dir / "drift-runner.log");
+    {
+        LogFile file(dir / "drift-runner.log");
+        Log::write("scoretimer", "1.0003");
+        file.drain();
+    }
+    EXPECT_EQ(read(elsewhere), "someone's notes\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "drift-runner.log"));
+    const std::string log = read(dir / "drift-runner.log");
+    EXPECT_NE(log.find("is a symbolic link; moved it to"), std::string::npos) << log;
+    EXPECT_NE(log.find("[scoretimer] 1.0003"), std::string::npos);
+}
+
 TEST(LogFileForPerson, TheEnginesWordOnSavesAndDevicesButNotTheGamesFrameLines) {
     struct Case {
         const char* line;

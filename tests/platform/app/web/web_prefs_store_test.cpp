@@ -66,21 +66,34 @@ std::uint32_t bitsOf(const std::vector<PrefsEntry>& entries, const std::string& 
 }
 
 TEST_F(WebPrefsStoreTest, EveryValueComesBackBitForBit) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     store()->write({{"money", PrefValue::ofInt(std::numeric_limits<int32_t>::min())},
                     {"volume", PrefValue::ofFloat(-0.0f)},
-                    {"odd", PrefValue::ofFloat(nan)},
-                    {"far", PrefValue::ofFloat(std::numeric_limits<float>::infinity())},
+                    {"far", PrefValue::ofFloat(std::numeric_limits<float>::max())},
                     {"名前 \"quoted\"", PrefValue::ofInt(7)}});
     const auto loaded = store()->load();
-    ASSERT_EQ(loaded.size(), 5u);
+    ASSERT_EQ(loaded.size(), 4u);
     EXPECT_EQ(bitsOf(loaded, "money"), 0x80000000u);
     EXPECT_EQ(bitsOf(loaded, "volume"), 0x80000000u);
-    EXPECT_EQ(bitsOf(loaded, "odd"), std::bit_cast<std::uint32_t>(nan));
-    EXPECT_EQ(bitsOf(loaded, "far"), 0x7f800000u);
+    EXPECT_EQ(bitsOf(loaded, "far"), 0x7f7fffffu);
     EXPECT_EQ(bitsOf(loaded, "名前 \"quoted\""), 7u);
     EXPECT_EQ(loaded[0].second.type, PrefValue::Type::Float);  // "far" sorts first
     EXPECT_EQ(prefsLines(), 0);
+}
+
+// A NaN record never heals and a key of megabytes is no key of the game's: both are left out
+// when the state is read, each with a short line.
+TEST_F(WebPrefsStoreTest, NonFiniteFloatsAndHugeKeysAreSkippedWithALine) {
+    store()->write({{"maxblock", PrefValue::ofFloat(std::numeric_limits<float>::quiet_NaN())},
+                    {"money", PrefValue::ofFloat(std::numeric_limits<float>::infinity())},
+                    {std::string(5000, 'k'), PrefValue::ofInt(1)},
+                    {"coin", PrefValue::ofInt(3)}});
+    Log::clear();
+    const auto loaded = store()->load();
+    EXPECT_EQ(loaded, (std::vector<PrefsEntry>{{"coin", PrefValue::ofInt(3)}}));
+    EXPECT_TRUE(Log::contains("\"maxblock\": its float value is not a number (NaN)"));
+    EXPECT_TRUE(Log::contains("\"money\": its float value is infinite"));
+    EXPECT_TRUE(Log::contains("skipped a stored key of 5000 bytes"));
+    for (const auto& line : Log::lines()) EXPECT_LT(line.size(), 200u);
 }
 
 // The game's frame hands the store its changes; they are in the storage when the frame ends,

@@ -73,7 +73,35 @@
     downloadState: function (id) {
       return JSON.parse(Module.UTF8ToString(Module._drift_download_poll(id)));
     },
+    // With ?record in the address: the game so far as a scenario for `runner sim`.
+    recording: function () { return Module.UTF8ToString(Module._drift_recording()); },
+    // ... and saved as a download, as the page's "Save recording" button does.
+    saveRecording: function () {
+      const blob = new Blob([window.drift.recording()], { type: "application/json" });
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "drift-runner-recording.json";
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    },
   };
+
+  // A recording game says so, and offers its recording as a download at any time: a small
+  // button at the left edge halfway down, clear of the runner, the slider and the menu's buttons.
+  if (new URLSearchParams(window.location.search).has("record")) {
+    const save = document.createElement("button");
+    save.id = "save-recording";
+    save.textContent = "\u2913";
+    save.title = "Save recording";
+    save.setAttribute("aria-label", "Save recording");
+    save.style.cssText = "position: fixed; left: 4px; top: calc(50% - 24px); width: 48px; " +
+        "height: 48px; font: 24px sans-serif; color: #e8f0f4; " +
+        "background: rgba(150, 30, 40, 0.85); border: 0; border-radius: 10px; z-index: 2;";
+    save.addEventListener("click", function () { window.drift.saveRecording(); });
+    document.body.appendChild(save);
+  }
 
   // The browser's back (and a phone's back gesture) steps back through history: the page keeps
   // one entry of its own pushed, and each step back onto the one below is the game's back key.
