@@ -17,6 +17,9 @@ public:
         std::vector<PrefsEntry> lastBatch;  // the latest batch handed over by Prefs::tick
         int batches = 0;
         int flushes = 0;
+        // What it says of saving: a game that plays without a save folder keeps nothing, and the
+        // player is told so.
+        SaveProblem problem = SaveProblem::None;
     };
 
     explicit MemoryPrefsStore(std::shared_ptr<Contents> contents = std::make_shared<Contents>());
@@ -27,6 +30,7 @@ public:
     void write(std::vector<PrefsEntry> batch) override;
     void flush() override;
     void backup() override;
+    SaveProblem saveProblem() const override { return contents_->problem; }
 
 private:
     std::shared_ptr<Contents> contents_;

@@ -17,11 +17,14 @@ DesktopGame::DesktopGame(const std::filesystem::path& saveDir, std::uint64_t see
     b.browser = std::make_unique<SystemBrowser>();
     b.settings = game::Game::loadSettings(assets, saveDir);
     b.device = std::make_unique<SystemDevice>(b.settings.get());
-    // No folder: playing without saving, the values in memory.
-    if (saveDir.empty())
-        b.store = std::make_unique<MemoryPrefsStore>();
-    else
+    // No folder: playing without saving, the values in memory, and the save notice says so.
+    if (saveDir.empty()) {
+        auto kept = std::make_shared<MemoryPrefsStore::Contents>();
+        kept->problem = SaveProblem::Other;
+        b.store = std::make_unique<MemoryPrefsStore>(kept);
+    } else {
         b.store = std::make_unique<SqlitePrefsStore>(saveDir);
+    }
     b.downloader = std::make_unique<CurlDownloader>();
     ads_ = game::install(b.ads, std::make_unique<SimulatedRewardedVideo>());
     bestRun_ = game::install(b.replays,

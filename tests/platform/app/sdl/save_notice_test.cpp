@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/app/sdl/desktop_game.h"
+#include "platform/prefs/prefs.h"
 #include "platform/text/text_table.h"
 
 namespace {
@@ -75,6 +77,17 @@ TEST(SaveNotice, IsASmallStripUnderTheScoreAndNothingWhileSavingWorks) {
     const auto* label = items.back().element->as<platform::Label>();
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->fontSize * items.back().scale, 12.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A window that plays without a save folder (a file stands where it should be, or it cannot be
+// made) keeps nothing: the notice stays up for the whole session.
+TEST(SaveNotice, IsShownWhileTheWindowPlaysWithoutASaveFolder) {
+    platform::sdl::DesktopGame desktop({}, 1);
+    EXPECT_EQ(desktop.game().engine().prefs().saveProblem(), SaveProblem::Other);
 }
 
 }  // namespace
