@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "platform/base/log.h"
 #include "platform/core/object.h"
 
 namespace platform {
@@ -57,16 +60,29 @@ bool boundsOverlap(const WorldVolume& a, const WorldVolume& b) {
            a.boundsMin.z <= b.boundsMax.z && b.boundsMin.z <= a.boundsMax.z;
 }
 
-int widestAxis(const std::vector<Vec3>& centers) {
-    Vec3 sum{}, sumSq{};
-    for (const Vec3& c : centers) {
-        sum += c;
-        sumSq += scale(c, c);
-    }
-    const float n = static_cast<float>(std::max<std::size_t>(centers.size(), 1));
-    const Vec3 mean = sum / n;
-    const Vec3 var = sumSq / n - scale(mean, mean);
-    return var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
+constexpr float kUnplaced = std::numeric_limits<float>::infinity();
+// How often the sweep axis is looked at again: the volumes' spread changes slowly.
+constexpr uint64_t kAxisSteps = 64;
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+uint64_t idOf(const Object& o) {
+    return uint64_t{o.ref().slot()} << 32 | o.ref().generation();
+}
+
+uint32_t slotOf(uint64_t id) {
+    return static_cast<uint32_t>(id >> 32);
+}
+
+// Rises whenever the object's volume changes, or the object or one above it moves, turns, scales
+// or changes parent.
+uint64_t shapeStampOf(const Object& o) {
+    uint64_t stamp = std::max(o.colliderStamp(), o.transform().changeStamp());
+    for (const Object* p = o.parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->transform().changeStamp());
+    return stamp;
 }
 
 }  // namespace
@@ -108,46 +124,238 @@ bool overlaps(const WorldVolume& a, const WorldVolume& b) {
     return boxesOverlap(a, b);
 }
 
-const std::vector<ContactSystem::Pair>& ContactSystem::step(const std::vector<Object*>& objects) {
-    entries_.clear();
-    for (Object* o : objects) {
-        const Collider* c = o->collider();
-        if (c && c->enabled && o->activeInHierarchy())
-            entries_.push_back({o, WorldVolume::of(*o, *c)});
+void ContactSystem::track(Object& object) {
+    const uint32_t slot = object.ref().slot();
+    if (slot >= entryOfSlot_.size()) entryOfSlot_.resize(slot + 1, kNone);
+    if (entryOfSlot_[slot] != kNone) return;
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(entries_.size());
+        entries_.emplace_back();
     }
-    centers_.clear();
-    for (const auto& e : entries_) centers_.push_back(e.volume.center);
-    const int axis = widestAxis(centers_);
-    // Sort small (start, index) pairs rather than the volumes themselves.
-    order_.clear();
-    for (uint32_t i = 0; i < entries_.size(); ++i)
-        order_.push_back({component(entries_[i].volume.boundsMin, axis), i});
-    std::sort(order_.begin(), order_.end());
+    Entry& e = entries_[index];
+    e = Entry{};
+    e.object = &object;
+    e.id = idOf(object);
+    entryOfSlot_[slot] = index;
+    fresh_.push_back(index);
+}
 
-    current_.clear();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        const Entry& first = entries_[order_[i].second];
-        const float end = component(first.volume.boundsMax, axis);
-        for (std::size_t j = i + 1; j < order_.size(); ++j) {
-            if (order_[j].first > end) break;
-            const Entry& second = entries_[order_[j].second];
-            if (!overlaps(first.volume, second.volume)) continue;
-            Object* a = first.object;
-            Object* b = second.object;
-            if (b->ref().slot() < a->ref().slot()) std::swap(a, b);
-            current_.push_back({a->ref().slot(), a->ref().generation(), b->ref().slot(),
-                                b->ref().generation(), a, b});
-        }
-    }
-    std::sort(current_.begin(), current_.end());
+void ContactSystem::untrack(const Object& object) {
+    const uint32_t slot = object.ref().slot();
+    if (slot >= entryOfSlot_.size() || entryOfSlot_[slot] == kNone) return;
+    const uint32_t index = entryOfSlot_[slot];
+    Entry& e = entries_[index];
+    // Its pairs lapse at the next step, unless it comes back before then and still overlaps.
+    if (e.placed) departed_.push_back(e.id);
+    e.object = nullptr;
+    entryOfSlot_[slot] = kNone;
+    // Reused only after the next step has taken it out of the sweep order.
+    released_.push_back(index);
+}
 
+const std::vector<ContactSystem::Pair>& ContactSystem::step() {
+    ++stepCount_;
     began_.clear();
-    std::vector<Key> fresh;
-    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
-                        std::back_inserter(fresh));
-    for (const Key& k : fresh) began_.push_back({k.a->ref(), k.b->ref()});
-    previous_.swap(current_);
+    dirty_.clear();
+    anyChanged_ = false;
+    orderChanged_ = !released_.empty() || !fresh_.empty();
+    dropReleased();
+    for (const uint64_t id : departed_) markChanged(id);
+    departed_.clear();
+    for (const uint32_t i : fresh_) {
+        Entry& e = entries_[i];
+        if (!e.object) continue;
+        e.position = static_cast<uint32_t>(order_.size());
+        order_.push_back({kUnplaced, -kUnplaced, i});
+    }
+    fresh_.clear();
+
+    for (const Span& span : order_) {
+        Entry& e = entries_[span.entry];
+        if (!e.placed || shapeStampOf(*e.object) != e.shapeStamp) refresh(e, span.entry);
+    }
+    const bool axisChanged = stepCount_ % kAxisSteps == 1 && chooseAxis();
+    if (orderChanged_ || axisChanged) repairOrder(axisChanged);
+    if (!anyChanged_) return began_;
+
+    kept_.clear();
+    for (const Key& k : pairs_)
+        if (!changedNow(k.a) && !changedNow(k.b)) kept_.push_back(k);
+    found_.clear();
+    full_ = false;
+    std::sort(dirty_.begin(), dirty_.end(), [this](uint32_t x, uint32_t y) {
+        return entries_[x].position < entries_[y].position;
+    });
+    for (const uint32_t i : dirty_) {
+        findPairsOf(i);
+        if (full_) break;
+    }
+    std::sort(found_.begin(), found_.end());
+
+    // What was found and was not overlapping before began now; the rest goes on.
+    auto before = pairs_.begin();
+    for (const Found& f : found_) {
+        while (before != pairs_.end() && *before < f.key) ++before;
+        if (before == pairs_.end() || f.key < *before) began_.push_back({f.a->ref(), f.b->ref()});
+    }
+    next_.clear();
+    auto keptIt = kept_.begin();
+    for (const Found& f : found_) {
+        while (keptIt != kept_.end() && *keptIt < f.key) next_.push_back(*keptIt++);
+        next_.push_back(f.key);
+    }
+    next_.insert(next_.end(), keptIt, kept_.end());
+    pairs_.swap(next_);
     return began_;
+}
+
+void ContactSystem::dropReleased() {
+    if (released_.empty()) return;
+    std::erase_if(order_, [this](const Span& s) { return entries_[s.entry].object == nullptr; });
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        entries_[order_[i].entry].position = static_cast<uint32_t>(i);
+    free_.insert(free_.end(), released_.begin(), released_.end());
+    released_.clear();
+}
+
+// Brings one volume's world shape up to date: its pose or collider changed since the shape was
+// made, or it is new, or it was not placed (switched off, or nowhere). A volume whose shape really
+// changed (or that just came) is tested again this step.
+void ContactSystem::refresh(Entry& e, uint32_t index) {
+    const Object& o = *e.object;
+    const Collider& c = *o.collider();
+    const bool wasPlaced = e.placed;
+    e.shapeStamp = shapeStampOf(o);
+    if (!c.enabled) {
+        if (wasPlaced) markChanged(e.id);
+        place(e, false);
+        return;
+    }
+    const WorldVolume v = WorldVolume::of(o, c);
+    const bool moved = !wasPlaced || !(v == e.volume);
+    e.volume = v;
+    if (!moved) return;
+    if (wasPlaced) markChanged(e.id);
+    place(e, finite(v.boundsMin) && finite(v.boundsMax));
+    if (!e.placed) return;
+    anyChanged_ = true;
+    e.changedAt = stepCount_;
+    dirty_.push_back(index);
+}
+
+void ContactSystem::place(Entry& e, bool placed) {
+    e.placed = placed;
+    Span& span = order_[e.position];
+    span.lo = placed ? component(e.volume.boundsMin, axis_) : kUnplaced;
+    span.hi = placed ? component(e.volume.boundsMax, axis_) : -kUnplaced;
+    orderChanged_ = true;
+}
+
+void ContactSystem::markChanged(uint64_t id) {
+    const uint32_t slot = slotOf(id);
+    if (slot >= changedSlot_.size()) changedSlot_.resize(slot + 1, 0);
+    changedSlot_[slot] = stepCount_;
+    anyChanged_ = true;
+}
+
+bool ContactSystem::changedNow(uint64_t id) const {
+    const uint32_t slot = slotOf(id);
+    return slot < changedSlot_.size() && changedSlot_[slot] == stepCount_;
+}
+
+// Sweeps along the axis on which the volumes are most spread out; switches only when another axis
+// is clearly wider, as a switch sorts the whole order again. True when it switched.
+bool ContactSystem::chooseAxis() {
+    Vec3 sum{}, sumSq{};
+    std::size_t placed = 0;
+    for (const Span& span : order_) {
+        const Entry& e = entries_[span.entry];
+        if (!e.placed) continue;
+        sum += e.volume.center;
+        sumSq += scale(e.volume.center, e.volume.center);
+        ++placed;
+    }
+    if (placed == 0) return false;
+    const float n = static_cast<float>(placed);
+    const Vec3 mean = sum / n;
+    const Vec3 var = sumSq / n - scale(mean, mean);
+    const int widest = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
+    if (widest == axis_ || !(component(var, widest) > 2 * component(var, axis_))) return false;
+    axis_ = widest;
+    for (Span& span : order_) {
+        const Entry& e = entries_[span.entry];
+        if (!e.placed) continue;
+        span.lo = component(e.volume.boundsMin, axis_);
+        span.hi = component(e.volume.boundsMax, axis_);
+    }
+    return true;
+}
+
+// Volumes seldom move far between steps, so the order of the last step is nearly right and an
+// insertion sort repairs it in about one pass; a new axis or a crowd of arrivals sorts it anew.
+void ContactSystem::repairOrder(bool sortAnew) {
+    const auto before = [](const Span& a, const Span& b) {
+        return a.lo < b.lo || (a.lo == b.lo && a.entry < b.entry);
+    };
+    if (sortAnew || dirty_.size() > order_.size() / 4 + 8) {
+        std::sort(order_.begin(), order_.end(), before);
+    } else {
+        for (std::size_t i = 1; i < order_.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(order_[j], order_[j - 1]); --j)
+                std::swap(order_[j], order_[j - 1]);
+    }
+    reach_.resize(order_.size());
+    float reach = -kUnplaced;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        entries_[order_[i].entry].position = static_cast<uint32_t>(i);
+        reach = std::max(reach, order_[i].hi);
+        reach_[i] = reach;
+    }
+}
+
+// Tests a moved volume against every placed volume whose extent along the axis meets its own.
+// Of two moved volumes the one earlier in the order tests the pair.
+void ContactSystem::findPairsOf(uint32_t index) {
+    const Entry& d = entries_[index];
+    const Span self = order_[d.position];
+    for (std::size_t j = d.position + 1; j < order_.size(); ++j) {
+        if (order_[j].lo > self.hi) break;
+        if (!consider(d, entries_[order_[j].entry])) return;
+    }
+    for (std::size_t j = d.position; j-- > 0;) {
+        if (reach_[j] < self.lo) break;  // nothing this early in the order reaches it
+        if (order_[j].hi < self.lo) continue;
+        const Entry& v = entries_[order_[j].entry];
+        if (v.changedAt == stepCount_) continue;
+        if (!consider(d, v)) return;
+    }
+}
+
+// False once the pairs are full, which ends this step's search.
+bool ContactSystem::consider(const Entry& d, const Entry& v) {
+    if (!overlaps(d.volume, v.volume)) return true;
+    if (kept_.size() + found_.size() >= kMaxPairs) {
+        full_ = true;
+        noteCap();
+        return false;
+    }
+    if (d.id < v.id)
+        found_.push_back({{d.id, v.id}, d.object, v.object});
+    else
+        found_.push_back({{v.id, d.id}, v.object, d.object});
+    return true;
+}
+
+void ContactSystem::noteCap() {
+    if (capped_) return;
+    capped_ = true;
+    Log::write("contacts", "more than " + std::to_string(kMaxPairs) +
+                               " pairs of trigger volumes overlap at once; overlaps past that are "
+                               "not noticed until one of their volumes moves");
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
-// Trigger volumes in world space and the pairs among them that overlap. A sweep along the axis on
-// which the volumes are most spread out keeps the broad phase near linear for thousands of volumes.
+// Trigger volumes in world space and the pairs among them that overlap. The engine tells the
+// system which volumes take part (objects active in the hierarchy that carry a collider); each
+// step then works only on volumes that moved or changed since the last one: their world shapes
+// are kept with the pose they were made from, they stay in a sweep order along the axis on which
+// the volumes are most spread out (repaired, not sorted anew), and only they are tested again.
+// Pairs between volumes that stayed as they were stay as they were.
+#include <cstddef>
 #include <cstdint>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -24,6 +27,7 @@ struct WorldVolume {
     Vec3 boundsMin{}, boundsMax{};
 
     static WorldVolume of(const Object& object, const Collider& collider);
+    bool operator==(const WorldVolume&) const = default;
 };
 
 bool overlaps(const WorldVolume& a, const WorldVolume& b);
@@ -33,31 +37,87 @@ public:
     struct Pair {
         ObjectRef a, b;
     };
-    // Tests the volumes of `objects` (active, with an enabled collider) and returns the pairs that
-    // began to overlap since the last call. Pairs that stopped overlapping are forgotten, so they
-    // may begin again later.
-    const std::vector<Pair>& step(const std::vector<Object*>& objects);
-    std::size_t trackedPairs() const { return previous_.size(); }
+    // Far above any real level (a run holds a few dozen at once). A pile of volumes in one place
+    // asks for as many pairs as the square of its size; past this many the overlaps that begin
+    // are not noticed, so memory and time stay in step with the volumes.
+    static constexpr std::size_t kMaxPairs = 100000;
+
+    // `object` carries a collider and is active in the hierarchy (again). Idempotent.
+    void track(Object& object);
+    // `object` went inactive, lost its collider or is being destroyed.
+    void untrack(const Object& object);
+
+    // Returns the pairs that began to overlap since the last call, in the order of their objects'
+    // handles. Pairs that stopped overlapping (or whose volume left or was disabled) are
+    // forgotten, so they may begin again later.
+    const std::vector<Pair>& step();
+    std::size_t trackedPairs() const { return pairs_.size(); }
+    std::size_t trackedVolumes() const { return entries_.size() - free_.size() - released_.size(); }
+    // Whether overlaps went unnoticed because of kMaxPairs (logged once).
+    bool capped() const { return capped_; }
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // A pair by its objects' slots and generations, the lower slot first; compares in the order
+    // the contacts are delivered.
     struct Key {
-        uint32_t slotA, genA, slotB, genB;
-        Object* a;  // not compared: the slots and generations name the pair
+        uint64_t a, b;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Found {
+        Key key;
+        Object* a;
         Object* b;
-        bool operator<(const Key& o) const {
-            return std::tie(slotA, genA, slotB, genB) < std::tie(o.slotA, o.genA, o.slotB, o.genB);
-        }
+        bool operator<(const Found& o) const { return key < o.key; }
     };
     struct Entry {
-        Object* object;
+        // What every step looks at, together: the object, and the stamp its shape was made at.
+        Object* object = nullptr;  // null: free
+        uint64_t shapeStamp = 0;
+        bool placed = false;     // enabled with a finite shape at the last step (never yet: new)
+        uint32_t position = 0;   // in order_
+        uint64_t id = 0;         // slot << 32 | generation
+        uint64_t changedAt = 0;  // the step that last found it moved or changed
         WorldVolume volume;
     };
+    // A volume's extent along the sweep axis; not placed: lo +inf, hi -inf, so it sorts last
+    // and reaches nothing.
+    struct Span {
+        float lo, hi;
+        uint32_t entry;
+    };
+
+    void dropReleased();
+    void refresh(Entry& e, uint32_t index);
+    void place(Entry& e, bool placed);
+    void markChanged(uint64_t id);
+    bool changedNow(uint64_t id) const;
+    bool chooseAxis();
+    void repairOrder(bool sortAnew);
+    void findPairsOf(uint32_t index);
+    bool consider(const Entry& d, const Entry& v);
+    void noteCap();
 
     std::vector<Entry> entries_;
-    std::vector<Vec3> centers_;
-    std::vector<std::pair<float, uint32_t>> order_;
-    std::vector<Key> current_, previous_;
+    std::vector<uint32_t> entryOfSlot_;  // kNone for slots without a tracked volume
+    std::vector<uint32_t> free_, released_, fresh_;
+    std::vector<uint64_t> departed_;     // ids untracked since the last step
+    std::vector<uint64_t> changedSlot_;  // the step that last changed a slot's volume
+    uint64_t stepCount_ = 0;
+
+    int axis_ = 2;
+    std::vector<Span> order_;   // by lo, then entry
+    std::vector<float> reach_;  // the highest hi among order_[0..i]
+    std::vector<uint32_t> dirty_;
+
+    std::vector<Key> pairs_;  // overlapping at the last step, sorted
+    std::vector<Key> kept_, next_;
+    std::vector<Found> found_;
     std::vector<Pair> began_;
+    bool anyChanged_ = false;    // some volume moved, changed, left or came this step
+    bool orderChanged_ = false;  // some volume's span changed this step
+    bool full_ = false, capped_ = false;
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@ constexpr double kOneShotShown = 0.1;
 Engine::Engine() : prefs_(std::make_unique<Prefs>()), contacts_(std::make_unique<ContactSystem>()) {
     void_ = std::make_unique<Object>(*this, ObjectRef{}, "(missing)");
     void_->active_ = false;
+    void_->inHierarchy_ = false;
     slots_.emplace_back();  // slot 0 is never used, so a default ObjectRef is always empty
 }
 
@@ -130,6 +131,7 @@ Object& Engine::createObject(std::string name, Object* parent) {
     Object& o = *slot.object;
     if (parent) {
         o.parent_ = parent;
+        o.inHierarchy_ = parent->inHierarchy_;
         parent->children_.push_back(&o);
     } else {
         rootObjects_.push_back(&o);
@@ -144,9 +146,36 @@ Script& Engine::addScript(Object& object, std::string className, std::unique_ptr
     script->className_ = std::move(className);
     Script& s = *script;
     object.scripts_.push_back(std::move(script));
-    scripts_.push_back(&s);
-    unstarted_.push_back(&s);
+    s.order_ = nextScriptOrder_++;
+    if (object.inHierarchy_) queueStart(s);
     return s;
+}
+
+// The heap's top is the script earliest in script order.
+bool Engine::laterInScriptOrder(const Script* a, const Script* b) {
+    return a->order_ > b->order_;
+}
+
+void Engine::queueStart(Script& script) {
+    if (script.started_ || script.queuedToStart_) return;
+    script.queuedToStart_ = true;
+    toStart_.push_back(&script);
+    std::push_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
+}
+
+// A script woken while the update phase runs is updated in it if it comes later in script order
+// than the script updating (as a walk of all scripts would reach it), otherwise from the next.
+void Engine::listForUpdates(Script& script) {
+    if (script.listedForUpdates_) return;
+    script.listedForUpdates_ = true;
+    if (updating_ && script.order_ < updating_->order_) {
+        updateLater_.push_back(&script);
+        return;
+    }
+    const auto at =
+        std::lower_bound(updateList_.begin(), updateList_.end(), &script,
+                         [](const Script* a, const Script* b) { return a->order_ < b->order_; });
+    updateList_.insert(at, &script);
 }
 
 void Engine::awake(Script& script) {
@@ -192,8 +221,9 @@ void Engine::destroyImmediate(Object& object) {
 
 void Engine::destroyNow(Object& object) {
     if (object.destroyed_) return;
-    if (object.activeInHierarchy()) object.propagateActivation(false);
+    if (object.inHierarchy_) object.propagateActivation(false);
     object.destroyed_ = true;
+    object.inHierarchy_ = false;
     while (!object.children_.empty()) {
         Object* child = object.children_.back();
         child->active_ = false;  // already told it went inactive along with its parent
@@ -312,8 +342,21 @@ Vec3 Engine::screenToWorldPoint(Vec3 screen) const {
 }
 
 void Engine::onActivationChanged(Object& object, bool nowActive) {
-    if (!nowActive)
-        for (auto& s : object.scripts_) sequences_.endAllOf(s.get());
+    if (object.collider_) {
+        if (nowActive)
+            contacts_->track(object);
+        else
+            contacts_->untrack(object);
+    }
+    for (auto& s : object.scripts_) {
+        if (nowActive && s->started_)
+            listForUpdates(*s);
+        else if (nowActive)
+            queueStart(*s);
+        else
+            sequences_.endAllOf(s.get());
+    }
+    if (!nowActive && !object.scripts_.empty()) updateListStale_ = true;
     if (object.audio_) {
         if (nowActive && object.audio_->playOnAwake()) object.audio_->play();
         if (!nowActive) object.audio_->stop();
@@ -381,37 +424,70 @@ void Engine::deliverUiEvent(const UiEvent& e) {
 }
 
 void Engine::startScripts() {
-    // Scripts added while starting start next frame; the rest wait until they are eligible.
-    const std::size_t count = unstarted_.size();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Script* s = unstarted_[i];
-        if (!s->enabled_ || !s->object_->activeInHierarchy()) {
-            unstarted_[kept++] = s;
+    // Scripts added while starting start next frame. A script whose object a start() switches on
+    // joins the heap: later in script order than the one starting, it starts in this pass;
+    // earlier, it is put back for the next frame.
+    const uint64_t addedBefore = nextScriptOrder_;
+    uint64_t reached = 0;
+    startLater_.clear();
+    while (!toStart_.empty()) {
+        Script* s = toStart_.front();
+        if (s->order_ >= addedBefore) break;
+        std::pop_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
+        toStart_.pop_back();
+        if (!s->object_->inHierarchy_) {
+            s->queuedToStart_ = false;  // back when its object is switched on
             continue;
         }
+        if (!s->enabled_ || s->order_ < reached) {
+            startLater_.push_back(s);
+            continue;
+        }
+        reached = s->order_;
+        s->queuedToStart_ = false;
         s->started_ = true;
+        listForUpdates(*s);
         s->start();
     }
-    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
-                     unstarted_.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Script* s : startLater_) {
+        toStart_.push_back(s);
+        std::push_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
+    }
 }
 
 void Engine::updateScripts() {
-    const std::size_t count = scripts_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Script* s = scripts_[i];
-        if (!s->started_ || !s->enabled_ || !s->object_->activeInHierarchy()) continue;
+    // By index: scripts woken by an update join the list behind the one updating.
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Script* s = updateList_[i];
+        if (!s->enabled_ || !s->object_->inHierarchy_) continue;
+        updating_ = s;
         s->update();
     }
+    updating_ = nullptr;
+    mergeUpdateList();
+}
+
+void Engine::mergeUpdateList() {
+    const auto byOrder = [](const Script* a, const Script* b) { return a->order_ < b->order_; };
+    if (!updateLater_.empty()) {
+        std::sort(updateLater_.begin(), updateLater_.end(), byOrder);
+        const auto middle =
+            updateList_.insert(updateList_.end(), updateLater_.begin(), updateLater_.end());
+        std::inplace_merge(updateList_.begin(), middle, updateList_.end(), byOrder);
+        updateLater_.clear();
+    }
+    if (!updateListStale_) return;
+    updateListStale_ = false;
+    std::erase_if(updateList_, [](Script* s) {
+        if (s->object_->inHierarchy_) return false;
+        s->listedForUpdates_ = false;  // back when its object is switched on
+        return true;
+    });
 }
 
 void Engine::deliverContacts() {
-    std::vector<Object*> withVolumes;
-    for (auto& slot : slots_)
-        if (slot.object && slot.object->collider_) withVolumes.push_back(slot.object.get());
     std::vector<InjectedContact> pairs;
-    for (const auto& p : contacts_->step(withVolumes)) {
+    for (const auto& p : contacts_->step()) {
         pairs.push_back({p.a, p.b});
         pairs.push_back({p.b, p.a});
     }
@@ -461,8 +537,9 @@ void Engine::endOfFrame() {
 void Engine::compactScripts() {
     if (graveyard_.empty()) return;
     const auto gone = [](const Script* s) { return s->object_->destroyed_; };
-    std::erase_if(scripts_, gone);
-    std::erase_if(unstarted_, gone);
+    std::erase_if(updateList_, gone);
+    if (std::erase_if(toStart_, gone) > 0)
+        std::make_heap(toStart_.begin(), toStart_.end(), laterInScriptOrder);
     graveyard_.clear();
 }
 

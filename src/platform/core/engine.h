@@ -189,6 +189,7 @@ public:
 private:
     friend class Object;
     friend class ObjectRef;
+    friend class Transform;
 
     struct Slot {
         std::unique_ptr<Object> object;
@@ -214,6 +215,12 @@ private:
     void onActivationChanged(Object& object, bool nowActive);
     void compactScripts();
     bool refuseCopy(const Template& t);
+    void queueStart(Script& script);
+    void listForUpdates(Script& script);
+    void mergeUpdateList();
+    static bool laterInScriptOrder(const Script* a, const Script* b);
+    // Stamps of changes to transforms and volumes, rising through the engine's life.
+    uint64_t nextChangeStamp() { return ++changeClock_; }
 
     Time time_;
     Random random_;
@@ -229,8 +236,18 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> rootObjects_;
-    std::vector<Script*> scripts_;    // level order
-    std::vector<Script*> unstarted_;  // level order; waiting to be enabled on an active object
+    // Started scripts on objects active in the hierarchy, in script order: all the update phase
+    // looks at. Scripts whose object went inactive leave after the next update phase.
+    std::vector<Script*> updateList_;
+    std::vector<Script*> updateLater_;  // woken during update, earlier than the one updating
+    const Script* updating_ = nullptr;
+    bool updateListStale_ = false;
+    // Scripts not started yet on objects active in the hierarchy, a heap by script order. Those on
+    // inactive objects join when their object is switched on, so the start phase never looks at
+    // them while they sleep.
+    std::vector<Script*> toStart_;
+    std::vector<Script*> startLater_;
+    uint64_t nextScriptOrder_ = 0;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::size_t liveObjects_ = 0;
     std::vector<ObjectRef> destroyQueue_;
@@ -251,6 +268,7 @@ private:
     Vec2 screenSize_{540, 960};
     std::map<std::string, std::string, std::less<>> frontTexts_;
     uint64_t structureGeneration_ = 0;
+    uint64_t changeClock_ = 0;
     std::size_t copiesThisFrame_ = 0;
     std::string overload_;
     bool liveCapLogged_ = false, frameCapLogged_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/core/ui_element.h"
@@ -14,37 +15,43 @@ Object::Object(Engine& engine, ObjectRef self, std::string name)
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
-}
-
 void Object::setActive(bool active) {
     if (active == active_) return;
-    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    const bool parentActive = !parent_ || parent_->inHierarchy_;
     active_ = active;
     if (parentActive && !destroyed_) propagateActivation(active);
 }
 
 void Object::propagateActivation(bool nowActive) {
+    markHierarchy(nowActive);
+    announceActivation(nowActive);
+}
+
+void Object::markHierarchy(bool nowActive) {
+    inHierarchy_ = nowActive;
+    for (Object* c : children_)
+        if (c->active_) c->markHierarchy(nowActive);
+}
+
+void Object::announceActivation(bool nowActive) {
     engine_.onActivationChanged(*this, nowActive);
     for (Object* c : children_)
-        if (c->active_) c->propagateActivation(nowActive);
+        if (c->active_) c->announceActivation(nowActive);
 }
 
 void Object::setParent(Object* parent) {
     if (parent == parent_ || parent == this) return;
     for (const Object* p = parent; p; p = p->parent_)
         if (p == this) return;  // no cycles
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = inHierarchy_;
     Engine::detach(parent_ ? parent_->children_ : engine_.rootObjects_, *this);
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
     else
         engine_.rootObjects_.push_back(this);
-    const bool nowActive = activeInHierarchy();
+    transform_.reparented();
+    const bool nowActive = active_ && !destroyed_ && (!parent_ || parent_->inHierarchy_);
     if (wasActive != nowActive) propagateActivation(nowActive);
 }
 
@@ -62,6 +69,24 @@ Script* Object::scriptByClass(std::string_view className, int ordinal) const {
     for (const auto& s : scripts_)
         if (s->className() == className && --ordinal == 0) return s.get();
     return nullptr;
+}
+
+void Object::setCollider(Collider c) {
+    collider_ = c;
+    colliderStamp_ = engine_.nextChangeStamp();
+    if (inHierarchy_) engine_.contacts().track(*this);
+}
+
+void Object::setColliderEnabled(bool on) {
+    if (!collider_ || collider_->enabled == on) return;
+    collider_->enabled = on;
+    colliderStamp_ = engine_.nextChangeStamp();
+}
+
+void Object::removeCollider() {
+    if (collider_ && inHierarchy_) engine_.contacts().untrack(*this);
+    collider_.reset();
+    colliderStamp_ = engine_.nextChangeStamp();
 }
 
 UiElement& Object::setUi(UiElement ui) {

@@ -36,7 +36,8 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are switched, moved to another parent and destroyed.
+    bool activeInHierarchy() const { return inHierarchy_; }
     void setActive(bool active);
 
     bool destroyed() const { return destroyed_; }
@@ -64,9 +65,13 @@ public:
     Script* scriptByClass(std::string_view className, int ordinal = 1) const;
 
     // Parts.
-    Collider* collider() { return collider_ ? &*collider_ : nullptr; }
-    void setCollider(Collider c) { collider_ = c; }
-    void removeCollider() { collider_.reset(); }
+    // The trigger volume is changed only through these, so that contacts know when it did.
+    const Collider* collider() const { return collider_ ? &*collider_ : nullptr; }
+    void setCollider(Collider c);
+    void setColliderEnabled(bool on);  // nothing without a volume
+    void removeCollider();
+    // Rises whenever the volume is set, switched or removed.
+    uint64_t colliderStamp() const { return colliderStamp_; }
     MeshRenderer* renderer() { return renderer_ ? &*renderer_ : nullptr; }
     MeshRenderer& addRenderer(MeshRenderer r) { return *(renderer_ = std::move(r)); }
     Camera* camera() { return camera_ ? &*camera_ : nullptr; }
@@ -82,13 +87,18 @@ public:
 private:
     friend class Engine;
 
+    // Tells this object and every object below it that is switched on that it went active or
+    // inactive in the hierarchy: first every flag is set, then the engine hears of each.
     void propagateActivation(bool nowActive);
+    void markHierarchy(bool nowActive);
+    void announceActivation(bool nowActive);
 
     Engine& engine_;
     ObjectRef self_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool inHierarchy_ = true;  // active_ here and in every parent, and not destroyed
     bool destroyed_ = false;
     bool surviveLoads_ = false;
     Transform transform_{*this};
@@ -96,6 +106,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Script>> scripts_;
     std::optional<Collider> collider_;
+    uint64_t colliderStamp_ = 0;
     std::optional<MeshRenderer> renderer_;
     std::optional<Camera> camera_;
     std::optional<Light> light_;

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every game script. A script lives on one scene object; the engine calls its
 // handlers in the fixed order of the frame (see docs/frame.md).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ private:
     std::string className_;
     bool enabled_ = true;
     bool started_ = false;
+    bool queuedToStart_ = false;
+    bool listedForUpdates_ = false;
+    uint64_t order_ = 0;  // script order: when it was added
     std::vector<uint32_t> sequenceSlots_;
     std::vector<RewardedVideoListener*> adListeners_;
 };

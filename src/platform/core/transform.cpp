@@ -1,5 +1,6 @@
 #include "platform/core/transform.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 
 namespace platform {
@@ -7,6 +8,10 @@ namespace platform {
 const Transform* Transform::parent() const {
     const Object* p = owner_.parent();
     return p ? &p->transform() : nullptr;
+}
+
+void Transform::touch() {
+    changed_ = owner_.engine().nextChangeStamp();
 }
 
 Transform::Pose Transform::worldPose() const {
@@ -20,11 +25,13 @@ Transform::Pose Transform::worldPose() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    touch();
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+    touch();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -43,6 +50,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::translate(Vec3 delta, Space space) {
     if (!parent()) {  // the common case: a top-level object moves in world space directly
         localPosition_ += space == Space::Self ? localRotation_ * delta : delta;
+        touch();
         return;
     }
     const Pose pose = worldPose();

@@ -1,6 +1,8 @@
 #pragma once
 // Where an object is: local position, rotation and scale relative to its parent, world values
 // derived through the parent chain.
+#include <cstdint>
+
 #include "platform/base/math.h"
 
 namespace platform {
@@ -21,13 +23,25 @@ public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = Quat::euler(degrees);
+        touch();
+    }
 
     Pose worldPose() const;
     Vec3 position() const { return worldPose().position; }
@@ -52,13 +66,22 @@ public:
     Vec3 transformPoint(Vec3 local) const;         // local to world
     Vec3 inverseTransformPoint(Vec3 world) const;  // world to local
 
+    // Rises whenever this transform's own values change (or the object changes parent); with the
+    // stamps of the transforms above it, it tells whether a world value derived earlier still
+    // holds.
+    uint64_t changeStamp() const { return changed_; }
+    // The object moved to another parent: its world values changed with its local ones kept.
+    void reparented() { touch(); }
+
 private:
     const Transform* parent() const;
+    void touch();
 
     Object& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    uint64_t changed_ = 0;  // the engine's change stamp at the last change
 };
 
 }  // namespace platform

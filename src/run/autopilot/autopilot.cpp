@@ -381,34 +381,46 @@ float Autopilot::planLane(float x, float z, float halfWidth) {
     markPickups(z, halfWidth, rows, lanes);
     // A cell's own cost: blocked, uncomfortably close, free, or a booster to take (a reward);
     // the centre is a little better.
+    laneCosts_.resize(static_cast<std::size_t>(lanes));
+    for (int c = 0; c < lanes; ++c)
+        laneCosts_[static_cast<std::size_t>(c)] =
+            kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(c - centre));
     costs_.resize(cells_.size());
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const int lane = static_cast<int>(i) % lanes;
-        const float own =
-            kCentreCost * tuning_.laneStep * static_cast<float>(std::abs(lane - centre));
-        const float extra = cells_[i] == 1             ? kNearMissCost
-                            : cells_[i] == kRewardCell ? -tuning_.pickupReward
-                                                       : 0;
-        costs_[i] = cells_[i] == 2 ? kBlockedCost : own + extra;
+    for (std::size_t row = 0; row < cells_.size(); row += laneCosts_.size()) {
+        // Most cells are free and cost what their lane costs.
+        std::copy(laneCosts_.begin(), laneCosts_.end(), costs_.begin() + row);
+        for (std::size_t c = 0; c < laneCosts_.size(); ++c) {
+            const unsigned char cell = cells_[row + c];
+            if (cell == 0) continue;
+            const float extra = cell == 1 ? kNearMissCost : -tuning_.pickupReward;
+            costs_[row + c] = cell == 2 ? kBlockedCost : laneCosts_[c] + extra;
+        }
     }
     auto at = [lanes](int r, int c) {
         return std::size_t(r) * std::size_t(lanes) + std::size_t(c);
     };
     // Then, from the last row back, add the cheapest way on from each cell: straight on, or
     // up to `shift` lanes aside, each lane aside costing a little.
+    asides_.assign(static_cast<std::size_t>(shift) + 1, 0);
+    for (int d = 1; d <= shift; ++d)
+        asides_[static_cast<std::size_t>(d)] = asides_[static_cast<std::size_t>(d) - 1] + kMoveCost;
+    const float* aside = asides_.data();
     for (int r = rows - 2; r >= 1; --r) {
         const float* next = &costs_[at(r + 1, 0)];
         float* row = &costs_[at(r, 0)];
-        for (int c = 0; c < lanes; ++c) {
+        auto wayOn = [&](int c, bool nearEdge) {
             float best = next[c];
-            float aside = 0;
             for (int d = 1; d <= shift; ++d) {
-                aside += kMoveCost;
-                if (c - d >= 0) best = std::min(best, next[c - d] + aside);
-                if (c + d < lanes) best = std::min(best, next[c + d] + aside);
+                if (!nearEdge || c - d >= 0) best = std::min(best, next[c - d] + aside[d]);
+                if (!nearEdge || c + d < lanes) best = std::min(best, next[c + d] + aside[d]);
             }
             row[c] = std::min(kBlockedCost * 2, row[c] + best);
-        }
+        };
+        // Lanes at least `shift` from either edge need no test of the edges.
+        const int inner = std::min(shift, lanes), outer = std::max(inner, lanes - shift);
+        for (int c = 0; c < inner; ++c) wayOn(c, true);
+        for (int c = inner; c < outer; ++c) wayOn(c, false);
+        for (int c = outer; c < lanes; ++c) wayOn(c, true);
     }
     // Follow the cheapest path from where the runner is, preferring to keep its lane.
     int lane =

@@ -131,6 +131,8 @@ private:
     RunRecord current_;                 // what the run going on has seen and taken so far
     std::vector<unsigned char> cells_;  // per row and lane: 0 free, 1 uncomfortable, 2 blocked
     std::vector<float> costs_;          // per row and lane: the cheapest way from there to the end
+    std::vector<float> laneCosts_;      // per lane: what being off the centre costs
+    std::vector<float> asides_;         // per number of lanes aside: what moving over costs
     int framesToReplan_ = 0;
     float plannedLane_ = 0;
     std::vector<RunRecord> runs_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -132,6 +133,33 @@ TEST(RunnerSim, WhatOneRunStoresTheNextRunReads) {
               0);
     const auto r = runProcess(kRunner, {"sim", second.string(), "--save-dir", save}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+// Run level 1 with 4,000 trigger boxes in one place asks for eight million pairs; it plays its
+// ten game seconds with the pairs capped, and the log says so once.
+TEST(RunnerSim, APileOfVolumesPlaysWithItsPairsCappedAndOneLogLine) {
+    TempDir dir;
+    std::string level =
+        app_test::readFile(std::string(DRIFT_TEST_DIR) + "/../assets/levels/01-run.json");
+    const std::string objects = "\"objects\": [";
+    const auto at = level.find(objects);
+    ASSERT_NE(at, std::string::npos);
+    std::string pile;
+    for (int i = 0; i < 4000; ++i)
+        pile += R"({"name": "BlobI", "position": [0, 0.7, 0], "collider": {"box": [1, 1, 1]}},)";
+    level.insert(at + objects.size(), pile);
+    dir.write("pile.json", level);
+    const auto scenario =
+        dir.write("s.json", R"({"levelFile": "pile.json", "steps": [{"gameSeconds": 10}]})");
+    const auto r = runProcess(
+        kRunner, {"sim", scenario.string(), "--save-dir", (dir.path() / "save").string()},
+        dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto log = nlohmann::json::parse(r.out)["log"];
+    const auto capLines = std::count_if(log.begin(), log.end(), [](const nlohmann::json& line) {
+        return line.get<std::string>().rfind("[contacts] more than 100000 pairs", 0) == 0;
+    });
+    EXPECT_EQ(capLines, 1) << r.out;
 }
 
 TEST(RunnerAutoplay, PlaysTheTestLevelForTheGivenGameTimeAndSummarises) {

@@ -152,6 +152,42 @@ TEST_F(EngineTest, AStartThatShowsALaterScriptStartsItInThePassAndAnEarlierOneNe
                                                  "earlier.update", "later.update"}));
 }
 
+// Scripts already started whose objects an update switches off and on: an update pass takes each
+// script as it reaches it, so one switched on by an earlier script updates in that pass if it
+// comes later in script order and from the next frame if it comes earlier; one switched off by
+// an earlier script is skipped.
+TEST_F(EngineTest, AnUpdateThatSwitchesStartedScriptsAffectsOnlyThoseLaterInThePass) {
+    struct Switcher : Script {
+        std::vector<ObjectRef> on, off;
+        void update() override {
+            for (auto& t : on) t.setActive(true);
+            for (auto& t : off) t.setActive(false);
+        }
+    };
+    Object& earlier = make("earlier");
+    journaled(earlier, "earlier");
+    Object& switcher = make("switcher");
+    auto& switching = attach<Switcher>(switcher);
+    switching.setEnabled(false);
+    Object& later = make("later");
+    journaled(later, "later");
+    Object& last = make("last");
+    journaled(last, "last");
+    frames(1);  // all three start and update
+    earlier.setActive(false);
+    later.setActive(false);
+    frames(1);  // neither updates while off
+    journal.clear();
+    switching.on = {earlier.ref(), later.ref()};
+    switching.off = {last.ref()};
+    switching.setEnabled(true);
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"later.update"}));
+    frames(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"later.update", "earlier.update", "later.update"}));
+}
+
 TEST_F(EngineTest, DestroyHappensAtTheEndOfTheFrameWithChildren) {
     struct Destroyer : Script {
         ObjectRef target;
