@@ -446,9 +446,14 @@ Recording readRoot(const json& root) {
     return r;
 }
 
-std::string checkText(const Checkpoint& c) {
+// A float key made natively matches only its very value. The browser's maths library may round
+// a float's last bit differently from the native one, so a browser recording's floats match within
+// a few of those bits; its ints (money, coins, records) stay exact either way.
+std::string checkText(const Checkpoint& c, const std::string& by) {
     std::string out = "{\"expect\": {\"level\": " + std::to_string(c.level);
-    if (!c.prefs.empty()) out += ", " + prefsText(c.prefs, "prefs.") + ", \"tolerance\": 0";
+    const char* tolerance = by == "browser" ? "0.0001" : "0";
+    if (!c.prefs.empty())
+        out += ", " + prefsText(c.prefs, "prefs.") + ", \"tolerance\": " + tolerance;
     return out + "}}";
 }
 
@@ -521,7 +526,7 @@ std::string toScenarioText(const Recording& r) {
             first = false;
             from = c.afterFrame;
         }
-        out += std::string(first ? "" : ",\n") + "  " + checkText(c);
+        out += std::string(first ? "" : ",\n") + "  " + checkText(c, r.by);
         first = false;
     }
     if (from < r.frames())
