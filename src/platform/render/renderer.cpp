@@ -280,20 +280,15 @@ void Renderer::present(const PictureSize& world, int width, int height, GLuint f
 
 void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                       float vignette) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, from.texture());
-    smooth_.use();
-    glUniform1i(smooth_.uniform("uMainTex"), 0);
-    glUniform1f(smooth_.uniform("uVignette"), vignette);
-    fullscreen(smooth_);
+    imagePass(smooth_, from.texture(), framebuffer, width, height, vignette);
 }
 
 void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette) {
+    imagePass(copy_, texture, framebuffer, width, height, vignette);
+}
+
+void Renderer::imagePass(GlProgram& program, GLuint texture, GLuint framebuffer, int width,
+                         int height, float vignette) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -301,10 +296,10 @@ void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, f
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    copy_.use();
-    glUniform1i(copy_.uniform("uMainTex"), 0);
-    glUniform1f(copy_.uniform("uVignette"), vignette);
-    fullscreen(copy_);
+    program.use();
+    glUniform1i(program.uniform("uMainTex"), 0);
+    glUniform1f(program.uniform("uVignette"), vignette);
+    fullscreen(program);
 }
 
 }  // namespace platform::render

@@ -88,6 +88,9 @@ private:
     void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
     void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                 float vignette);
+    // One full-screen pass of an image program (uMainTex, uVignette) from texture into framebuffer.
+    void imagePass(GlProgram& program, GLuint texture, GLuint framebuffer, int width, int height,
+                   float vignette);
     void fullscreen(GlProgram& program);
 
     DrawCounter counter_;
