@@ -2,6 +2,8 @@
 // with colour statistics of the regions where sky, course and HUD belong.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "render_test_support.h"
 
 namespace {
@@ -20,10 +22,12 @@ protected:
 
     // A picture of `level` (of the render tests' assets, or a file); fails the test when none.
     std::optional<Picture> shot(const std::vector<std::string>& extra, const std::string& name,
-                                render_test::Run* result = nullptr) {
+                                render_test::Run* result = nullptr,
+                                std::map<std::string, std::string> env = {}) {
         std::vector<std::string> args{"shot", "--out", (dir.path() / name).string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        const auto r = run(args, {{"DRIFT_ASSETS", assets.string()}}, dir);
+        env["DRIFT_ASSETS"] = assets.string();
+        const auto r = run(args, env, dir);
         if (result) *result = r;
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("does not compile"), std::string::npos) << r.err;
@@ -83,6 +87,21 @@ TEST_F(ShotTest, TheCourseShowsSkyAboveTheCourseBelowAndTheHudWhereItBelongs) {
     const auto calls = r.out.find(" draw calls");
     ASSERT_NE(calls, std::string::npos) << r.out;
     EXPECT_LT(std::stoi(r.out.substr(r.out.rfind(", ", calls) + 2)), 30) << r.out;
+}
+
+// Machines whose software renderer works in 4-wide vectors (no AVX, or a width set by hand) once
+// corrupted the heap on the course's lit shapes: a loop that broke out early on a uniform count
+// was compiled wrongly there. Every quality must draw the course at that width too.
+TEST_F(ShotTest, TheCourseIsDrawnWhereTheRendererWorksInFourWideVectors) {
+    for (const char* quality : {"Low", "Medium", "High"}) {
+        render_test::Run r;
+        const auto p =
+            shot({"--level", "0", "--seconds", "0.5", "--quality", quality},
+                 std::string(quality) + "-narrow.png", &r, {{"LP_NATIVE_VECTOR_WIDTH", "128"}});
+        ASSERT_TRUE(p) << quality << ": " << r.err;
+        EXPECT_GT(p->share(kTopCentre, render_test::skyBlue), 0.5) << quality;
+        EXPECT_GT(p->share(kAhead, render_test::danger), 0.01) << quality;
+    }
 }
 
 TEST_F(ShotTest, EveryQualityLevelShowsTheSameSceneWithItsOwnCosts) {

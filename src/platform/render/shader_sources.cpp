@@ -3,7 +3,9 @@
 namespace platform::render::shaders {
 
 // The light of the sun, the ambient and the point lights, and the fog: per vertex, where quality
-// allows it (flat faces light the same either way); per pixel with PER_PIXEL.
+// allows it (flat faces light the same either way); per pixel with PER_PIXEL. The point lights'
+// loop runs its four turns and skips the unused ones: a `break` on the uniform count was compiled
+// into heap corruption by the software renderer on machines where it works in 4-wide vectors.
 #define DRIFT_LIGHT_CODE                                                                      \
     "uniform vec3 uCameraPos;\n"                                                              \
     "uniform vec3 uLightDir;\n"                                                               \
@@ -18,10 +20,11 @@ namespace platform::render::shaders {
     "vec3 fillAt(vec3 p, vec3 n) {\n" /* everything but the sun, which shadows may hide */    \
     "    vec3 light = uAmbient * (0.8 + 0.2 * n.y);\n"                                        \
     "    for (int i = 0; i < 4; ++i) {\n"                                                     \
-    "        if (i >= uPointCount) break;\n"                                                  \
-    "        vec3 d = uPointPos[i].xyz - p;\n"                                                \
-    "        float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);\n"               \
-    "        light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;\n"       \
+    "        if (i < uPointCount) {\n"                                                        \
+    "            vec3 d = uPointPos[i].xyz - p;\n"                                            \
+    "            float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);\n"           \
+    "            light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;\n"   \
+    "        }\n"                                                                             \
     "    }\n"                                                                                 \
     "    return light;\n"                                                                     \
     "}\n"                                                                                     \
