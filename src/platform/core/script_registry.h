@@ -1,6 +1,8 @@
 #pragma once
 // Script classes by name, for level files. Each script registers itself in its .cpp:
 //   DRIFT_SCRIPT(demo, spinner)  // registers demo::spinner as "spinner"
+//   DRIFT_SCRIPT_AS(demo, Spinner, "spinner")  // a class named for what it does, under the
+//                                              // name the level files place it by
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +41,7 @@ private:
 
 #define DRIFT_SCRIPT_JOIN2(a, b) a##b
 #define DRIFT_SCRIPT_JOIN(a, b) DRIFT_SCRIPT_JOIN2(a, b)
-#define DRIFT_SCRIPT(ns, cls)                                                \
+#define DRIFT_SCRIPT_AS(ns, cls, name)                                       \
     static const ::platform::ScriptRegistry::Registration DRIFT_SCRIPT_JOIN( \
-        driftScriptRegistration_, cls)(#cls, [] { return std::make_unique<ns::cls>(); })
+        driftScriptRegistration_, cls)(name, [] { return std::make_unique<ns::cls>(); })
+#define DRIFT_SCRIPT(ns, cls) DRIFT_SCRIPT_AS(ns, cls, #cls)
