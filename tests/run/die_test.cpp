@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 #include "platform/core/engine.h"
 #include "run/die1.h"
 #include "run/floor_colour.h"
