@@ -101,32 +101,40 @@ fs::path FileLevelSource::levelFile(int index, std::string& error) const {
     return it->second.front();
 }
 
-std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index,
-                                                                      std::string& error) {
+std::shared_ptr<const CompiledLevel> FileLevelSource::compiledLevel(int index, std::string& error) {
     const fs::path file = levelFile(index, error);
     if (file.empty()) return nullptr;
     Diagnostics diagnostics;
     auto level = compiled(file, diagnostics);
-    if (!level) {
-        error = diagnostics.text();
-        return nullptr;
-    }
+    if (!level) error = diagnostics.text();
+    return level;
+}
+
+std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index,
+                                                                      std::string& error) {
+    auto level = compiledLevel(index, error);
+    if (!level) return nullptr;
     return std::make_unique<FilePlan>(std::move(level));
 }
 
-std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepareText(std::string_view text,
-                                                                          const std::string& name,
-                                                                          std::string& error) {
+std::shared_ptr<const CompiledLevel> FileLevelSource::compiledText(std::string_view text,
+                                                                   const std::string& name,
+                                                                   std::string& error) {
     Diagnostics diagnostics;
     std::shared_ptr<const CompiledLevel> level;
     if (auto file = readLevelText(text, name, diagnostics)) {
         reading_.clear();
         level = compileLevel(std::move(file), *this, diagnostics);
     }
-    if (!level) {
-        error = diagnostics.text();
-        return nullptr;
-    }
+    if (!level) error = diagnostics.text();
+    return level;
+}
+
+std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepareText(std::string_view text,
+                                                                          const std::string& name,
+                                                                          std::string& error) {
+    auto level = compiledText(text, name, error);
+    if (!level) return nullptr;
     return std::make_unique<FilePlan>(std::move(level));
 }
 

@@ -24,6 +24,8 @@ public:
 
     int levelCount() const override;
     std::unique_ptr<Plan> prepare(int index, std::string& error) override;
+    // Level `index` as checked, ready to build; nullptr with `error` set when it cannot be.
+    std::shared_ptr<const CompiledLevel> compiledLevel(int index, std::string& error);
 
     // `file` stands in as level `index` from now on (scenarios open a test level this way).
     void overrideLevel(int index, std::filesystem::path file);
@@ -31,6 +33,8 @@ public:
     // folder. The same checks as prepare(); nothing is cached.
     std::unique_ptr<Plan> prepareText(std::string_view text, const std::string& name,
                                       std::string& error);
+    std::shared_ptr<const CompiledLevel> compiledText(std::string_view text,
+                                                      const std::string& name, std::string& error);
     // Only the verdict: empty when the level is sound, otherwise the errors.
     std::string checkText(std::string_view text, const std::string& name);
 
