@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,86 +82,61 @@ TEST(CompiledLevels, EveryLevelLoadsToTheObjectsWrittenDown) {
     }
 }
 
-// The written form tells apart levels that load differently, and only those.
-struct FormCase {
-    const char* name;
-    const char* level;  // set against kFormBase
-    bool same;
-};
-
+// The written form tells apart levels that load differently.
 const char* const kFormBase = R"({"materials": {"red": {"color": [1, 0, 0]}},
   "objects": [
     {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
      "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]},
     {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})";
 
+std::string dumpOf(const std::string& text) {
+    platform::levelfile::FileLevelSource source(kAssets);
+    std::string error;
+    const auto compiled = source.compiledText(text, "t.json", error);
+    EXPECT_TRUE(compiled) << error;
+    return compiled ? dumpCompiledLevel(*compiled) : error;
+}
+
+struct FormCase {
+    const char* name;
+    const char* pointer;  // where the level differs from kFormBase
+    const char* value;    // what it holds there
+};
+
 class WrittenForm : public ::testing::TestWithParam<FormCase> {};
 
-TEST_P(WrittenForm, DiffersExactlyWhenTheLevelLoadsDifferently) {
-    platform::levelfile::FileLevelSource source(kAssets);
-    const auto dumpOf = [&](const char* text) {
-        std::string error;
-        const auto compiled = source.compiledText(text, "t.json", error);
-        EXPECT_TRUE(compiled) << error;
-        return compiled ? dumpCompiledLevel(*compiled) : error;
-    };
-    EXPECT_EQ(dumpOf(kFormBase) == dumpOf(GetParam().level), GetParam().same);
+TEST_P(WrittenForm, ShowsEveryChangeToWhatALevelLoads) {
+    nlohmann::json level = nlohmann::json::parse(kFormBase);
+    level[nlohmann::json::json_pointer(GetParam().pointer)] =
+        nlohmann::json::parse(GetParam().value);
+    EXPECT_NE(dumpOf(kFormBase), dumpOf(level.dump()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrittenForm,
-    ::testing::Values(
-        FormCase{"OtherLayoutAndDefaultsSpelledOut", R"(// the same level
+    ::testing::Values(FormCase{"AFieldValue", "/objects/0/scripts/0/fields/speed", "1.25"},
+                      FormCase{"AReference", "/objects/0/scripts/0/fields/target", R"("@/B")"},
+                      FormCase{"AMaterialColour", "/materials/red/color", "[1, 0.5, 0]"},
+                      FormCase{"ALabelText", "/objects/1/children/0/ui/label/text", R"("ho")"},
+                      FormCase{"ATag", "/objects/0/tag", R"("coins")"},
+                      FormCase{"AScriptSwitchedOff", "/objects/0/scripts/0/enabled", "false"},
+                      FormCase{"AnObjectMoved", "/objects/1/position", "[0, 0, 0.001]"},
+                      FormCase{"TheObjectsReordered", "/objects", R"([
+                          {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]},
+                          {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
+                           "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]}])"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// ... and writes alike the same level however its file is laid out.
+TEST(WrittenForm, IsTheSameForTheSameLevelInAnotherLayout) {
+    EXPECT_EQ(dumpOf(kFormBase), dumpOf(R"(// the same level
   {"objects": [
     {"scripts": [{"fields": {"target": "@/B/C", "speed": 1.5}, "class": "lfkinds", "enabled": true}],
      "material": "material:red", "name": "A", "tag": "coin", "mesh": "box", "active": true,
      "position": [0, 0, 0]},
     {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}],
-   "materials": {"red": {"color": [1, 0, 0, 1]}}})",
-                 true},
-        FormCase{"AnotherFieldValue", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.25, "target": "@/B/C"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})",
-                 false},
-        FormCase{"AReferenceToAnotherObject", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})",
-                 false},
-        FormCase{"AnotherMaterialColour", R"({"materials": {"red": {"color": [1, 0.5, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})",
-                 false},
-        FormCase{"AnotherLabelText", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "ho"}}}]}]})",
-                 false},
-        FormCase{"ObjectsInAnotherOrder", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]},
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]}]})",
-                 false},
-        FormCase{"AnotherTag", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coins", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "fields": {"speed": 1.5, "target": "@/B/C"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})",
-                 false},
-        FormCase{"AScriptSwitchedOff", R"({"materials": {"red": {"color": [1, 0, 0]}},
-  "objects": [
-    {"name": "A", "tag": "coin", "mesh": "box", "material": "material:red",
-     "scripts": [{"class": "lfkinds", "enabled": false, "fields": {"speed": 1.5, "target": "@/B/C"}}]},
-    {"name": "B", "children": [{"name": "C", "ui": {"label": {"text": "hi"}}}]}]})",
-                 false}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+   "materials": {"red": {"color": [1, 0, 0, 1]}}})"));
+}
 
 }  // namespace
 }  // namespace levels_test
