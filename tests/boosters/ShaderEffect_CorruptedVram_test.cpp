@@ -1,7 +1,6 @@
-#include "run/camera/ShaderEffect_CorruptedVram.h"
-
 #include <gtest/gtest.h>
 
+#include "run/camera/glitch_effect.h"
 #include "support/fixture.h"
 
 namespace {

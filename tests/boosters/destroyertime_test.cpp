@@ -1,8 +1,7 @@
 // The doubler panel of a run's opening seconds.
-#include "boosters/doubler/destroyertime.h"
-
 #include <gtest/gtest.h>
 
+#include "boosters/doubler/doubler_panel.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,12 +1,11 @@
 // The speed lines of a flight: shown only while it lasts, fading in and out, rushing towards the
 // camera and coming round again.
-#include "boosters/common/speedlines.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "boosters/common/speed_lines.h"
 #include "support/fixture.h"
 
 namespace {

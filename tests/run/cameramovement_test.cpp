@@ -1,12 +1,11 @@
 // The camera switch and field of view at the course's edges, and the shake.
-#include "run/camera/cameramovement.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "run/camera/shake.h"
+#include "run/camera/camera_shake.h"
+#include "run/camera/edge_view.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,6 +1,4 @@
 // Coins: their values by character and doubler, the labels, and the random coin.
-#include "run/coins/coins.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +6,11 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run/coins/coinsx4.h"
-#include "run/coins/randomcoin.h"
-#include "run/hud/coin1.h"
-#include "run/hud/moneyshow.h"
+#include "run/coins/bonus_coin.h"
+#include "run/coins/plain_coin.h"
+#include "run/coins/random_pickup_show.h"
+#include "run/hud/money_label.h"
+#include "run/hud/run_coins_label.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

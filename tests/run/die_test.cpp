@@ -1,6 +1,4 @@
 // The run script: distance score, floor contacts, run end, payout and records.
-#include "run/scoring/die.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,11 +6,12 @@
 
 #include "menu/resumecountdown.h"
 #include "platform/core/engine.h"
-#include "run/pace/moving.h"
-#include "run/pace/movingcamera.h"
-#include "run/scoring/die1.h"
+#include "run/pace/forward_mover.h"
+#include "run/pace/runner_mover.h"
+#include "run/scoring/block_count_score.h"
 #include "run/scoring/floor_colour.h"
-#include "run/scoring/records.h"
+#include "run/scoring/records_display.h"
+#include "run/scoring/run_score.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -8,12 +8,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/parts.h"
-#include "run/scenery/Enemy.h"
-#include "run/scenery/bloxrotation.h"
-#include "run/scenery/lighter.h"
-#include "run/scenery/person.h"
-#include "run/scenery/rotation1.h"
-#include "run/scenery/rotation2.h"
+#include "run/scenery/chaser.h"
+#include "run/scenery/drag_way_spin.h"
+#include "run/scenery/effect_look.h"
+#include "run/scenery/lamp_glow.h"
+#include "run/scenery/spin_about_y.h"
+#include "run/scenery/spin_about_z.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

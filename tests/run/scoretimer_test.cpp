@@ -1,10 +1,9 @@
 // The run's speed ramp.
-#include "run/pace/scoretimer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "run/pace/speed_ramp.h"
 #include "support/fixture.h"
 
 namespace run_test {
