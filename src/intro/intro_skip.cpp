@@ -3,12 +3,12 @@
 #include "platform/core/input.h"
 #include "platform/core/script_registry.h"
 
-namespace boosters {
+namespace intro {
 
-void leaveintro::update() {
+void IntroSkip::update() {
     if (input().backPressed()) setTimeScale(1);
 }
 
-}  // namespace boosters
+}  // namespace intro
 
-DRIFT_SCRIPT(boosters, leaveintro);
+DRIFT_SCRIPT_AS(intro, IntroSkip, "leaveintro");

@@ -5,7 +5,7 @@
 #include "state/keys.h"
 #include "state/level.h"
 
-namespace boosters {
+namespace intro {
 namespace {
 
 constexpr int kIntroCharacter = 3;
@@ -13,7 +13,7 @@ constexpr float kSlowMotion = 0.2f;
 
 }  // namespace
 
-void timechanger::fields(::platform::Fields& f) {
+void IntroTimeline::fields(::platform::Fields& f) {
     f("turtle", turtle);
     f("monster", monster);
     f("particle", particle);
@@ -44,13 +44,13 @@ void timechanger::fields(::platform::Fields& f) {
         f.switchedOffBySequence(off);
 }
 
-void timechanger::start() {
+void IntroTimeline::start() {
     startSequence(ExampleCoroutine());
     selectplayer = kIntroCharacter;
     prefs().setInt(keys::selectplayer, selectplayer);
 }
 
-::platform::Sequence timechanger::ExampleCoroutine() {
+::platform::Sequence IntroTimeline::ExampleCoroutine() {
     destroyermusic = 1;
     prefs().setInt(keys::destroyermusic, destroyermusic);
     mus = 1;
@@ -117,10 +117,10 @@ void timechanger::start() {
     loadLevel(state::level::kRun);
 }
 
-void timechanger::disable(::platform::ScriptRef<run::moving>& mover) {
+void IntroTimeline::disable(::platform::ScriptRef<run::ForwardMover>& mover) {
     if (auto* script = mover.get()) script->setEnabled(false);
 }
 
-}  // namespace boosters
+}  // namespace intro
 
-DRIFT_SCRIPT(boosters, timechanger);
+DRIFT_SCRIPT_AS(intro, IntroTimeline, "timechanger");

@@ -14,7 +14,7 @@ protected:
     platform::Object& stock = makeLabel("Stock", "level text");
 
     void open(float destroytime) {
-        attach<boosters::destroyertime>(
+        attach<boosters::DoublerPanel>(
             panel, {{"destroytime", destroytime}, {"but", button}, {"mon", stock}});
         frames();
     }

@@ -22,7 +22,7 @@ protected:
     Object& main = make("MainCamera");
     Object& edge = make("EdgeView");
     Object& course = make("CourseView");
-    run::cameramovement& script = attach<run::cameramovement>(make("Rig"));
+    run::EdgeView& script = attach<run::EdgeView>(make("Rig"));
 
     void SetUp() override {
         platform::Camera c;
@@ -103,7 +103,7 @@ TEST_F(CameraTest, WhenTheViewsAreMainCamerasTheShownOneIsTheOneThatChanges) {
 class ShakeTest : public testing_support::Fixture {
 protected:
     Object& camera = make("Camera");
-    run::shake& script = attach<run::shake>(camera);
+    run::CameraShake& script = attach<run::CameraShake>(camera);
     float turned() { return platform::angleBetween(camera.transform().localRotation(), {}); }
 };
 

@@ -43,9 +43,9 @@ protected:
     }
     void attachCoin(Kind kind) {
         if (kind == Kind::Ordinary)
-            attach<run::coins>(coin).particle = effect.ref();
+            attach<run::PlainCoin>(coin).particle = effect.ref();
         else
-            attach<run::coinsx4>(coin).particle = effect.ref();
+            attach<run::BonusCoin>(coin).particle = effect.ref();
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(CoinCollectorTest, EachCoinAnswersOnlyToItsOwnCollector) {
 TEST_F(CoinCollectorTest, TwoCoinsInOneFrameBothCount) {
     Object& other = make("Coin");
     attachCoin(Kind::Ordinary);
-    attach<run::coins>(other).particle = effect.ref();
+    attach<run::PlainCoin>(other).particle = effect.ref();
     Object& collector = tagged("Collector", "coin");
     coin.scripts()[0]->onContact(collector);
     other.scripts()[0]->onContact(collector);
@@ -107,8 +107,8 @@ class CoinLabelTest : public testing_support::Fixture {};
 
 TEST_F(CoinLabelTest, LabelsShowTheKeysEveryFrame) {
     Object &coins = makeLabel("Coins"), &money = makeLabel("Money");
-    attach<run::coin1>(coins).coins = labelRef(coins);
-    attach<run::moneyshow>(money).mon = labelRef(money);
+    attach<run::RunCoinsLabel>(coins).coins = labelRef(coins);
+    attach<run::MoneyLabel>(money).mon = labelRef(money);
     prefs().setInt(keys::coin, 3);
     frames(1);
     EXPECT_EQ(textOf(coins), "3");
@@ -126,7 +126,7 @@ TEST_F(CoinLabelTest, RandomCoinShowsExactlyOneOfTwoThreeTimesInFour) {
         Object& b = make("B");
         a.setActive(false);
         b.setActive(false);
-        auto& pick = attach<run::randomcoin>(make("Pick"), {{"coin1", a}, {"coin2", b}});
+        auto& pick = attach<run::RandomPickupShow>(make("Pick"), {{"coin1", a}, {"coin2", b}});
         frames(1);
         ASSERT_NE(a.activeSelf(), b.activeSelf());
         first += a.activeSelf();

@@ -16,7 +16,7 @@ protected:
     FadeInTest() {
         panel.setUi(platform::UiElement(platform::Panel{}, {}));
         panel.setActive(false);
-        attach<run::fadein>(hud, {{"panel", panel}, {"delay", 0.5f}, {"duration", 0.5f}});
+        attach<run::FadeIn>(hud, {{"panel", panel}, {"delay", 0.5f}, {"duration", 0.5f}});
     }
     float opacity() const { return panel.ui()->opacity(); }
     // Frames of 1/60 s for about `seconds`.

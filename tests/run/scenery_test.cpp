@@ -65,13 +65,13 @@ TEST_P(SpinTest, TurnsAboutItsOwnAxisByFrameTime) {
 }
 
 std::function<void(SceneryTest&, Object&)> blox(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::bloxrotation>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutZ>(o).a = a; };
 }
 std::function<void(SceneryTest&, Object&)> spinY(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::rotation1>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutY>(o).a = a; };
 }
 void byDrag(SceneryTest& t, Object& o) {
-    t.attach<run::rotation2>(o);
+    t.attach<run::DragWaySpin>(o);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ TEST_F(SceneryTest, PersonFollowsTheEffectFlagAndIgnoresOtherValues) {
     Object& figure = make("Figure");
     Object& calm = make("Calm", &figure);
     Object& cheer = make("Cheer", &figure);
-    attach<run::person>(figure, {{"per1", calm}, {"per2", cheer}});
+    attach<run::EffectLook>(figure, {{"per1", calm}, {"per2", cheer}});
     struct Case {
         int emiss;
         bool calm, cheer;
@@ -112,7 +112,7 @@ TEST_F(SceneryTest, PersonFollowsTheEffectFlagAndIgnoresOtherValues) {
 TEST_F(SceneryTest, LighterLightsItsOwnMaterialOnly) {
     Object& lamp = block("Lamp");
     Object& other = block("Other");
-    attach<run::lighter>(lamp);
+    attach<run::LampGlow>(lamp);
     run(1);
     const platform::Color glow = lamp.renderer()->material->getColor(platform::kEmissionProperty);
     EXPECT_NEAR(glow.r, 0.0927f, 1e-6f);
@@ -127,7 +127,7 @@ TEST_F(SceneryTest, ChaserTurnsTowardItsTargetAndMovesTheWayItFaces) {
     target.transform().setPosition({10, 0, 0});
     Object& chaser = make("Chaser");
     // A rotation speed of 4 turns fully within a frame of 0.25 s.
-    auto& e = attach<run::Enemy>(
+    auto& e = attach<run::Chaser>(
         chaser,
         {{"player", target}, {"enemy", chaser}, {"move_speed", 2.0f}, {"rotation_speed", 4.0f}});
     run(1);

@@ -11,7 +11,7 @@ namespace {
 
 class ScoretimerTest : public testing_support::Fixture {
 protected:
-    run::scoretimer& script = attach<run::scoretimer>(make("Clock"));
+    run::SpeedRamp& script = attach<run::SpeedRamp>(make("Clock"));
 };
 
 TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {

@@ -48,8 +48,8 @@ protected:
 TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
     Object& runner = make("Runner");
     runner.transform().setLocalEulerAngles({10, 0, 5});
-    attach<run::movingcamera>(runner).speed = 1;
-    auto& steering = attach<run::slider>(runner, {{"cul", runner}});
+    attach<run::RunnerMover>(runner).speed = 1;
+    auto& steering = attach<run::SliderSteering>(runner, {{"cul", runner}});
     Object& steer = steerSlider(-40, 40);
     sliderOf(steer).onValueChanged.push_back(
         {runner.ref(), [&](float v) { steering.Slider_Changed2(v); }});
@@ -66,7 +66,8 @@ TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
 TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
     Object& runner = make("Runner");
     Object& flyer = make("Flyer");
-    auto& steering = attach<run::Rotate>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
+    auto& steering =
+        attach<run::RunnerAndFlyerSteering>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
     steering.Slider_Changed2(-25);
     EXPECT_NEAR(heading(runner), -25, 1e-3f);
     EXPECT_NEAR(heading(flyer), -25, 1e-3f);
@@ -74,7 +75,7 @@ TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
 
 TEST_F(SteeringTest, RotatePointerDownLogsTheVerticalMovement) {
     Object& pad = make("Pad");
-    attach<run::Rotate>(pad, "Rotate");
+    attach<run::RunnerAndFlyerSteering>(pad, "Rotate");
     frames(1);
     platform::Log::clear();
     engine.input().movePointer({0, 25});  // "Mouse Y" 2.5 in the next frame
@@ -89,7 +90,7 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
     Object& self = make("Steering");
     Object& runner = make("Runner");
     Object& cube = make("Cube");
-    auto& steering = attach<run::Rotate>(self, {{"cul", runner}, {"cube", cube}});
+    auto& steering = attach<run::RunnerAndFlyerSteering>(self, {{"cul", runner}, {"cube", cube}});
     engine.input().setAcceleration({0.5f, 0, 0});
     frames(2);
     EXPECT_FLOAT_EQ(self.transform().position().x, 0);
@@ -103,7 +104,7 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
 
 TEST_F(SteeringTest, DraggingTurnsAboutTheWorldUpAndRecordsTheDirection) {
     Object& wheel = make("Wheel");
-    attach<run::Rotate2>(wheel);
+    attach<run::DragTurn>(wheel);
     frames(1);
     // 30 px left: "Mouse X" -3, an angle of 3 x 20 / 6 = 10 degrees.
     engine.queueUiEvent({UiEvent::Kind::PointerDown, wheel.ref()});
@@ -124,7 +125,7 @@ TEST_F(SteeringTest, DragToMovePlacesTheTargetByThePointersHeight) {
     Object& handle = make("Handle");
     handle.transform().setPosition({1, 2, 3});
     Object& target = make("Target");
-    attach<run::RotateToZ>(handle).cyl = target.ref();
+    attach<run::DragPlacer>(handle).cyl = target.ref();
     engine.input().movePointer({100, 250});
     engine.queueUiEvent({UiEvent::Kind::Drag, handle.ref(), {0, 0}});
     frames(1);
@@ -141,7 +142,7 @@ TEST_F(SteeringTest, PointerFollowerMovesOnlyWhileHeldAfterEntering) {
     camera.addCamera(lens);
     camera.transform().setPosition({0, 0, -10});
     Object& follower = make("Follower");
-    auto& follow = attach<run::movingslider>(follower);
+    auto& follow = attach<run::PointerFollower>(follower);
     follow.Speed = 6;                        // 6 x 1/60 = a tenth of the way each frame
     engine.input().movePointer({540, 480});  // right edge, middle height
     engine.input().setPointerHeld(true);
@@ -176,7 +177,7 @@ protected:
 TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
     Object& o = make("Camera");
     o.transform().setPosition({5, 6, 100});
-    attach<run::LookCamera>(o, {{"speed", 2000.0f}, {"joystick", stick}});
+    attach<run::JoystickDolly>(o, {{"speed", 2000.0f}, {"joystick", stick}});
     push(0, 0.5f);
     frames(2);  // moveZ 2000: z = 2000 / 4000 + 4
     const Vec3 at = o.transform().position();
@@ -187,7 +188,7 @@ TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
 
 TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
     Object& o = make("Camera");
-    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", stick}});
+    attach<run::JoystickTurn>(o, {{"speed", 40.0f}, {"joystick", stick}});
     push(-0.5f, 0);
     frames(1);
     EXPECT_NEAR(heading(o), -20, 1e-3f);
@@ -198,14 +199,14 @@ TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
 
 TEST_F(JoystickTest, AMissingJoystickReadsAsCentred) {
     Object& o = make("Camera");
-    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", make("NotAStick")}});
+    attach<run::JoystickTurn>(o, {{"speed", 40.0f}, {"joystick", make("NotAStick")}});
     frames(1);
     EXPECT_NEAR(heading(o), 0, 1e-3f);
 }
 
 TEST_F(SteeringTest, TiltTurnsAboutTheOwnXAxisEachFrame) {
     Object& o = make("Board");
-    attach<run::accel>(o);
+    attach<run::TiltPitch>(o);
     engine.input().setAcceleration({0, 2, 0});
     frames(3);
     EXPECT_NEAR(o.transform().localEulerAngles().x, 6, 1e-3f);

@@ -16,7 +16,7 @@ constexpr int kShieldDraw = 1;
 
 }  // namespace
 
-void randomboosters::start() {
+void BoosterSlot::start() {
     magnitspawner = prefs().getInt(keys::magnitspawner, magnitspawner);
     lucky = random().range(0, kDraws);
     coin.setActive(true);
@@ -39,4 +39,4 @@ void randomboosters::start() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, randomboosters);
+DRIFT_SCRIPT_AS(boosters, BoosterSlot, "randomboosters");

@@ -7,7 +7,7 @@ namespace boosters {
 // (only while no magnet is pending, "magnitspawner" 0), 1 places the shield, anything else shows
 // only the slot's coins. The slot's turbo pick-up keeps its template state unless a magnet takes
 // its place.
-class randomboosters final : public platform::Script {
+class BoosterSlot final : public platform::Script {
 public:
     platform::ObjectRef magnit1, turbo, shield, coin;
 

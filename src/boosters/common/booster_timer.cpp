@@ -14,7 +14,7 @@ constexpr double kClockSlack = 1e-5;
 
 }  // namespace
 
-void boostertimer::update() {
+void BoosterTimer::update() {
     const double now = time().time;
     const bool wasHidden = !counting_ || now - lastSeen_ > time().deltaTime + kClockSlack;
     double left = seconds - (now - shownAt_);
@@ -32,4 +32,4 @@ void boostertimer::update() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, boostertimer);
+DRIFT_SCRIPT_AS(boosters, BoosterTimer, "boostertimer");

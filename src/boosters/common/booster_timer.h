@@ -7,7 +7,7 @@ namespace boosters {
 // counting game time from when its object is shown. Shown again after game time went on while it
 // was hidden, it counts a new period; a pause (game time standing still) only holds it. The
 // booster's own countdown hides it; with `hideAtEnd` it hides itself when its time is up.
-class boostertimer final : public platform::Script {
+class BoosterTimer final : public platform::Script {
 public:
     float seconds = 0;
     platform::LabelRef text;

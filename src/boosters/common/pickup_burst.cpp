@@ -5,16 +5,16 @@
 
 namespace boosters {
 
-void magnitpart::onContact(platform::Object& other) {
+void PickupBurst::onContact(platform::Object& other) {
     if (other.compareTag(tags::magn)) burst();
     if (other.compareTag(tags::flyy)) burst();
 }
 
-void magnitpart::burst() {
+void PickupBurst::burst() {
     part.setActive(true);
     destroy(booster);
 }
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, magnitpart);
+DRIFT_SCRIPT_AS(boosters, PickupBurst, "magnitpart");

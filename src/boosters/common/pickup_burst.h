@@ -5,7 +5,7 @@ namespace boosters {
 
 // On a booster pick-up: when a player-side object tagged "magn" or "flyy" touches it, shows the
 // burst `part` and removes the pick-up's body `booster`.
-class magnitpart final : public platform::Script {
+class PickupBurst final : public platform::Script {
 public:
     platform::ObjectRef part, booster;
 

@@ -14,7 +14,7 @@ constexpr float kSwingPerLap = 2.4f;
 
 }  // namespace
 
-void speedlines::fields(platform::Fields& f) {
+void SpeedLines::fields(platform::Fields& f) {
     f("flight", flight);
     f("speed", speed);
     f("span", span);
@@ -24,7 +24,7 @@ void speedlines::fields(platform::Fields& f) {
     f("sway", sway);
 }
 
-void speedlines::start() {
+void SpeedLines::start() {
     sets_.clear();
     float z = behind;
     for (platform::Object* child : object().children()) {
@@ -40,7 +40,7 @@ void speedlines::start() {
     show();
 }
 
-void speedlines::update() {
+void SpeedLines::update() {
     const float dt = time().deltaTime;
     if (dt <= 0) return;
     fade(dt);
@@ -48,13 +48,13 @@ void speedlines::update() {
     show();
 }
 
-void speedlines::fade(float dt) {
+void SpeedLines::fade(float dt) {
     const bool flying = flight.activeInHierarchy();
     const float seconds = std::max(flying ? fadeIn : fadeOut, 1e-3f);
     strength_ = std::clamp(strength_ + (flying ? dt : -dt) / seconds, 0.0f, 1.0f);
 }
 
-void speedlines::rush(float dt) {
+void SpeedLines::rush(float dt) {
     const float lap = span * static_cast<float>(sets_.size());
     for (Streaks& s : sets_) {
         platform::Object* set = s.set.get();
@@ -71,7 +71,7 @@ void speedlines::rush(float dt) {
     }
 }
 
-void speedlines::show() {
+void SpeedLines::show() {
     for (Streaks& s : sets_) {
         platform::Object* set = s.set.get();
         if (!set) continue;
@@ -86,4 +86,4 @@ void speedlines::show() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, speedlines);
+DRIFT_SCRIPT_AS(boosters, SpeedLines, "speedlines");

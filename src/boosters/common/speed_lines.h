@@ -12,7 +12,7 @@ namespace boosters {
 // degrees either way of where it began), so the same set never comes round looking the same. While
 // `flight` is shown they fade in over `fadeIn` seconds; after it hides they rush on and fade out
 // over `fadeOut`, then hide, costing nothing outside a flight.
-class speedlines final : public platform::Script {
+class SpeedLines final : public platform::Script {
 public:
     platform::ObjectRef flight;
     float speed = 42;

@@ -2,4 +2,4 @@
 
 #include "platform/core/script_registry.h"
 
-DRIFT_SCRIPT(boosters, destroyertime);
+DRIFT_SCRIPT_AS(boosters, DoublerPanel, "destroyertime");

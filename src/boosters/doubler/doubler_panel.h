@@ -5,9 +5,9 @@
 namespace boosters {
 
 // The doubler panel: the stock of coin doublers ("coinmult") on `mon`.
-class destroyertime final : public StockPanel {
+class DoublerPanel final : public StockPanel {
 public:
-    destroyertime() : StockPanel(keys::coinmult, "mon") {}
+    DoublerPanel() : StockPanel(keys::coinmult, "mon") {}
 };
 
 }  // namespace boosters

@@ -13,7 +13,7 @@ constexpr int kShaking = 1;
 
 }  // namespace
 
-void magnittaker::fields(platform::Fields& f) {
+void MagnetAndTurboTaker::fields(platform::Fields& f) {
     f("Player", Player);
     f("flyter", flyter);
     f("justcoin", justcoin);
@@ -30,12 +30,12 @@ void magnittaker::fields(platform::Fields& f) {
     f("turbo60", turbo60);
 }
 
-void magnittaker::start() {
+void MagnetAndTurboTaker::start() {
     fly = 0;
     prefs().setInt(keys::fly, fly);
 }
 
-void magnittaker::update() {
+void MagnetAndTurboTaker::update() {
     const platform::Vec3 at = Player->transform().position();
     lineX = at.x;
     lineZ = at.z;
@@ -43,12 +43,12 @@ void magnittaker::update() {
     prefs().setFloat(keys::lineZ, lineZ);
 }
 
-void magnittaker::onContact(platform::Object& other) {
+void MagnetAndTurboTaker::onContact(platform::Object& other) {
     if (other.compareTag(tags::magniter)) takeMagnet(other);
     if (other.compareTag(tags::flytt)) takeTurbo();
 }
 
-void magnittaker::takeMagnet(platform::Object& pickup) {
+void MagnetAndTurboTaker::takeMagnet(platform::Object& pickup) {
     destroy(pickup.ref());
     magn = prefs().getInt(keys::magn, magn);
     setLevelObjectActive(magn, true, magn10, magn15, magn25, magn40, magn60);
@@ -58,7 +58,7 @@ void magnittaker::takeMagnet(platform::Object& pickup) {
 }
 
 // The turbo pick-up itself is removed by its own magnitpart.
-void magnittaker::takeTurbo() {
+void MagnetAndTurboTaker::takeTurbo() {
     turbo = prefs().getInt(keys::turbo, turbo);
     setLevelObjectActive(turbo, true, turbo10, turbo15, turbo25, turbo40, turbo60);
     Player.setActive(false);
@@ -68,7 +68,7 @@ void magnittaker::takeTurbo() {
     raiseEffect();
 }
 
-void magnittaker::raiseEffect() {
+void MagnetAndTurboTaker::raiseEffect() {
     emiss = 1;
     prefs().setInt(keys::emiss, emiss);
     shaker = kShaking;
@@ -77,4 +77,4 @@ void magnittaker::raiseEffect() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, magnittaker);
+DRIFT_SCRIPT_AS(boosters, MagnetAndTurboTaker, "magnittaker");

@@ -6,7 +6,7 @@ namespace boosters {
 // On the runner: takes the magnet pick-ups ("magniter": the wide coin collector and the HUD
 // timer of the magnet's level) and the turbo pick-ups ("flytt": the flyer takes the runner's
 // place), and records the runner's x and z every frame in "lineX" and "lineZ".
-class magnittaker final : public platform::Script {
+class MagnetAndTurboTaker final : public platform::Script {
 public:
     platform::ObjectRef Player, flyter, justcoin, magnitcoin;
     platform::ObjectRef magn10, magn15, magn25, magn40, magn60;

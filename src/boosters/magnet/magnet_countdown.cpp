@@ -7,7 +7,7 @@
 
 namespace boosters {
 
-void magnit::fields(platform::Fields& f) {
+void MagnetCountdown::fields(platform::Fields& f) {
     f("justcoin", justcoin);
     f("magnitcoin", magnitcoin);
     f("magn10", magn10);
@@ -17,7 +17,7 @@ void magnit::fields(platform::Fields& f) {
     f("magn60", magn60);
 }
 
-platform::Sequence magnit::ExampleCoroutine() {
+platform::Sequence MagnetCountdown::ExampleCoroutine() {
     magn = prefs().getInt(keys::magn, magn);
     const int level = magn;
     const auto seconds = boosterSeconds(level);
@@ -34,4 +34,4 @@ platform::Sequence magnit::ExampleCoroutine() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, magnit);
+DRIFT_SCRIPT_AS(boosters, MagnetCountdown, "magnit");

@@ -7,7 +7,7 @@ namespace boosters {
 // level puts it on an object that the first countdown to end switches off, which ends the rest,
 // so one pick-up gives one period. At the end the narrow coin collector is back, the level's
 // object is hidden and "emiss" and "magnitspawner" are 0.
-class magnit final : public platform::Script {
+class MagnetCountdown final : public platform::Script {
 public:
     platform::ObjectRef justcoin, magnitcoin;
     platform::ObjectRef magn10, magn15, magn25, magn40, magn60;

@@ -14,7 +14,7 @@ constexpr float kLaunchHeight = 0.7f;
 
 }  // namespace
 
-void flytt::fields(platform::Fields& f) {
+void RocketButton::fields(platform::Fields& f) {
     f("yourButton", yourButton);
     f("cyl", cyl);
     f("flyting", flyting);
@@ -23,14 +23,14 @@ void flytt::fields(platform::Fields& f) {
     f("flytext", flytext);
 }
 
-void flytt::update() {
+void RocketButton::update() {
     const platform::Vec3 at = cyl->transform().position();
     flyX = at.x;
     flyY = at.y;
     flyZ = at.z;
 }
 
-void flytt::TaskOnClick() {
+void RocketButton::TaskOnClick() {
     // A stock already at the bottom of the range stays there rather than wrapping round.
     rocket = run::addClamped(prefs().getInt(keys::rocket, rocket), -1);
     prefs().setInt(keys::rocket, rocket);
@@ -49,4 +49,4 @@ void flytt::TaskOnClick() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, flytt);
+DRIFT_SCRIPT_AS(boosters, RocketButton, "flytt");

@@ -6,7 +6,7 @@ namespace boosters {
 // The rocket button: a click spends a rocket from the stock ("rocket"), shows the new stock,
 // hides the runner and its camera rig and launches the rocket flyer where the runner was. It works
 // once per level. It does not test the stock; the rocket panel hides the button when it is empty.
-class flytt final : public platform::ButtonScript {
+class RocketButton final : public platform::ButtonScript {
 public:
     platform::ObjectRef cyl, flyting, camers, money;
     platform::LabelRef flytext;

@@ -13,14 +13,14 @@ constexpr float kCameraBehind = 5;
 
 }  // namespace
 
-void flyting::update() {
+void RocketFlight::update() {
     const platform::Vec3 at = flyter->transform().position();
     flyX = at.x;
     flyY = at.y;
     flyZ = at.z;
 }
 
-platform::Sequence flyting::ExampleCoroutine() {
+platform::Sequence RocketFlight::ExampleCoroutine() {
     co_await wait(kRocketSeconds);
     cyl->transform().setPosition({flyX, flyY, flyZ});
     cyl.setActive(true);
@@ -33,4 +33,4 @@ platform::Sequence flyting::ExampleCoroutine() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, flyting);
+DRIFT_SCRIPT_AS(boosters, RocketFlight, "flyting");

@@ -6,7 +6,7 @@ namespace boosters {
 // On the rocket flyer: follows the flyer's position, and 18.2 game seconds after the flyer is
 // first shown puts the runner back where the flyer is, the camera rig 8 above and 5 behind it at
 // x 0, and hides the flyer. Only on start: one rocket flight per level.
-class flyting final : public platform::Script {
+class RocketFlight final : public platform::Script {
 public:
     platform::ObjectRef cyl, flyter, camers;
 

@@ -5,9 +5,9 @@
 namespace boosters {
 
 // The rocket panel: the rocket stock ("rocket") on `rock`.
-class destroyertime1 final : public StockPanel {
+class RocketPanel final : public StockPanel {
 public:
-    destroyertime1() : StockPanel(keys::rocket, "rock") {}
+    RocketPanel() : StockPanel(keys::rocket, "rock") {}
 };
 
 }  // namespace boosters

@@ -7,7 +7,7 @@
 
 namespace boosters {
 
-void shielddeactivate::fields(platform::Fields& f) {
+void ShieldCountdown::fields(platform::Fields& f) {
     f("platform", platform);
     f("shield10", shield10);
     f("shield15", shield15);
@@ -16,17 +16,17 @@ void shielddeactivate::fields(platform::Fields& f) {
     f("shield60", shield60);
 }
 
-void shielddeactivate::start() {
+void ShieldCountdown::start() {
     startSequence(ExampleCoroutine());
     shield = prefs().getInt(keys::shield, shield);
 }
 
-void shielddeactivate::update() {
+void ShieldCountdown::update() {
     shield = prefs().getInt(keys::shield, shield);
     startSequence(ExampleCoroutine());
 }
 
-platform::Sequence shielddeactivate::ExampleCoroutine() {
+platform::Sequence ShieldCountdown::ExampleCoroutine() {
     shield = prefs().getInt(keys::shield, shield);
     const int level = shield;
     const auto seconds = boosterSeconds(level);
@@ -42,4 +42,4 @@ platform::Sequence shielddeactivate::ExampleCoroutine() {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, shielddeactivate);
+DRIFT_SCRIPT_AS(boosters, ShieldCountdown, "shielddeactivate");

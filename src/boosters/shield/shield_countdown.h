@@ -7,7 +7,7 @@ namespace boosters {
 // first to end hides the level's object (which the level makes this script's own) and the safe
 // platform, so one pick-up gives one period, and writes "shieldspawner" 1 and "emiss" 0.
 // The member `platform` hides the namespace inside the class, hence `::platform`.
-class shielddeactivate final : public ::platform::Script {
+class ShieldCountdown final : public ::platform::Script {
 public:
     ::platform::ObjectRef platform;
     ::platform::ObjectRef shield10, shield15, shield25, shield40, shield60;

@@ -8,7 +8,7 @@
 
 namespace boosters {
 
-void shielder::fields(platform::Fields& f) {
+void ShieldTaker::fields(platform::Fields& f) {
     f("safeplatform", safeplatform);
     f("shield10", shield10);
     f("shield15", shield15);
@@ -17,7 +17,7 @@ void shielder::fields(platform::Fields& f) {
     f("shield60", shield60);
 }
 
-void shielder::onContact(platform::Object& other) {
+void ShieldTaker::onContact(platform::Object& other) {
     shield = prefs().getInt(keys::shield, shield);
     if (!other.compareTag(tags::shieldt)) return;
     shieldbox = 1;
@@ -30,4 +30,4 @@ void shielder::onContact(platform::Object& other) {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, shielder);
+DRIFT_SCRIPT_AS(boosters, ShieldTaker, "shielder");

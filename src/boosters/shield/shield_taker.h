@@ -5,7 +5,7 @@ namespace boosters {
 
 // On the runner: takes the shield pick-ups ("shieldt"): the safe platform and the HUD timer of
 // the shield's level are shown. It does not remove the pick-up.
-class shielder final : public platform::Script {
+class ShieldTaker final : public platform::Script {
 public:
     platform::ObjectRef safeplatform;
     platform::ObjectRef shield10, shield15, shield25, shield40, shield60;

@@ -7,11 +7,11 @@
 
 namespace boosters {
 
-void turboplatform::update() {
+void FlyerLook::update() {
     turbo = prefs().getInt(keys::turbo, turbo);
     setLevelObjectActive(turbo, true, pl1, pl2, pl3, pl4, pl5);
 }
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, turboplatform);
+DRIFT_SCRIPT_AS(boosters, FlyerLook, "turboplatform");

@@ -5,7 +5,7 @@ namespace boosters {
 
 // Shows the look of the turbo level every frame: `pl1` to `pl5` for levels 0 to 4. It never
 // hides one.
-class turboplatform final : public platform::Script {
+class FlyerLook final : public platform::Script {
 public:
     platform::ObjectRef pl1, pl2, pl3, pl4, pl5;
 

@@ -14,7 +14,7 @@ constexpr int kResting = 5;
 
 }  // namespace
 
-void flying::fields(platform::Fields& f) {
+void TurboFlight::fields(platform::Fields& f) {
     f("cylinder", cylinder);
     f("flyter", flyter);
     f("y", y);
@@ -27,7 +27,7 @@ void flying::fields(platform::Fields& f) {
     f("turbo60", turbo60);
 }
 
-void flying::start() {
+void TurboFlight::start() {
     readLine();
     placeFlyer();
     startSequence(ExampleCoroutine());
@@ -36,7 +36,7 @@ void flying::start() {
 // The runner's line is read before this frame's countdown places the flyer: at the first frame of
 // a later flight the line kept from the last one lies far behind the runner, where the sweeper
 // would remove the flyer it placed there for the rest of the run.
-void flying::update() {
+void TurboFlight::update() {
     readLine();
     startSequence(ExampleCoroutine());
     flyter->transform().translate({0, 0, kPacePerY * static_cast<float>(y) * time().deltaTime});
@@ -44,18 +44,18 @@ void flying::update() {
     cam1.setActive(false);
 }
 
-void flying::readLine() {
+void TurboFlight::readLine() {
     lineX = prefs().getFloat(keys::lineX, lineX);
     lineZ = prefs().getFloat(keys::lineZ, lineZ);
 }
 
 // The height is a whole-number half of `y`, truncated toward zero.
-void flying::placeFlyer() {
+void TurboFlight::placeFlyer() {
     const int height = y / 2;
     flyter->transform().setPosition({lineX, static_cast<float>(height), lineZ});
 }
 
-platform::Sequence flying::ExampleCoroutine() {
+platform::Sequence TurboFlight::ExampleCoroutine() {
     turbo = prefs().getInt(keys::turbo, turbo);
     const int level = turbo;
     placeFlyer();
@@ -65,7 +65,7 @@ platform::Sequence flying::ExampleCoroutine() {
     setDown(level);
 }
 
-void flying::setDown(int level) {
+void TurboFlight::setDown(int level) {
     const platform::Vec3 at = flyter->transform().position();
     lineXF = at.x;
     lineZF = at.z;
@@ -87,4 +87,4 @@ void flying::setDown(int level) {
 
 }  // namespace boosters
 
-DRIFT_SCRIPT(boosters, flying);
+DRIFT_SCRIPT_AS(boosters, TurboFlight, "flying");

@@ -8,7 +8,7 @@ namespace boosters {
 // countdown of the turbo level on start and one more every frame; the first to end sets the
 // runner down under the flyer and switches off the level's object, which the level makes this
 // script's own object, so one pick-up gives one flight.
-class flying final : public platform::Script {
+class TurboFlight final : public platform::Script {
 public:
     platform::ObjectRef cylinder, flyter;
     int y = 0;

@@ -2,13 +2,13 @@
 
 #include "platform/core/script_registry.h"
 
-namespace boosters {
+namespace events {
 
-platform::Sequence dieactiveter::ExampleCoroutine() {
+platform::Sequence DelayedArming::ExampleCoroutine() {
     co_await wait(0.3f);
     activ.setActive(true);
 }
 
-}  // namespace boosters
+}  // namespace events
 
-DRIFT_SCRIPT(boosters, dieactiveter);
+DRIFT_SCRIPT_AS(events, DelayedArming, "dieactiveter");

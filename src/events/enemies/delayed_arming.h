@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace events {
 
 // Shows `activ` 0.3 game seconds after its own object is first shown (an enemy's harmful part
 // arms a moment after the enemy appears).
-class dieactiveter final : public platform::Script {
+class DelayedArming final : public platform::Script {
 public:
     platform::ObjectRef activ;
 
@@ -16,4 +16,4 @@ private:
     platform::Sequence ExampleCoroutine();
 };
 
-}  // namespace boosters
+}  // namespace events

@@ -3,14 +3,14 @@
 #include "platform/core/script_registry.h"
 #include "state/tags.h"
 
-namespace boosters {
+namespace events {
 
-void monster::onContact(platform::Object& other) {
+void KnockOutByMonster::onContact(platform::Object& other) {
     if (!other.compareTag(tags::monster)) return;
     particle.setActive(true);
     destroy(mon);
 }
 
-}  // namespace boosters
+}  // namespace events
 
-DRIFT_SCRIPT(boosters, monster);
+DRIFT_SCRIPT_AS(events, KnockOutByMonster, "monster");

@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace events {
 
 // On an enemy: when an object tagged "monster" touches it, shows the burst `particle` and removes
 // `mon`.
-class monster final : public platform::Script {
+class KnockOutByMonster final : public platform::Script {
 public:
     platform::ObjectRef mon, particle;
 
@@ -16,4 +16,4 @@ public:
     void onContact(platform::Object& other) override;
 };
 
-}  // namespace boosters
+}  // namespace events

@@ -3,14 +3,14 @@
 #include "platform/core/script_registry.h"
 #include "state/tags.h"
 
-namespace boosters {
+namespace events {
 
-void killenem::onContact(platform::Object& other) {
+void KnockOutOnHit::onContact(platform::Object& other) {
     if (!other.compareTag(tags::killenemy)) return;
     destroy(enemy);
     particle.setActive(true);
 }
 
-}  // namespace boosters
+}  // namespace events
 
-DRIFT_SCRIPT(boosters, killenem);
+DRIFT_SCRIPT_AS(events, KnockOutOnHit, "killenem");

@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace events {
 
 // On an enemy: when an object tagged "killenemy" touches it, removes `enemy` and shows the burst
 // `particle`.
-class killenem final : public platform::Script {
+class KnockOutOnHit final : public platform::Script {
 public:
     platform::ObjectRef enemy, particle;
 
@@ -16,4 +16,4 @@ public:
     void onContact(platform::Object& other) override;
 };
 
-}  // namespace boosters
+}  // namespace events

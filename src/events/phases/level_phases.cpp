@@ -6,7 +6,7 @@
 #include "platform/services/device.h"
 #include "state/keys.h"
 
-namespace boosters {
+namespace events {
 namespace {
 
 constexpr float kNormalSpeed = 20;
@@ -18,7 +18,7 @@ constexpr int kResting = 5;
 
 }  // namespace
 
-void expl::fields(platform::Fields& f) {
+void LevelPhases::fields(platform::Fields& f) {
     f("par1", par1);
     f("par2", par2);
     f("spawner", spawner);
@@ -38,12 +38,12 @@ void expl::fields(platform::Fields& f) {
         f.switchedOffBySequence(off);
 }
 
-void expl::start() {
+void LevelPhases::start() {
     writeSpeed(kNormalSpeed);
     startSequence(ExampleCoroutine());
 }
 
-platform::Sequence expl::ExampleCoroutine() {
+platform::Sequence LevelPhases::ExampleCoroutine() {
     co_await wait(35.5f);
     // The burst: the phase light, a vibration and a short slow motion.
     light1.setActive(false);
@@ -88,7 +88,7 @@ platform::Sequence expl::ExampleCoroutine() {
     fastPhaseOff();
 }
 
-void expl::fastPhaseOn() {
+void LevelPhases::fastPhaseOn() {
     speed = kFastSpeed;
     shaker = kShaking;
     prefs().setInt(keys::shaker, shaker);
@@ -99,7 +99,7 @@ void expl::fastPhaseOn() {
     cam2.setActive(true);
 }
 
-void expl::fastPhaseOff() {
+void LevelPhases::fastPhaseOff() {
     par3.setActive(true);
     par4.setActive(true);
     setTimeScale(1);
@@ -111,15 +111,15 @@ void expl::fastPhaseOff() {
     prefs().setInt(keys::emiss, emiss);
 }
 
-void expl::writeSpeed(float value) {
+void LevelPhases::writeSpeed(float value) {
     speed = value;
     prefs().setFloat(keys::speed, speed);
 }
 
-void expl::vibrate() {
+void LevelPhases::vibrate() {
     if (auto* device = engine().services().device) device->vibrate();
 }
 
-}  // namespace boosters
+}  // namespace events
 
-DRIFT_SCRIPT(boosters, expl);
+DRIFT_SCRIPT_AS(events, LevelPhases, "expl");

@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace events {
 
 // The level phases of a run: after 35.5 game seconds a slow-motion burst with a vibration, then
 // a fast phase of 20 game seconds (time scale 1.15, its own spawner, scenery, light and view, the
 // camera shaking), 20 normal seconds, and a second fast phase of 30 with another spawner and
 // scenery. Talks to the rest of the run through "emiss", "shaker" and "speed".
-class expl final : public platform::Script {
+class LevelPhases final : public platform::Script {
 public:
     platform::ObjectRef par1, par2, spawner, spawner2, per1, per2, par3, par4;
     platform::ObjectRef cam1, cam2, level1, level2, light1, light2;
@@ -27,4 +27,4 @@ private:
     int emiss = 0;
 };
 
-}  // namespace boosters
+}  // namespace events

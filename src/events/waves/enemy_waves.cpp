@@ -4,7 +4,7 @@
 #include "platform/prefs/prefs.h"
 #include "state/keys.h"
 
-namespace boosters {
+namespace events {
 namespace {
 
 constexpr float kWaveSpeed = 17.4f;
@@ -14,7 +14,7 @@ constexpr float kBetweenWaves = 20;
 
 }  // namespace
 
-void startenemys::fields(platform::Fields& f) {
+void EnemyWaves::fields(platform::Fields& f) {
     f("spanwer3", spanwer3);
     f("spanwer4", spanwer4);
     f("spanwer5", spanwer5);
@@ -23,11 +23,11 @@ void startenemys::fields(platform::Fields& f) {
         f.switchedOffBySequence(off);
 }
 
-void startenemys::start() {
+void EnemyWaves::start() {
     startSequence(enemys());
 }
 
-platform::Sequence startenemys::enemys() {
+platform::Sequence EnemyWaves::enemys() {
     co_await wait(120);
     waveOn(spanwer3, true);
     co_await wait(40);
@@ -46,7 +46,7 @@ platform::Sequence startenemys::enemys() {
     waveOff(spanwer6, false);
 }
 
-void startenemys::waveOn(platform::ObjectRef& spawner, bool spawnerFirst) {
+void EnemyWaves::waveOn(platform::ObjectRef& spawner, bool spawnerFirst) {
     if (spawnerFirst) spawner.setActive(true);
     writeEmiss(1);
     if (!spawnerFirst) spawner.setActive(true);
@@ -54,7 +54,7 @@ void startenemys::waveOn(platform::ObjectRef& spawner, bool spawnerFirst) {
     setTimeScale(kWaveTimeScale);
 }
 
-void startenemys::waveOff(platform::ObjectRef& spawner, bool spawnerFirst) {
+void EnemyWaves::waveOff(platform::ObjectRef& spawner, bool spawnerFirst) {
     if (spawnerFirst) spawner.setActive(false);
     writeEmiss(0);
     if (!spawnerFirst) spawner.setActive(false);
@@ -62,16 +62,16 @@ void startenemys::waveOff(platform::ObjectRef& spawner, bool spawnerFirst) {
     setTimeScale(1);
 }
 
-void startenemys::writeEmiss(int value) {
+void EnemyWaves::writeEmiss(int value) {
     emiss = value;
     prefs().setInt(keys::emiss, emiss);
 }
 
-void startenemys::writeSpeed(float value) {
+void EnemyWaves::writeSpeed(float value) {
     speed = value;
     prefs().setFloat(keys::speed, speed);
 }
 
-}  // namespace boosters
+}  // namespace events
 
-DRIFT_SCRIPT(boosters, startenemys);
+DRIFT_SCRIPT_AS(events, EnemyWaves, "startenemys");

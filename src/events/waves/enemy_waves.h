@@ -1,12 +1,12 @@
 #pragma once
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace events {
 
 // The enemy waves of a run: from game second 120 four waves of 40, 50, 60 and 60 game seconds,
 // each switching its spawner on, with 20 seconds between them. During a wave the game runs at
 // time scale 1.15 and the effect flag "emiss" is 1.
-class startenemys final : public platform::Script {
+class EnemyWaves final : public platform::Script {
 public:
     platform::ObjectRef spanwer3, spanwer4, spanwer5, spanwer6;
 
@@ -25,4 +25,4 @@ private:
     float speed = 0;
 };
 
-}  // namespace boosters
+}  // namespace events

@@ -105,7 +105,7 @@ Slider* sliderOf(Object* o) {
 }
 
 bool carriesRunScript(const Object& o) {
-    return o.script<run::die>() || o.script<run::die1>();
+    return o.script<run::RunScore>() || o.script<run::BlockCountScore>();
 }
 
 // The sign of the slider value that drifts the runner toward +x.

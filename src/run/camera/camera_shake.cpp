@@ -14,7 +14,7 @@ constexpr float kJitterDegrees = 0.05f;
 
 }  // namespace
 
-void shake::update() {
+void CameraShake::update() {
     shaker = prefs().getInt(keys::shaker, shaker);
     if (shaker == kShaking) {
         const float x = random().range(-kJitterDegrees, kJitterDegrees);
@@ -28,4 +28,4 @@ void shake::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, shake);
+DRIFT_SCRIPT_AS(run, CameraShake, "shake");

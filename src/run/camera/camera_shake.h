@@ -4,7 +4,7 @@
 namespace run {
 
 // Jitters its object while "shaker" is 1 (boosters, level phases); keeps it still at 5.
-class shake final : public platform::Script {
+class CameraShake final : public platform::Script {
 public:
     void update() override;
 

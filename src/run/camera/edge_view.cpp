@@ -13,7 +13,7 @@ constexpr float kCourseFov = 78;
 
 }  // namespace
 
-void cameramovement::update() {
+void EdgeView::update() {
     const float x = player->transform().position().x;
     if (x <= -kCourseEdge) showEdgeView();
     if (x >= kCourseEdge) showEdgeView();
@@ -21,7 +21,7 @@ void cameramovement::update() {
     if (x >= -kCourseEdge && x <= kCourseEdge) showCourseView();
 }
 
-void cameramovement::showEdgeView() {
+void EdgeView::showEdgeView() {
     cam1.setActive(true);
     cam2.setActive(false);
     platform::Object* main = engine().mainCamera();
@@ -31,7 +31,7 @@ void cameramovement::showEdgeView() {
     if (camera.fov >= kEdgeFov) camera.fov = kEdgeFov;
 }
 
-void cameramovement::showCourseView() {
+void EdgeView::showCourseView() {
     cam1.setActive(false);
     cam2.setActive(true);
     platform::Object* main = engine().mainCamera();
@@ -43,4 +43,4 @@ void cameramovement::showCourseView() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, cameramovement);
+DRIFT_SCRIPT_AS(run, EdgeView, "cameramovement");

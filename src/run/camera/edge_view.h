@@ -6,7 +6,7 @@ namespace run {
 // Near either edge of the course (|x| >= 2.2) shows the edge view `cam1` and widens the main
 // camera's field of view by 0.5 a frame up to 98; within the course shows `cam2` and narrows it
 // by 0.5 a frame down to 78.
-class cameramovement final : public platform::Script {
+class EdgeView final : public platform::Script {
 public:
     platform::ObjectRef player, cam1, cam2;
 

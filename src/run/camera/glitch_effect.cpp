@@ -4,18 +4,18 @@
 
 #include "platform/core/script_registry.h"
 
-namespace boosters {
+namespace run {
 
 using platform::Material;
 using platform::Sequence;
 
-void ShaderEffect_CorruptedVram::awake() {
+void GlitchEffect::awake() {
     material =
         std::make_shared<Material>(platform::ShaderRegistry::instance().find("Hidden/Distortion"));
     texture = platform::TextureRegistry::instance().find("Checkerboard-big");
 }
 
-void ShaderEffect_CorruptedVram::onRenderImage(platform::ImageEffect& effect) {
+void GlitchEffect::onRenderImage(platform::ImageEffect& effect) {
     material->setFloat("_ValueX", shift);
     material->setTexture("_Texture", texture);
     effect.blit(effect.source(), effect.destination(), *material);
@@ -33,13 +33,13 @@ constexpr GlitchStep kGlitch[] = {{0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {0.2f, 6},
 
 }  // namespace
 
-Sequence ShaderEffect_CorruptedVram::ExampleCoroutine() {
+Sequence GlitchEffect::ExampleCoroutine() {
     for (const GlitchStep& step : kGlitch) {
         co_await wait(step.wait);
         shift = step.shift;
     }
 }
 
-}  // namespace boosters
+}  // namespace run
 
-DRIFT_SCRIPT(boosters, ShaderEffect_CorruptedVram);
+DRIFT_SCRIPT_AS(run, GlitchEffect, "ShaderEffect_CorruptedVram");

@@ -6,9 +6,9 @@
 #include "platform/core/render_assets.h"
 #include "platform/core/script.h"
 
-namespace boosters {
+namespace run {
 
-class ShaderEffect_CorruptedVram final : public platform::Script {
+class GlitchEffect final : public platform::Script {
 public:
     float shift = 0;
     platform::TextureRef texture;
@@ -24,4 +24,4 @@ private:
     platform::Sequence ExampleCoroutine();
 };
 
-}  // namespace boosters
+}  // namespace run

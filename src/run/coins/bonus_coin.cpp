@@ -8,7 +8,7 @@
 
 namespace run {
 
-void coinsx4::onContact(platform::Object& other) {
+void BonusCoin::onContact(platform::Object& other) {
     if (!other.compareTag(tags::coinx4)) return;
     selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
     mult = prefs().getInt(keys::mult, mult);
@@ -25,4 +25,4 @@ void coinsx4::onContact(platform::Object& other) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, coinsx4);
+DRIFT_SCRIPT_AS(run, BonusCoin, "coinsx4");

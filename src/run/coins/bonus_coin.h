@@ -5,7 +5,7 @@ namespace run {
 
 // A bonus coin, collected by the runner's bonus collector (tag "coinx4"): 3 coins, 6 with the
 // doubler; character 11 gets 6 and 12.
-class coinsx4 final : public platform::Script {
+class BonusCoin final : public platform::Script {
 public:
     platform::ObjectRef particle;
 

@@ -8,7 +8,7 @@
 
 namespace run {
 
-void coins::onContact(platform::Object& other) {
+void PlainCoin::onContact(platform::Object& other) {
     if (!other.compareTag(tags::coin)) return;
     selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
     mult = prefs().getInt(keys::mult, mult);
@@ -29,4 +29,4 @@ void coins::onContact(platform::Object& other) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, coins);
+DRIFT_SCRIPT_AS(run, PlainCoin, "coins");

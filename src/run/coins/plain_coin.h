@@ -5,7 +5,7 @@ namespace run {
 
 // An ordinary coin, collected by the runner's coin collector (tag "coin"): 1 coin, 2 with the
 // doubler; character 11 gets 2 and 6.
-class coins final : public platform::Script {
+class PlainCoin final : public platform::Script {
 public:
     platform::ObjectRef particle;
 

@@ -5,7 +5,7 @@
 
 namespace run {
 
-void randomcoin::start() {
+void RandomPickupShow::start() {
     coinrand = random().range(0, 4);
     if (coinrand <= 2)
         coin1.setActive(true);
@@ -15,4 +15,4 @@ void randomcoin::start() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, randomcoin);
+DRIFT_SCRIPT_AS(run, RandomPickupShow, "randomcoin");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Shows one of two coin objects at random: `coin1` three times in four, `coin2` once in four.
-class randomcoin final : public platform::Script {
+class RandomPickupShow final : public platform::Script {
 public:
     platform::ObjectRef coin1, coin2;
 

@@ -2,4 +2,4 @@
 
 #include "platform/core/script_registry.h"
 
-DRIFT_SCRIPT(run, Spawner2);
+DRIFT_SCRIPT_AS(run, CentreSpawner, "Spawner2");

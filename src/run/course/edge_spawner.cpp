@@ -2,4 +2,4 @@
 
 #include "platform/core/script_registry.h"
 
-DRIFT_SCRIPT(run, Spawner);
+DRIFT_SCRIPT_AS(run, EdgeSpawner, "Spawner");

@@ -4,9 +4,9 @@
 namespace run {
 
 // Copies one of `cars` every `delayTimer` game seconds at x in [2, 5].
-class Spawner final : public TimedSpawner {
+class EdgeSpawner final : public TimedSpawner {
 public:
-    Spawner() : TimedSpawner(2, 5) {}
+    EdgeSpawner() : TimedSpawner(2, 5) {}
 };
 
 }  // namespace run

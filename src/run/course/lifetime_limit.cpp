@@ -9,11 +9,11 @@ constexpr float kLifetime = 115;
 
 }  // namespace
 
-platform::Sequence destroyaftertime::dest() {
+platform::Sequence LifetimeLimit::dest() {
     co_await wait(kLifetime);
     destroy(object().ref());
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, destroyaftertime);
+DRIFT_SCRIPT_AS(run, LifetimeLimit, "destroyaftertime");

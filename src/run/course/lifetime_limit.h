@@ -4,7 +4,7 @@
 namespace run {
 
 // Removes its object 115 game seconds after it starts.
-class destroyaftertime final : public platform::Script {
+class LifetimeLimit final : public platform::Script {
 public:
     void start() override { startSequence(dest()); }
 

@@ -5,10 +5,10 @@
 
 namespace run {
 
-void destroyer::onContact(platform::Object& other) {
+void ObstacleSweeper::onContact(platform::Object& other) {
     if (other.compareTag(tags::die)) destroy(other.ref());
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, destroyer);
+DRIFT_SCRIPT_AS(run, ObstacleSweeper, "destroyer");

@@ -4,7 +4,7 @@
 namespace run {
 
 // A clean-up sweeper: destroys the obstacles (tag "die") that enter it.
-class destroyer final : public platform::Script {
+class ObstacleSweeper final : public platform::Script {
 public:
     void onContact(platform::Object& other) override;
 };

@@ -7,7 +7,7 @@
 
 namespace run {
 
-void spawnmoving::update() {
+void SceneryPacer::update() {
     speedX = prefs().getFloat(keys::speedX, speedX);
     fly = prefs().getInt(keys::fly, fly);
     // A "fly" the runner does not know stops it; the spawner waits with it.
@@ -17,4 +17,4 @@ void spawnmoving::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, spawnmoving);
+DRIFT_SCRIPT_AS(run, SceneryPacer, "spawnmoving");

@@ -6,7 +6,7 @@ namespace run {
 // Carries the moving spawner forward along its own z axis, 4 × "speedX" units per game second,
 // and 2.3 times as fast in a turbo flight ("fly" 1), as the runner goes: otherwise a flight or
 // two would carry the runner past the spawner, and the scenery would be copied behind it.
-class spawnmoving final : public platform::Script {
+class SceneryPacer final : public platform::Script {
 public:
     void update() override;
 

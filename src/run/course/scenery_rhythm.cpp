@@ -15,14 +15,14 @@ constexpr float kLaterSpeed = 0.996f;
 
 }  // namespace
 
-void spanwerchanging::start() {
+void SceneryRhythm::start() {
     delayTimerX = kOpeningDelay;
     prefs().setFloat(keys::delayTimerX, delayTimerX);
     speedX = kOpeningSpeed;
     prefs().setFloat(keys::speedX, speedX);
 }
 
-platform::Sequence spanwerchanging::ExampleCoroutine() {
+platform::Sequence SceneryRhythm::ExampleCoroutine() {
     co_await wait(kSwitchSeconds);
     delayTimerX = kLaterDelay;
     prefs().setFloat(keys::delayTimerX, delayTimerX);
@@ -32,4 +32,4 @@ platform::Sequence spanwerchanging::ExampleCoroutine() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, spanwerchanging);
+DRIFT_SCRIPT_AS(run, SceneryRhythm, "spanwerchanging");

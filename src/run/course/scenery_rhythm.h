@@ -5,7 +5,7 @@ namespace run {
 
 // Sets the moving spawner's rhythm: fast and dense for the first 20 s of the level ("speedX" 2.5,
 // "delayTimerX" 0.34), then slower and sparser (0.996, 0.85), written again every frame after.
-class spanwerchanging final : public platform::Script {
+class SceneryRhythm final : public platform::Script {
 public:
     void start() override;
     void update() override { startSequence(ExampleCoroutine()); }

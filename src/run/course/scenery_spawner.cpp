@@ -14,12 +14,12 @@ constexpr float kMaxX = 5;
 
 }  // namespace
 
-void spawnspawning::fields(platform::Fields& f) {
+void ScenerySpawner::fields(platform::Fields& f) {
     f("cars", cars);
     f.requireItems("cars");
 }
 
-void spawnspawning::update() {
+void ScenerySpawner::update() {
     delayTimerX = prefs().getFloat(keys::delayTimerX, delayTimerX);
     timer -= time().deltaTime;
     if (timer > 0) return;
@@ -30,4 +30,4 @@ void spawnspawning::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, spawnspawning);
+DRIFT_SCRIPT_AS(run, ScenerySpawner, "spawnspawning");

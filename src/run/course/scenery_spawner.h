@@ -7,7 +7,7 @@ namespace run {
 
 // The moving spawner's spawning: copies one of `cars` at x in [2, 5] every "delayTimerX" game
 // seconds (0.34 s, then 0.85 s from 20 s on), starting in its first frame.
-class spawnspawning final : public platform::Script {
+class ScenerySpawner final : public platform::Script {
 public:
     std::vector<platform::TemplateRef> cars;
 

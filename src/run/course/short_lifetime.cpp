@@ -9,10 +9,10 @@ constexpr float kLifetime = 3;
 
 }  // namespace
 
-void SelfDestroyScript::start() {
+void ShortLifetime::start() {
     destroy(object().ref(), kLifetime);
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, SelfDestroyScript);
+DRIFT_SCRIPT_AS(run, ShortLifetime, "SelfDestroyScript");

@@ -4,10 +4,10 @@
 
 namespace run {
 
-void destroyall::onContact(platform::Object& other) {
+void Sweeper::onContact(platform::Object& other) {
     destroy(other.ref());
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, destroyall);
+DRIFT_SCRIPT_AS(run, Sweeper, "destroyall");

@@ -4,7 +4,7 @@
 namespace run {
 
 // A clean-up sweeper: destroys everything that enters it, the runner included.
-class destroyall final : public platform::Script {
+class Sweeper final : public platform::Script {
 public:
     void onContact(platform::Object& other) override;
 };

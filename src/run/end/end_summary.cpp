@@ -24,7 +24,7 @@ platform::Label* labelOf(const platform::ObjectRef& o) {
 
 }  // namespace
 
-void endsummary::fields(platform::Fields& f) {
+void EndSummary::fields(platform::Fields& f) {
     f("run", run);
     f("endScreen", endScreen);
     f("score", score);
@@ -38,7 +38,7 @@ void endsummary::fields(platform::Fields& f) {
     f("countSeconds", countSeconds);
 }
 
-void endsummary::start() {
+void EndSummary::start() {
     missions::MissionBook book(prefs());
     for (const auto& line : book.open()) log(line);
     missionsBefore_ = book.allActive();
@@ -46,7 +46,7 @@ void endsummary::start() {
     if (!std::isfinite(bestBefore_)) bestBefore_ = 0;
 }
 
-void endsummary::update() {
+void EndSummary::update() {
     const bool crashed = endScreen.activeInHierarchy();
     if (crashed && !shown_) {
         takeFigures();
@@ -59,18 +59,18 @@ void endsummary::update() {
     showCount(countSeconds > 0 ? static_cast<float>(std::min(1.0, elapsed / countSeconds)) : 1);
 }
 
-void endsummary::takeFigures() {
+void EndSummary::takeFigures() {
     const float shownScore = prefs().getFloat(keys::floortap, 0);
     figures_.score = std::isfinite(shownScore) ? wholePart(std::max(0.0f, shownScore)) : 0;
     figures_.coins = std::max(0, prefs().getInt(keys::coin, 0));
-    const die* runner = run.get();
+    const RunScore* runner = run.get();
     figures_.fromCoins = runner ? runner->lastPayout().coins : 0;
     figures_.fromFloors = runner ? runner->lastPayout().floorShare : 0;
     figures_.best = std::max<long long>(figures_.score, wholePart(bestBefore_));
     newBest.setActive(figures_.score > 0 && static_cast<float>(figures_.score) > bestBefore_);
 }
 
-void endsummary::showCount(float share) {
+void EndSummary::showCount(float share) {
     // Eased, so the count slows as it reaches the figure.
     const double eased = 1 - std::pow(1 - static_cast<double>(share), 3);
     const auto part = [eased](long long v) { return std::llround(static_cast<double>(v) * eased); };
@@ -84,7 +84,7 @@ void endsummary::showCount(float share) {
 // A mission whose slot holds another mission now was finished in this run (its successor may have
 // moved on too, but the finish is what the player cares about); one still in its slot shows how
 // far it has come if the run moved it.
-void endsummary::showMissions() {
+void EndSummary::showMissions() {
     const missions::MissionBook book(prefs());
     int shownLines = 0;
     for (std::size_t s = 0; s < missions.size(); ++s) {
@@ -113,4 +113,4 @@ void endsummary::showMissions() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, endsummary);
+DRIFT_SCRIPT_AS(run, EndSummary, "endsummary");

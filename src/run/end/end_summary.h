@@ -14,9 +14,9 @@
 
 namespace run {
 
-class endsummary final : public platform::Script {
+class EndSummary final : public platform::Script {
 public:
-    platform::ScriptRef<die> run;
+    platform::ScriptRef<RunScore> run;
     platform::ObjectRef endScreen;
     platform::LabelRef score, coins, fromCoins, fromFloors, best;
     platform::ObjectRef newBest, missionsTitle;

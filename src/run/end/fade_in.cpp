@@ -9,7 +9,7 @@
 
 namespace run {
 
-void fadein::update() {
+void FadeIn::update() {
     platform::Object* target = panel.get();
     platform::UiElement* ui = target ? target->ui() : nullptr;
     if (!ui) return;
@@ -29,4 +29,4 @@ void fadein::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, fadein);
+DRIFT_SCRIPT_AS(run, FadeIn, "fadein");

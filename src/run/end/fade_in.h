@@ -9,7 +9,7 @@ namespace run {
 // covers it. Only the drawing fades: the buttons inside take the pointer from the first frame.
 // It sits on an object that stays active, so that it sees the panel hidden and keeps it
 // see-through for the frame in which it is shown again.
-class fadein final : public platform::Script {
+class FadeIn final : public platform::Script {
 public:
     platform::ObjectRef panel;
     float delay = 0.6f;

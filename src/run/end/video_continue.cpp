@@ -11,7 +11,7 @@
 
 namespace run {
 
-void adstocontinue::fields(platform::Fields& f) {
+void VideoContinue::fields(platform::Fields& f) {
     f("yourButton", yourButton);
     f("button1", button1);
     f("button2", button2);
@@ -31,17 +31,17 @@ void adstocontinue::fields(platform::Fields& f) {
     f("countdown", countdown);
 }
 
-float adstocontinue::resumeX(float x) const {
+float VideoContinue::resumeX(float x) const {
     if (laneX <= 0) return x;
     return std::clamp(x, -laneX, laneX);
 }
 
-void adstocontinue::start() {
+void VideoContinue::start() {
     ads::initialize(engine(), false);
     ButtonScript::start();
 }
 
-void adstocontinue::TaskOnClick() {
+void VideoContinue::TaskOnClick() {
     auto* service = ads::service(engine());
     if (!service || !service->isReady()) return;
     service->show();
@@ -68,4 +68,4 @@ void adstocontinue::TaskOnClick() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, adstocontinue);
+DRIFT_SCRIPT_AS(run, VideoContinue, "adstocontinue");

@@ -14,10 +14,10 @@
 
 namespace run {
 
-class adstocontinue final : public platform::ButtonScript {
+class VideoContinue final : public platform::ButtonScript {
 public:
     platform::ObjectRef button1, button2, cyl;
-    platform::ScriptRef<movingcamera> PCscript;
+    platform::ScriptRef<RunnerMover> PCscript;
     int adsnumber = 0;
     platform::ObjectRef pause, blox, score, levels, light, home;
     float lineX = 0, lineZ = 0;

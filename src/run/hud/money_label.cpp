@@ -8,11 +8,11 @@
 
 namespace run {
 
-void moneyshow::show() {
+void MoneyLabel::show() {
     money = prefs().getInt(keys::money, money);
     mon.setText(std::to_string(money));
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, moneyshow);
+DRIFT_SCRIPT_AS(run, MoneyLabel, "moneyshow");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Shows the player's money ("money") on its label, read afresh every frame.
-class moneyshow final : public platform::Script {
+class MoneyLabel final : public platform::Script {
 public:
     platform::LabelRef mon;
 

@@ -8,11 +8,11 @@
 
 namespace run {
 
-void coin1::show() {
+void RunCoinsLabel::show() {
     coin = prefs().getInt(keys::coin, coin);
     coins.setText(std::to_string(coin));
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, coin1);
+DRIFT_SCRIPT_AS(run, RunCoinsLabel, "coin1");

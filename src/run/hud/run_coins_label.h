@@ -4,7 +4,7 @@
 namespace run {
 
 // Shows the run's coins ("coin") on its label, read afresh every frame.
-class coin1 final : public platform::Script {
+class RunCoinsLabel final : public platform::Script {
 public:
     platform::LabelRef coins;
 

@@ -4,10 +4,10 @@
 
 namespace run {
 
-void moving::update() {
+void ForwardMover::update() {
     transform().translate(platform::Vec3{0, 0, 4} * speed * time().deltaTime);
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, moving);
+DRIFT_SCRIPT_AS(run, ForwardMover, "moving");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Moves its object forward along its own z axis, 4 × `speed` units per game second.
-class moving final : public platform::Script {
+class ForwardMover final : public platform::Script {
 public:
     float speed = 0;
 

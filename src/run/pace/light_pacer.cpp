@@ -7,7 +7,7 @@
 
 namespace run {
 
-void movinglight::update() {
+void LightPacer::update() {
     fly = prefs().getInt(keys::fly, fly);
     const auto pace = paceFor(fly);
     if (!pace) return;
@@ -16,4 +16,4 @@ void movinglight::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, movinglight);
+DRIFT_SCRIPT_AS(run, LightPacer, "movinglight");

@@ -5,7 +5,7 @@ namespace run {
 
 // Keeps a light level with the runner: moves its object along its own x axis, `speed` × 4 units per
 // game second, or `speed` × 9.2 during a turbo flight ("fly" 1).
-class movinglight final : public platform::Script {
+class LightPacer final : public platform::Script {
 public:
     float speed = 0;
 

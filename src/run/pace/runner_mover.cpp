@@ -10,7 +10,7 @@
 
 namespace run {
 
-void movingcamera::update() {
+void RunnerMover::update() {
     fly = prefs().getInt(keys::fly, fly);
     const auto pace = paceFor(fly);
     if (!pace) return;
@@ -25,4 +25,4 @@ void movingcamera::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, movingcamera);
+DRIFT_SCRIPT_AS(run, RunnerMover, "movingcamera");

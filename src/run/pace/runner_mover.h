@@ -7,7 +7,7 @@ namespace run {
 // game second, or `speed` × 9.2 during a turbo flight ("fly" 1). With `flightEdge` above 0 a
 // flight keeps its object within that distance of x = 0: the runner, hidden then and touching
 // no fence, flies over the course and not off it.
-class movingcamera final : public platform::Script {
+class RunnerMover final : public platform::Script {
 public:
     float speed = 0;
     float flightEdge = 0;

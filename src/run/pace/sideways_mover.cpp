@@ -4,10 +4,10 @@
 
 namespace run {
 
-void moving2::update() {
+void SidewaysMover::update() {
     transform().translate(platform::Vec3{4, 0, 0} * speed * time().deltaTime);
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, moving2);
+DRIFT_SCRIPT_AS(run, SidewaysMover, "moving2");

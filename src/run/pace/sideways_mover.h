@@ -4,7 +4,7 @@
 namespace run {
 
 // Moves its object along its own x axis, 4 × `speed` units per game second.
-class moving2 final : public platform::Script {
+class SidewaysMover final : public platform::Script {
 public:
     float speed = 0;
 

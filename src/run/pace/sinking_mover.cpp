@@ -9,11 +9,11 @@ constexpr float kFloorY = -3.9f;
 
 }  // namespace
 
-void moving1::update() {
+void SinkingMover::update() {
     transform().translate(platform::Vec3{0, -2, 0} * speed * time().deltaTime);
     if (transform().position().y <= kFloorY) speed = 0;
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, moving1);
+DRIFT_SCRIPT_AS(run, SinkingMover, "moving1");

@@ -5,7 +5,7 @@ namespace run {
 
 // Sinks its object along its own y axis, 2 × `speed` units per game second, and stops for good
 // once the object is down at y = -3.9.
-class moving1 final : public platform::Script {
+class SinkingMover final : public platform::Script {
 public:
     float speed = 0;
 

@@ -10,11 +10,11 @@ constexpr float kRampDivisor = 800000;
 
 }  // namespace
 
-void scoretimer::start() {
+void SpeedRamp::start() {
     timer = delayTimer;
 }
 
-void scoretimer::update() {
+void SpeedRamp::update() {
     // A game that stands still (paused, or behind the end screen) is not sped up: adding to a
     // time scale of 0 would set a paused run creeping forward.
     if (timeScale() == 0) return;
@@ -25,4 +25,4 @@ void scoretimer::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, scoretimer);
+DRIFT_SCRIPT_AS(run, SpeedRamp, "scoretimer");

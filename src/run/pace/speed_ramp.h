@@ -6,7 +6,7 @@ namespace run {
 // Makes the whole game run faster and faster during a run: every frame the time scale grows by
 // the timer (its level-set start plus the game time since) / 800000. While the game stands
 // still (time scale 0) it adds nothing.
-class scoretimer final : public platform::Script {
+class SpeedRamp final : public platform::Script {
 public:
     float delayTimer = 0;
 

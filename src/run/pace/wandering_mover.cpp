@@ -5,11 +5,11 @@
 
 namespace run {
 
-void moving3::update() {
+void WanderingMover::update() {
     speed = random().range(0.75f, 1.5f);
     transform().translate(platform::Vec3{0, 0, -4} * speed * time().deltaTime);
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, moving3);
+DRIFT_SCRIPT_AS(run, WanderingMover, "moving3");

@@ -5,7 +5,7 @@ namespace run {
 
 // Moves its object backwards along its own z axis at a pace drawn anew every frame, so that it
 // wanders: 4 × [0.75, 1.5] units per game second.
-class moving3 final : public platform::Script {
+class WanderingMover final : public platform::Script {
 public:
     void update() override;
 

@@ -4,7 +4,7 @@
 
 namespace run {
 
-void Enemy::update() {
+void Chaser::update() {
     platform::Transform& chaser = enemy->transform();
     const platform::Vec3 d = player->transform().position() - chaser.position();
     const float dt = time().deltaTime;
@@ -15,4 +15,4 @@ void Enemy::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, Enemy);
+DRIFT_SCRIPT_AS(run, Chaser, "Enemy");

@@ -6,7 +6,7 @@ namespace run {
 // A chaser: every frame turns `enemy` smoothly toward `player` (world up kept up), by the
 // fraction `rotation_speed` x frame time, and moves it along the way it now faces,
 // `move_speed` units a game second.
-class Enemy final : public platform::Script {
+class Chaser final : public platform::Script {
 public:
     platform::ObjectRef player;
     float move_speed = 0;

@@ -11,11 +11,11 @@ constexpr float kDegreesPerSecond = 50;
 
 }  // namespace
 
-void rotation2::update() {
+void DragWaySpin::update() {
     b = prefs().getInt(keys::b, b);
     transform().rotate({0, time().deltaTime * static_cast<float>(b) * kDegreesPerSecond, 0});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, rotation2);
+DRIFT_SCRIPT_AS(run, DragWaySpin, "rotation2");

@@ -5,7 +5,7 @@ namespace run {
 
 // Scenery that spins about its own y axis the way of the last drag ("b"): 50 degrees a game
 // second one way after a left drag, the other way after a right drag, not at all before any drag.
-class rotation2 final : public platform::Script {
+class DragWaySpin final : public platform::Script {
 public:
     void update() override;
 

@@ -6,7 +6,7 @@
 
 namespace run {
 
-void person::update() {
+void EffectLook::update() {
     emiss = prefs().getInt(keys::emiss, emiss);
     if (emiss == 0) {
         per1.setActive(true);
@@ -19,4 +19,4 @@ void person::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, person);
+DRIFT_SCRIPT_AS(run, EffectLook, "person");

@@ -5,7 +5,7 @@ namespace run {
 
 // A figure with two looks: `per1` while no effect is in force ("emiss" 0), `per2` while one is
 // (1). Any other value leaves both as they are.
-class person final : public platform::Script {
+class EffectLook final : public platform::Script {
 public:
     platform::ObjectRef per1, per2;
 

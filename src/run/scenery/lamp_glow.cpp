@@ -12,7 +12,7 @@ constexpr platform::Color kGlow{0.0927f, 0.4852f, 0.2416f, 0.42f};
 
 }  // namespace
 
-void lighter::start() {
+void LampGlow::start() {
     platform::MeshRenderer* renderer = object().renderer();
     if (!renderer) {
         log("nothing to light: the object is not drawn");
@@ -24,4 +24,4 @@ void lighter::start() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, lighter);
+DRIFT_SCRIPT_AS(run, LampGlow, "lighter");

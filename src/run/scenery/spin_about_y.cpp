@@ -4,10 +4,10 @@
 
 namespace run {
 
-void rotation1::update() {
+void SpinAboutY::update() {
     transform().rotate({0, time().deltaTime * static_cast<float>(a), 0});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, rotation1);
+DRIFT_SCRIPT_AS(run, SpinAboutY, "rotation1");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Scenery and pick-ups that spin about their own y axis, `a` degrees a game second.
-class rotation1 final : public platform::Script {
+class SpinAboutY final : public platform::Script {
 public:
     int a = 0;
 

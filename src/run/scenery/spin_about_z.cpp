@@ -4,10 +4,10 @@
 
 namespace run {
 
-void bloxrotation::update() {
+void SpinAboutZ::update() {
     transform().rotate({0, 0, time().deltaTime * static_cast<float>(a)});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, bloxrotation);
+DRIFT_SCRIPT_AS(run, SpinAboutZ, "bloxrotation");

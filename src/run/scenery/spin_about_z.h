@@ -4,7 +4,7 @@
 namespace run {
 
 // Scenery that spins about its own z axis, `a` degrees a game second.
-class bloxrotation final : public platform::Script {
+class SpinAboutZ final : public platform::Script {
 public:
     int a = 0;
 

@@ -13,7 +13,7 @@
 
 namespace run {
 
-void die1::fields(platform::Fields& f) {
+void BlockCountScore::fields(platform::Fields& f) {
     f("diebutton", diebutton);
     f("diebutton2", diebutton2);
     f("ad", ad);
@@ -27,21 +27,21 @@ void die1::fields(platform::Fields& f) {
     f("pause", pause);
 }
 
-void die1::start() {
+void BlockCountScore::start() {
     // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
     // and the run may be continued once, however the last one went.
     state::closeRunPurse(prefs());
     prefs().setInt(keys::adsnumber, adsnumber = 0);
 }
 
-void die1::onContact(platform::Object& other) {
+void BlockCountScore::onContact(platform::Object& other) {
     if (other.compareTag(tags::floor))
         scoreFloor(other);
     else if (other.compareTag(tags::die))
         endRun(other);
 }
 
-void die1::scoreFloor(platform::Object& block) {
+void BlockCountScore::scoreFloor(platform::Object& block) {
     floortap = addClamped(floortap, 1);
     maxblock = prefs().getInt(keys::maxblock, maxblock);
     if (floortap >= maxblock) {
@@ -56,7 +56,7 @@ void die1::scoreFloor(platform::Object& block) {
     prefs().setInt(keys::schet, schet);
 }
 
-void die1::endRun(platform::Object& obstacle) {
+void BlockCountScore::endRun(platform::Object& obstacle) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
     endRunAt(&obstacle,
              {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
@@ -66,4 +66,4 @@ void die1::endRun(platform::Object& obstacle) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, die1);
+DRIFT_SCRIPT_AS(run, BlockCountScore, "die1");

@@ -7,10 +7,10 @@ namespace run {
 
 // The run script's integer variant: its score counts the floor blocks touched, and a run end at
 // an obstacle pays only the run's coins (no share of "schet", which it leaves as it is).
-class die1 final : public platform::Script {
+class BlockCountScore final : public platform::Script {
 public:
     platform::ObjectRef diebutton, diebutton2, ad, cyl;
-    platform::ScriptRef<moving> PCScript;
+    platform::ScriptRef<ForwardMover> PCScript;
     platform::LabelRef scoretext, diescoretext;
     platform::ObjectRef score;
     platform::LabelRef numscore;

@@ -5,11 +5,11 @@
 
 namespace run {
 
-void flightscore::update() {
-    die* script = run.get();
+void FlightScore::update() {
+    RunScore* script = run.get();
     if (script && !script->object().activeInHierarchy()) script->keepScore();
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, flightscore);
+DRIFT_SCRIPT_AS(run, FlightScore, "flightscore");

@@ -7,9 +7,9 @@ namespace run {
 // On the run's score display: while a flight hides the runner, and with it the run script, the
 // score shown goes on from the game clock as the kept score does, instead of standing still and
 // jumping at the landing.
-class flightscore final : public platform::Script {
+class FlightScore final : public platform::Script {
 public:
-    platform::ScriptRef<die> run;
+    platform::ScriptRef<RunScore> run;
 
     void fields(platform::Fields& f) override { f("run", run); }
     void update() override;

@@ -9,7 +9,7 @@
 
 namespace run {
 
-void records::start() {
+void RecordsDisplay::start() {
     maxcoin = prefs().getInt(keys::maxcoin, maxcoin);
     coin.setText(std::to_string(maxcoin));
     maxblock = prefs().getFloat(keys::maxblock, maxblock);
@@ -18,4 +18,4 @@ void records::start() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, records);
+DRIFT_SCRIPT_AS(run, RecordsDisplay, "records");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Shows the two records in the menu: the most coins of one run and the best distance score.
-class records final : public platform::Script {
+class RecordsDisplay final : public platform::Script {
 public:
     platform::LabelRef block, coin;
 

@@ -32,7 +32,7 @@ std::optional<float> scoreRate(int level) {
 
 }  // namespace
 
-void die::fields(platform::Fields& f) {
+void RunScore::fields(platform::Fields& f) {
     f("diebutton", diebutton);
     f("diebutton2", diebutton2);
     f("ad", ad);
@@ -55,7 +55,7 @@ void die::fields(platform::Fields& f) {
     f("landingGrace", landingGrace);
 }
 
-void die::start() {
+void RunScore::start() {
     // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
     // and the run may be continued once, however the last one went.
     state::closeRunPurse(prefs());
@@ -64,17 +64,17 @@ void die::start() {
     lastRunning = time().time;
 }
 
-void die::noteLanding() {
+void RunScore::noteLanding() {
     const double now = time().time;
     if (now - lastRunning > kHiddenGap) landedAt = now;
     lastRunning = now;
 }
 
-bool die::forgiving() const {
+bool RunScore::forgiving() const {
     return (countdown && countdown->forgives()) || time().time - landedAt < landingGrace;
 }
 
-bool die::standingStill() {
+bool RunScore::standingStill() {
     if (!ended) return false;
     const auto* mover = PCScript.get();
     if (mover && !mover->enabled()) return true;
@@ -86,11 +86,11 @@ bool die::standingStill() {
     return false;
 }
 
-bool die::offCourse() {
+bool RunScore::offCourse() {
     return courseEdge > 0 && std::abs(transform().position().x) > courseEdge;
 }
 
-void die::update() {
+void RunScore::update() {
     if (standingStill()) return;
     noteLanding();
     if (offCourse()) {
@@ -100,7 +100,7 @@ void die::update() {
     keepScore();
 }
 
-void die::keepScore() {
+void RunScore::keepScore() {
     if (ended) return;
     scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
     const auto rate = scoreRate(scorebooster);
@@ -122,7 +122,7 @@ void die::keepScore() {
     }
 }
 
-void die::onContact(platform::Object& other) {
+void RunScore::onContact(platform::Object& other) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
     if (!ended) noteLanding();
     if (other.compareTag(tags::die) && forgiving())
@@ -133,7 +133,7 @@ void die::onContact(platform::Object& other) {
         scoreFloor(other);
 }
 
-void die::endRun(platform::Object* obstacle) {
+void RunScore::endRun(platform::Object* obstacle) {
     if (!ended) endedAt = static_cast<float>(time().time);
     ended = true;
     // Behind the end screen nothing runs on: the pieces' timers, the spawners and the speed ramp
@@ -155,13 +155,13 @@ void die::endRun(platform::Object* obstacle) {
              prefs(), purse);
 }
 
-int die::payout() {
+int RunScore::payout() {
     schet = prefs().getFloat(keys::schet, schet);
     const float whole = static_cast<float>(wholePart(schet));
     return roundHalfEven(whole / kPayoutDivisor);
 }
 
-void die::scoreFloor(platform::Object& block) {
+void RunScore::scoreFloor(platform::Object& block) {
     markTrodden(block);
     schet = prefs().getFloat(keys::schet, schet) + floortap;
     prefs().setFloat(keys::schet, schet);
@@ -169,4 +169,4 @@ void die::scoreFloor(platform::Object& block) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, die);
+DRIFT_SCRIPT_AS(run, RunScore, "die");

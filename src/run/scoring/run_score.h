@@ -12,10 +12,10 @@ namespace run {
 // also ends when the runner has left the course (further than `courseEdge` from x = 0, past every
 // fence), so that no run goes on for ever beside the course. With `standStill` the game stands
 // still behind the end screen (time scale 0), so that the course is still there for a continue.
-class die final : public platform::Script {
+class RunScore final : public platform::Script {
 public:
     platform::ObjectRef diebutton, diebutton2, ad, cyl;
-    platform::ScriptRef<movingcamera> PCScript;
+    platform::ScriptRef<RunnerMover> PCScript;
     platform::LabelRef diescoretext;
     platform::ObjectRef score, numscore1, pause, levels;
     platform::LabelRef timerText;

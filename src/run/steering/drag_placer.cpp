@@ -5,11 +5,11 @@
 
 namespace run {
 
-void RotateToZ::onDrag() {
+void DragPlacer::onDrag() {
     const platform::Vec3 own = transform().position();
     cyl->transform().setPosition({own.x, own.y, own.z + input().pointerPosition().y});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, RotateToZ);
+DRIFT_SCRIPT_AS(run, DragPlacer, "RotateToZ");

@@ -5,7 +5,7 @@ namespace run {
 
 // Moves `cyl` by dragging: each drag frame places it beside this object, pushed along z by the
 // pointer's height on the screen.
-class RotateToZ final : public platform::Script {
+class DragPlacer final : public platform::Script {
 public:
     platform::ObjectRef cyl;
 

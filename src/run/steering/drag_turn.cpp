@@ -9,7 +9,7 @@
 
 namespace run {
 
-void Rotate2::onDrag() {
+void DragTurn::onDrag() {
     const float x = input().axis("Mouse X");
     const float radians = x * speed * platform::kDegToRad / 6;
     transform().rotate({0, 1, 0}, -radians * platform::kRadToDeg, platform::Space::World);
@@ -20,4 +20,4 @@ void Rotate2::onDrag() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, Rotate2);
+DRIFT_SCRIPT_AS(run, DragTurn, "Rotate2");

@@ -5,7 +5,7 @@ namespace run {
 
 // Turns its object about the world's up axis by dragging, and tells the scenery which way the
 // last drag went ("b": 1 dragging left, -1 dragging right).
-class Rotate2 final : public platform::Script {
+class DragTurn final : public platform::Script {
 public:
     void onDrag() override;
 

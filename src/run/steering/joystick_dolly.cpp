@@ -11,7 +11,7 @@ constexpr float kZOffset = 4;
 
 }  // namespace
 
-void LookCamera::update() {
+void JoystickDolly::update() {
     moveZ += joystickValues(joystick).y * speed;
     const platform::Vec3 own = transform().position();
     transform().setPosition({own.x, own.y, moveZ / kZScale + kZOffset});
@@ -19,4 +19,4 @@ void LookCamera::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, LookCamera);
+DRIFT_SCRIPT_AS(run, JoystickDolly, "LookCamera");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Moves its object along z by the on-screen joystick's vertical value, accumulated frame by frame.
-class LookCamera final : public platform::Script {
+class JoystickDolly final : public platform::Script {
 public:
     float speed = 0;
     platform::ObjectRef joystick;  // an object whose ui is a joystick

@@ -5,11 +5,11 @@
 
 namespace run {
 
-void lookcamera1::update() {
+void JoystickTurn::update() {
     rotY = joystickValues(joystick).x * speed;
     transform().setLocalEulerAngles({0, rotY, 0});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, lookcamera1);
+DRIFT_SCRIPT_AS(run, JoystickTurn, "lookcamera1");

@@ -4,7 +4,7 @@
 namespace run {
 
 // Turns its object to a heading set by the on-screen joystick's horizontal value.
-class lookcamera1 final : public platform::Script {
+class JoystickTurn final : public platform::Script {
 public:
     float speed = 0;
     platform::ObjectRef joystick;  // an object whose ui is a joystick

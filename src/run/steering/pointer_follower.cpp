@@ -9,11 +9,11 @@
 
 namespace run {
 
-void movingslider::onPointerExit() {
+void PointerFollower::onPointerExit() {
     if (!input().pointerHeld()) Temp = false;
 }
 
-void movingslider::update() {
+void PointerFollower::update() {
     if (!input().pointerHeld() || !Temp) return;
     const platform::Vec3 own = transform().position();
     // The pointer is taken at the object's depth, where the object can meet it.
@@ -27,4 +27,4 @@ void movingslider::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, movingslider);
+DRIFT_SCRIPT_AS(run, PointerFollower, "movingslider");

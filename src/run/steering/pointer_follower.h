@@ -5,7 +5,7 @@ namespace run {
 
 // Follows the pointer while the button is held over it: each frame it closes `Speed` × frame
 // time of the way to the pointer (in the plane z = 0).
-class movingslider final : public platform::Script {
+class PointerFollower final : public platform::Script {
 public:
     float Speed = 5;
 

@@ -13,14 +13,14 @@ constexpr float kTiltTurn = 15;  // degrees of `cube` heading per unit of tilt
 
 }  // namespace
 
-void Rotate::fields(platform::Fields& f) {
+void RunnerAndFlyerSteering::fields(platform::Fields& f) {
     f("cube", cube);
     f("cul", cul);
     f("flytt", flytt);
     f.method("Slider_Changed2", [this](float v) { Slider_Changed2(v); });
 }
 
-void Rotate::update() {
+void RunnerAndFlyerSteering::update() {
     uprav = prefs().getInt(keys::uprav, uprav);
     if (!tiltSteering()) return;
     // A distance per frame, as the tilt is read per frame.
@@ -29,12 +29,12 @@ void Rotate::update() {
     cube->transform().setLocalEulerAngles({0, tilt * kTiltTurn, 0});
 }
 
-void Rotate::onPointerDown() {
+void RunnerAndFlyerSteering::onPointerDown() {
     mouseY = input().axis("Mouse Y");
     log(numberText(mouseY));
 }
 
-void Rotate::Slider_Changed2(float newValue2) {
+void RunnerAndFlyerSteering::Slider_Changed2(float newValue2) {
     // In tilt steering the tilt owns the runner's heading; the flyer still follows the slider.
     if (!tiltSteering()) cul->transform().setLocalEulerAngles({0, newValue2, 0});
     flytt->transform().setLocalEulerAngles({0, newValue2, 0});
@@ -42,4 +42,4 @@ void Rotate::Slider_Changed2(float newValue2) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, Rotate);
+DRIFT_SCRIPT_AS(run, RunnerAndFlyerSteering, "Rotate");

@@ -5,7 +5,7 @@ namespace run {
 
 // Steering that also turns the flyer of a turbo flight (`flytt`) with the runner (`cul`). With
 // "uprav" 1 it steers by tilt instead: the device's sideways tilt moves it and turns `cube`.
-class Rotate final : public platform::Script {
+class RunnerAndFlyerSteering final : public platform::Script {
 public:
     platform::ObjectRef cube, cul, flytt;
 

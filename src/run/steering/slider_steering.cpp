@@ -4,15 +4,15 @@
 
 namespace run {
 
-void slider::fields(platform::Fields& f) {
+void SliderSteering::fields(platform::Fields& f) {
     f("cul", cul);
     f.method("Slider_Changed2", [this](float v) { Slider_Changed2(v); });
 }
 
-void slider::Slider_Changed2(float newValue2) {
+void SliderSteering::Slider_Changed2(float newValue2) {
     cul->transform().setLocalEulerAngles({0, newValue2, 0});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, slider);
+DRIFT_SCRIPT_AS(run, SliderSteering, "slider");

@@ -5,7 +5,7 @@ namespace run {
 
 // Steering: the level binds the steering slider's value-changed event to `Slider_Changed2`,
 // whose value becomes the runner's heading in degrees.
-class slider final : public platform::Script {
+class SliderSteering final : public platform::Script {
 public:
     platform::ObjectRef cul;
 

@@ -14,7 +14,7 @@ constexpr float kStraightAhead = 0.5f;
 
 }  // namespace
 
-void steerhint::update() {
+void SteerHint::update() {
     if (runner && !runner.activeInHierarchy()) {
         object().setActive(false);
         return;
@@ -29,4 +29,4 @@ void steerhint::update() {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, steerhint);
+DRIFT_SCRIPT_AS(run, SteerHint, "steerhint");

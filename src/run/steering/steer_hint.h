@@ -7,7 +7,7 @@ namespace run {
 // steering slider held away from straight ahead for `seconds` of game time in all), so it helps a
 // new player and then leaves the screen to the run. It also goes for good once `runner` is
 // hidden, in a flight that steers itself (a rocket): a player who flew one needs no hint.
-class steerhint final : public platform::Script {
+class SteerHint final : public platform::Script {
 public:
     platform::ObjectRef slider;
     platform::ObjectRef runner;

@@ -5,10 +5,10 @@
 
 namespace run {
 
-void accel::update() {
+void TiltPitch::update() {
     transform().rotate({input().acceleration().y, 0, 0});
 }
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, accel);
+DRIFT_SCRIPT_AS(run, TiltPitch, "accel");

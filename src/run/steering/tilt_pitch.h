@@ -4,7 +4,7 @@
 namespace run {
 
 // Tilts its object about its own x axis by the device's forward tilt, degrees per frame.
-class accel final : public platform::Script {
+class TiltPitch final : public platform::Script {
 public:
     void update() override;
 };

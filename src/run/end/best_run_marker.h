@@ -8,7 +8,7 @@
 
 namespace run {
 
-class bestrun final : public platform::Script {
+class BestRunMarker final : public platform::Script {
 public:
     void start() override;
     void onContact(platform::Object& other) override;

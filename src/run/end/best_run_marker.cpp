@@ -1,4 +1,4 @@
-#include "run/end/best_run_keeper.h"
+#include "run/end/best_run_marker.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/script_registry.h"
@@ -9,11 +9,11 @@
 
 namespace run {
 
-void bestrun::start() {
+void BestRunMarker::start() {
     maxblock = prefs().getFloat(keys::maxblock, maxblock);
 }
 
-void bestrun::onContact(platform::Object& other) {
+void BestRunMarker::onContact(platform::Object& other) {
     if (!other.compareTag(tags::die)) return;
     floortap = prefs().getFloat(keys::floortap, floortap);
     if (floortap <= maxblock) return;
@@ -23,4 +23,4 @@ void bestrun::onContact(platform::Object& other) {
 
 }  // namespace run
 
-DRIFT_SCRIPT(run, bestrun);
+DRIFT_SCRIPT_AS(run, BestRunMarker, "bestrun");
