@@ -13,83 +13,83 @@ constexpr float kSlowMotion = 0.2f;
 
 }  // namespace
 
-void IntroTimeline::fields(::platform::Fields& f) {
+void IntroTimeline::fields(platform::Fields& f) {
     f("turtle", turtle);
     f("monster", monster);
-    f("particle", particle);
-    f("particle2", particle2);
-    f("monsters", monsters);
-    f("cyl", cyl);
-    f("cyl2", cyl2);
+    f("particle", strikeFlash);
+    f("particle2", impact);
+    f("monsters", horde);
+    f("cyl", strike);
+    f("cyl2", strike2);
     f("meteor", meteor);
     f("meteor2", meteor2);
     f("hulk", hulk);
-    f("hulkparticle", hulkparticle);
-    f("cam1", cam1);
-    f("cam2", cam2);
-    f("PCscript", PCscript);
-    f("PCscript1", PCscript1);
+    f("hulkparticle", hulkFlash);
+    f("cam1", camera);
+    f("cam2", bridgeView);
+    f("PCscript", turtleMover);
+    f("PCscript1", monster4Mover);
     f("turtle2", turtle2);
     f("hulk2", hulk2);
     f("bridge", bridge);
-    f("cam3", cam3);
+    f("cam3", platformView);
     f("turtle4", turtle4);
     f("monster4", monster4);
-    f("plane", plane);
+    f("plane", meadow);
     f("end", end);
-    f("platform", platform);
-    f("next", next);
+    f("platform", stage);
+    f("next", title);
     for (const char* off : {"turtle", "monster", "cyl", "cyl2", "meteor", "meteor2", "hulk",
                             "turtle2", "hulk2", "cam2", "plane", "next"})
         f.switchedOffBySequence(off);
 }
 
 void IntroTimeline::start() {
-    startSequence(ExampleCoroutine());
-    selectplayer = kIntroCharacter;
-    prefs().setInt(keys::selectplayer, selectplayer);
+    startSequence(timeline());
+    character = kIntroCharacter;
+    prefs().setInt(keys::selectplayer, character);
 }
 
-::platform::Sequence IntroTimeline::ExampleCoroutine() {
-    destroyermusic = 1;
-    prefs().setInt(keys::destroyermusic, destroyermusic);
-    mus = 1;
-    prefs().setInt(keys::mus, mus);
+platform::Sequence IntroTimeline::timeline() {
+    menuMusicOff = 1;
+    prefs().setInt(keys::destroyermusic, menuMusicOff);
+    runMusic = 1;
+    prefs().setInt(keys::mus, runMusic);
     co_await wait(7);
     turtle.setActive(true);
     co_await wait(1.8f);
-    disable(PCscript);
+    disable(turtleMover);
     monster.setActive(true);
     co_await wait(5.15f);
-    next.setActive(false);
+    title.setActive(false);
     setTimeScale(kSlowMotion);
     co_await wait(0.8f);
-    cyl.setActive(true);
-    particle.setActive(true);
+    strike.setActive(true);
+    strikeFlash.setActive(true);
     co_await wait(0.1f);
     monster.setActive(false);
     meteor.setActive(true);
     meteor2.setActive(true);
     co_await wait(0.1f);
-    cyl.setActive(false);
+    strike.setActive(false);
     co_await wait(0.5f);
     setTimeScale(1);
     co_await wait(2);
     meteor.setActive(false);
     meteor2.setActive(false);
-    particle2.setActive(true);
+    impact.setActive(true);
     setTimeScale(kSlowMotion);
     co_await wait(1.6f);
     setTimeScale(1);
-    monsters.setActive(true);
+    horde.setActive(true);
     co_await wait(2.75f);
-    cyl2.setActive(true);
+    strike2.setActive(true);
     co_await wait(0.6f);
     setTimeScale(kSlowMotion);
-    cyl2.setActive(false);
+    strike2.setActive(false);
     co_await wait(2);
     setTimeScale(1);
-    hulkparticle.setActive(true);
+    hulkFlash.setActive(true);
     co_await wait(0.5f);
     hulk.setActive(true);
     co_await wait(4);
@@ -98,26 +98,26 @@ void IntroTimeline::start() {
     turtle2.setActive(true);
     hulk2.setActive(true);
     co_await wait(5);
-    cam2.setActive(true);
+    bridgeView.setActive(true);
     bridge.setActive(true);
     co_await wait(5);
     turtle2.setActive(false);
     hulk2.setActive(false);
-    cam2.setActive(false);
-    cam3.setActive(true);
+    bridgeView.setActive(false);
+    platformView.setActive(true);
     turtle4.setActive(true);
     monster4.setActive(true);
-    plane.setActive(false);
-    platform.setActive(true);
+    meadow.setActive(false);
+    stage.setActive(true);
     co_await wait(3.3f);
-    disable(PCscript1);
+    disable(monster4Mover);
     co_await wait(5.5f);
     end.setActive(true);
     co_await wait(3.5f);
     loadLevel(state::level::kRun);
 }
 
-void IntroTimeline::disable(::platform::ScriptRef<run::ForwardMover>& mover) {
+void IntroTimeline::disable(platform::ScriptRef<run::ForwardMover>& mover) {
     if (auto* script = mover.get()) script->setEnabled(false);
 }
 

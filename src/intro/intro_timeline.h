@@ -9,21 +9,22 @@ namespace intro {
 // character 3 and sets the music keys, so the run that follows plays its own music.
 class IntroTimeline final : public platform::Script {
 public:
-    platform::ObjectRef turtle, monster, particle, particle2, monsters, cyl, cyl2, meteor, meteor2,
-        hulk, hulkparticle, cam1, cam2;
-    platform::ScriptRef<run::ForwardMover> PCscript, PCscript1;
-    platform::ObjectRef turtle2, hulk2, bridge, cam3, turtle4, monster4, plane, end, platform, next;
+    platform::ObjectRef turtle, monster, strikeFlash, impact, horde, strike, strike2, meteor,
+        meteor2, hulk, hulkFlash, camera, bridgeView;
+    platform::ScriptRef<run::ForwardMover> turtleMover, monster4Mover;
+    platform::ObjectRef turtle2, hulk2, bridge, platformView, turtle4, monster4, meadow, end, stage,
+        title;
 
-    void fields(::platform::Fields& f) override;
+    void fields(platform::Fields& f) override;
     void start() override;
 
 private:
-    ::platform::Sequence ExampleCoroutine();
-    static void disable(::platform::ScriptRef<run::ForwardMover>& mover);
+    platform::Sequence timeline();
+    static void disable(platform::ScriptRef<run::ForwardMover>& mover);
 
-    int selectplayer = 0;
-    int destroyermusic = 0;
-    int mus = 0;
+    int character = 0;
+    int menuMusicOff = 0;
+    int runMusic = 0;
 };
 
 }  // namespace intro

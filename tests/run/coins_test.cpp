@@ -43,9 +43,9 @@ protected:
     }
     void attachCoin(Kind kind) {
         if (kind == Kind::Ordinary)
-            attach<run::PlainCoin>(coin).particle = effect.ref();
+            attach<run::PlainCoin>(coin).pickupEffect = effect.ref();
         else
-            attach<run::BonusCoin>(coin).particle = effect.ref();
+            attach<run::BonusCoin>(coin).pickupEffect = effect.ref();
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(CoinCollectorTest, EachCoinAnswersOnlyToItsOwnCollector) {
 TEST_F(CoinCollectorTest, TwoCoinsInOneFrameBothCount) {
     Object& other = make("Coin");
     attachCoin(Kind::Ordinary);
-    attach<run::PlainCoin>(other).particle = effect.ref();
+    attach<run::PlainCoin>(other).pickupEffect = effect.ref();
     Object& collector = tagged("Collector", "coin");
     coin.scripts()[0]->onContact(collector);
     other.scripts()[0]->onContact(collector);
@@ -107,8 +107,8 @@ class CoinLabelTest : public testing_support::Fixture {};
 
 TEST_F(CoinLabelTest, LabelsShowTheKeysEveryFrame) {
     Object &coins = makeLabel("Coins"), &money = makeLabel("Money");
-    attach<run::RunCoinsLabel>(coins).coins = labelRef(coins);
-    attach<run::MoneyLabel>(money).mon = labelRef(money);
+    attach<run::RunCoinsLabel>(coins).label = labelRef(coins);
+    attach<run::MoneyLabel>(money).label = labelRef(money);
     prefs().setInt(keys::coin, 3);
     frames(1);
     EXPECT_EQ(textOf(coins), "3");

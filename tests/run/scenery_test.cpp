@@ -65,10 +65,10 @@ TEST_P(SpinTest, TurnsAboutItsOwnAxisByFrameTime) {
 }
 
 std::function<void(SceneryTest&, Object&)> blox(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutZ>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutZ>(o).degreesPerSecond = a; };
 }
 std::function<void(SceneryTest&, Object&)> spinY(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutY>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutY>(o).degreesPerSecond = a; };
 }
 void byDrag(SceneryTest& t, Object& o) {
     t.attach<run::DragWaySpin>(o);
@@ -134,7 +134,7 @@ TEST_F(SceneryTest, ChaserTurnsTowardItsTargetAndMovesTheWayItFaces) {
     // Turned to face +x at once, then 0.5 along it.
     EXPECT_NEAR(chaser.transform().position().x, 0.5f, 1e-4f);
     EXPECT_NEAR(chaser.transform().position().z, 0, 1e-4f);
-    e.rotation_speed = 0.4f;  // now only a tenth of the way each frame
+    e.turnRate = 0.4f;  // now only a tenth of the way each frame
     target.transform().setPosition({0.5f, 0, -10});
     run(1);
     const Vec3 at = chaser.transform().position();

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
-    script.delayTimer = 800;
+    script.timerStart = 800;
     engine.frame(0.25);  // timer 800.25
     EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 800.25f / 800000);
     const float before = engine.timeScale();
@@ -26,7 +26,7 @@ TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
 }
 
 TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
-    script.delayTimer = 781;  // 781.25 / 800000 is 2^-10, so the new scale is exact
+    script.timerStart = 781;  // 781.25 / 800000 is 2^-10, so the new scale is exact
     platform::Log::clear();
     engine.frame(0.25);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 1.0f / 1024);
@@ -36,7 +36,7 @@ TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
 }
 
 TEST_F(ScoretimerTest, AGameThatStandsStillIsNotSpedUp) {
-    script.delayTimer = 80000;
+    script.timerStart = 80000;
     engine.frame(0.25);
     engine.setTimeScale(0);
     platform::Log::clear();

@@ -127,7 +127,7 @@ TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
 TEST_F(SpawnerTest, MovingSpawnerSpawnsInItsFirstFrameThenAtTheStoredDelay) {
     prefs().setFloat(keys::delayTimerX, 0.5f);
     auto& s = attach<run::ScenerySpawner>(line());
-    s.cars = fiveCrates();
+    s.templates = fiveCrates();
     platform::Log::clear();
     engine.frame(0.25);
     EXPECT_EQ(crate->placed.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(SpawnerTest, RhythmWaitsStandStillWhileTimeDoes) {
 
 TEST_F(SpawnerTest, MovingSpawnersNewIntervalTakesEffectAtItsNextSpawn) {
     prefs().setFloat(keys::delayTimerX, 1);
-    attach<run::ScenerySpawner>(line()).cars = fiveCrates();
+    attach<run::ScenerySpawner>(line()).templates = fiveCrates();
     engine.frame(0.25);  // a copy at once, the next one a second later
     prefs().setFloat(keys::delayTimerX, 0.25f);
     for (int i = 0; i < 3; ++i) engine.frame(0.25);
@@ -202,7 +202,7 @@ TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     Object& o = make("Mover");
     attach<run::SceneryRhythm>(o);
     attach<run::SceneryPacer>(o);
-    attach<run::ScenerySpawner>(o, "spawnspawning").cars = fiveCrates();
+    attach<run::ScenerySpawner>(o, "spawnspawning").templates = fiveCrates();
     platform::Log::clear();
     engine.prefs().setInt(keys::fly, c.fly);
     runTo(c.from);

@@ -51,8 +51,7 @@ TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
     attach<run::RunnerMover>(runner).speed = 1;
     auto& steering = attach<run::SliderSteering>(runner, {{"cul", runner}});
     Object& steer = steerSlider(-40, 40);
-    sliderOf(steer).onValueChanged.push_back(
-        {runner.ref(), [&](float v) { steering.Slider_Changed2(v); }});
+    sliderOf(steer).onValueChanged.push_back({runner.ref(), [&](float v) { steering.steerTo(v); }});
     engine.queueUiEvent({UiEvent::Kind::SliderValue, steer.ref(), {}, 30});
     frames(60);
     EXPECT_NEAR(heading(runner), 30, 1e-3f);
@@ -68,7 +67,7 @@ TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
     Object& flyer = make("Flyer");
     auto& steering =
         attach<run::RunnerAndFlyerSteering>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
-    steering.Slider_Changed2(-25);
+    steering.steerTo(-25);
     EXPECT_NEAR(heading(runner), -25, 1e-3f);
     EXPECT_NEAR(heading(flyer), -25, 1e-3f);
 }
@@ -98,7 +97,7 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
     frames(2);
     EXPECT_NEAR(self.transform().position().x, 1.0f, 1e-5f);  // a distance per frame
     EXPECT_NEAR(heading(cube), 7.5f, 1e-3f);
-    steering.Slider_Changed2(20);
+    steering.steerTo(20);
     EXPECT_NEAR(heading(runner), 0, 1e-3f);  // the tilt owns the heading now
 }
 
@@ -125,7 +124,7 @@ TEST_F(SteeringTest, DragToMovePlacesTheTargetByThePointersHeight) {
     Object& handle = make("Handle");
     handle.transform().setPosition({1, 2, 3});
     Object& target = make("Target");
-    attach<run::DragPlacer>(handle).cyl = target.ref();
+    attach<run::DragPlacer>(handle).target = target.ref();
     engine.input().movePointer({100, 250});
     engine.queueUiEvent({UiEvent::Kind::Drag, handle.ref(), {0, 0}});
     frames(1);
@@ -143,7 +142,7 @@ TEST_F(SteeringTest, PointerFollowerMovesOnlyWhileHeldAfterEntering) {
     camera.transform().setPosition({0, 0, -10});
     Object& follower = make("Follower");
     auto& follow = attach<run::PointerFollower>(follower);
-    follow.Speed = 6;                        // 6 x 1/60 = a tenth of the way each frame
+    follow.closingRate = 6;                  // 6 x 1/60 = a tenth of the way each frame
     engine.input().movePointer({540, 480});  // right edge, middle height
     engine.input().setPointerHeld(true);
     frames(3);

@@ -17,24 +17,24 @@ constexpr int kShieldDraw = 1;
 }  // namespace
 
 void BoosterSlot::start() {
-    magnitspawner = prefs().getInt(keys::magnitspawner, magnitspawner);
-    lucky = random().range(0, kDraws);
-    coin.setActive(true);
-    if (magnitspawner == 0 && lucky == kMagnetDraw) {
-        magnit1.setActive(true);
+    magnetPending = prefs().getInt(keys::magnitspawner, magnetPending);
+    draw = random().range(0, kDraws);
+    coins.setActive(true);
+    if (magnetPending == 0 && draw == kMagnetDraw) {
+        magnet.setActive(true);
         turbo.setActive(false);
-        coin.setActive(false);
-        magnitspawner = 1;
-        prefs().setInt(keys::magnitspawner, magnitspawner);
+        coins.setActive(false);
+        magnetPending = 1;
+        prefs().setInt(keys::magnitspawner, magnetPending);
     }
-    if (shieldspawner == 0 && lucky == kShieldDraw) {
+    if (shieldPlaced == 0 && draw == kShieldDraw) {
         shield.setActive(true);
-        magnit1.setActive(false);
-        coin.setActive(false);
-        shieldspawner = 1;
-        prefs().setInt(keys::shieldspawner, shieldspawner);
+        magnet.setActive(false);
+        coins.setActive(false);
+        shieldPlaced = 1;
+        prefs().setInt(keys::shieldspawner, shieldPlaced);
     }
-    log(std::to_string(lucky));
+    log(std::to_string(draw));
 }
 
 }  // namespace boosters

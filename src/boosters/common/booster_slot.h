@@ -9,20 +9,20 @@ namespace boosters {
 // its place.
 class BoosterSlot final : public platform::Script {
 public:
-    platform::ObjectRef magnit1, turbo, shield, coin;
+    platform::ObjectRef magnet, turbo, shield, coins;
 
     void fields(platform::Fields& f) override {
-        f("magnit1", magnit1);
+        f("magnit1", magnet);
         f("turbo", turbo);
         f("shield", shield);
-        f("coin", coin);
+        f("coin", coins);
     }
     void start() override;
 
 private:
-    int lucky = 0;
-    int magnitspawner = 0;
-    int shieldspawner = 0;  // this slot's own: never loaded from the store
+    int draw = 0;
+    int magnetPending = 0;
+    int shieldPlaced = 0;  // this slot's own: never loaded from the store
 };
 
 }  // namespace boosters

@@ -11,8 +11,8 @@ void PickupBurst::onContact(platform::Object& other) {
 }
 
 void PickupBurst::burst() {
-    part.setActive(true);
-    destroy(booster);
+    burstEffect.setActive(true);
+    destroy(body);
 }
 
 }  // namespace boosters

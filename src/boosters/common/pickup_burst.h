@@ -7,11 +7,11 @@ namespace boosters {
 // burst `part` and removes the pick-up's body `booster`.
 class PickupBurst final : public platform::Script {
 public:
-    platform::ObjectRef part, booster;
+    platform::ObjectRef burstEffect, body;
 
     void fields(platform::Fields& f) override {
-        f("part", part);
-        f("booster", booster);
+        f("part", burstEffect);
+        f("booster", body);
     }
     void onContact(platform::Object& other) override;
 

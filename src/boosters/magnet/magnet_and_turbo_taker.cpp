@@ -14,10 +14,10 @@ constexpr int kShaking = 1;
 }  // namespace
 
 void MagnetAndTurboTaker::fields(platform::Fields& f) {
-    f("Player", Player);
-    f("flyter", flyter);
-    f("justcoin", justcoin);
-    f("magnitcoin", magnitcoin);
+    f("Player", runner);
+    f("flyter", flyer);
+    f("justcoin", narrowCollector);
+    f("magnitcoin", wideCollector);
     f("magn10", magn10);
     f("magn15", magn15);
     f("magn25", magn25);
@@ -31,12 +31,12 @@ void MagnetAndTurboTaker::fields(platform::Fields& f) {
 }
 
 void MagnetAndTurboTaker::start() {
-    fly = 0;
-    prefs().setInt(keys::fly, fly);
+    flightState = 0;
+    prefs().setInt(keys::fly, flightState);
 }
 
 void MagnetAndTurboTaker::update() {
-    const platform::Vec3 at = Player->transform().position();
+    const platform::Vec3 at = runner->transform().position();
     lineX = at.x;
     lineZ = at.z;
     prefs().setFloat(keys::lineX, lineX);
@@ -50,29 +50,29 @@ void MagnetAndTurboTaker::onContact(platform::Object& other) {
 
 void MagnetAndTurboTaker::takeMagnet(platform::Object& pickup) {
     destroy(pickup.ref());
-    magn = prefs().getInt(keys::magn, magn);
-    setLevelObjectActive(magn, true, magn10, magn15, magn25, magn40, magn60);
-    justcoin.setActive(false);
-    magnitcoin.setActive(true);
+    magnetLevel = prefs().getInt(keys::magn, magnetLevel);
+    setLevelObjectActive(magnetLevel, true, magn10, magn15, magn25, magn40, magn60);
+    narrowCollector.setActive(false);
+    wideCollector.setActive(true);
     raiseEffect();
 }
 
 // The turbo pick-up itself is removed by its own magnitpart.
 void MagnetAndTurboTaker::takeTurbo() {
-    turbo = prefs().getInt(keys::turbo, turbo);
-    setLevelObjectActive(turbo, true, turbo10, turbo15, turbo25, turbo40, turbo60);
-    Player.setActive(false);
-    flyter.setActive(true);
-    fly = 1;
-    prefs().setInt(keys::fly, fly);
+    turboLevel = prefs().getInt(keys::turbo, turboLevel);
+    setLevelObjectActive(turboLevel, true, turbo10, turbo15, turbo25, turbo40, turbo60);
+    runner.setActive(false);
+    flyer.setActive(true);
+    flightState = 1;
+    prefs().setInt(keys::fly, flightState);
     raiseEffect();
 }
 
 void MagnetAndTurboTaker::raiseEffect() {
-    emiss = 1;
-    prefs().setInt(keys::emiss, emiss);
-    shaker = kShaking;
-    prefs().setInt(keys::shaker, shaker);
+    effectFlag = 1;
+    prefs().setInt(keys::emiss, effectFlag);
+    shakeState = kShaking;
+    prefs().setInt(keys::shaker, shakeState);
 }
 
 }  // namespace boosters

@@ -8,7 +8,7 @@ namespace boosters {
 // place), and records the runner's x and z every frame in "lineX" and "lineZ".
 class MagnetAndTurboTaker final : public platform::Script {
 public:
-    platform::ObjectRef Player, flyter, justcoin, magnitcoin;
+    platform::ObjectRef runner, flyer, narrowCollector, wideCollector;
     platform::ObjectRef magn10, magn15, magn25, magn40, magn60;
     platform::ObjectRef turbo10, turbo15, turbo25, turbo40, turbo60;
 
@@ -22,12 +22,12 @@ private:
     void takeTurbo();
     void raiseEffect();
 
-    int fly = 0;
-    int emiss = 0;
-    int shaker = 0;
-    int magn = 0;
+    int flightState = 0;
+    int effectFlag = 0;
+    int shakeState = 0;
+    int magnetLevel = 0;
     float lineX = 0, lineZ = 0;
-    int turbo = 0;
+    int turboLevel = 0;
 };
 
 }  // namespace boosters

@@ -8,8 +8,8 @@
 namespace boosters {
 
 void MagnetCountdown::fields(platform::Fields& f) {
-    f("justcoin", justcoin);
-    f("magnitcoin", magnitcoin);
+    f("justcoin", narrowCollector);
+    f("magnitcoin", wideCollector);
     f("magn10", magn10);
     f("magn15", magn15);
     f("magn25", magn25);
@@ -17,19 +17,19 @@ void MagnetCountdown::fields(platform::Fields& f) {
     f("magn60", magn60);
 }
 
-platform::Sequence MagnetCountdown::ExampleCoroutine() {
-    magn = prefs().getInt(keys::magn, magn);
-    const int level = magn;
+platform::Sequence MagnetCountdown::countdown() {
+    magnetLevel = prefs().getInt(keys::magn, magnetLevel);
+    const int level = magnetLevel;
     const auto seconds = boosterSeconds(level);
     if (!seconds) co_return;
     co_await wait(*seconds);
-    justcoin.setActive(true);
-    magnitcoin.setActive(false);
+    narrowCollector.setActive(true);
+    wideCollector.setActive(false);
     setLevelObjectActive(level, false, magn10, magn15, magn25, magn40, magn60);
-    emiss = 0;
-    prefs().setInt(keys::emiss, emiss);
-    magnitspawner = 0;
-    prefs().setInt(keys::magnitspawner, magnitspawner);
+    effectFlag = 0;
+    prefs().setInt(keys::emiss, effectFlag);
+    magnetPending = 0;
+    prefs().setInt(keys::magnitspawner, magnetPending);
 }
 
 }  // namespace boosters

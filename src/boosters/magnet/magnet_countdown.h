@@ -9,19 +9,19 @@ namespace boosters {
 // object is hidden and "emiss" and "magnitspawner" are 0.
 class MagnetCountdown final : public platform::Script {
 public:
-    platform::ObjectRef justcoin, magnitcoin;
+    platform::ObjectRef narrowCollector, wideCollector;
     platform::ObjectRef magn10, magn15, magn25, magn40, magn60;
 
     void fields(platform::Fields& f) override;
-    void start() override { startSequence(ExampleCoroutine()); }
-    void update() override { startSequence(ExampleCoroutine()); }
+    void start() override { startSequence(countdown()); }
+    void update() override { startSequence(countdown()); }
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence countdown();
 
-    int magn = 0;
-    int emiss = 0;
-    int magnitspawner = 0;
+    int magnetLevel = 0;
+    int effectFlag = 0;
+    int magnetPending = 0;
 };
 
 }  // namespace boosters

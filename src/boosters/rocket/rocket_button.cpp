@@ -16,35 +16,35 @@ constexpr float kLaunchHeight = 0.7f;
 
 void RocketButton::fields(platform::Fields& f) {
     f("yourButton", yourButton);
-    f("cyl", cyl);
-    f("flyting", flyting);
-    f("camers", camers);
-    f("money", money);
-    f("flytext", flytext);
+    f("cyl", runnerRig);
+    f("flyting", rocketFlyer);
+    f("camers", cameraRig);
+    f("money", rocketTimer);
+    f("flytext", stockLabel);
 }
 
 void RocketButton::update() {
-    const platform::Vec3 at = cyl->transform().position();
-    flyX = at.x;
-    flyY = at.y;
-    flyZ = at.z;
+    const platform::Vec3 at = runnerRig->transform().position();
+    launchX = at.x;
+    launchY = at.y;
+    launchZ = at.z;
 }
 
 void RocketButton::TaskOnClick() {
     // A stock already at the bottom of the range stays there rather than wrapping round.
-    rocket = run::addClamped(prefs().getInt(keys::rocket, rocket), -1);
-    prefs().setInt(keys::rocket, rocket);
-    flytext.setText(std::to_string(rocket));
-    flyter = 1;
-    prefs().setInt(keys::flyter, flyter);
+    rockets = run::addClamped(prefs().getInt(keys::rocket, rockets), -1);
+    prefs().setInt(keys::rocket, rockets);
+    stockLabel.setText(std::to_string(rockets));
+    rocketFlying = 1;
+    prefs().setInt(keys::flyter, rocketFlying);
     yourButton->enabled = false;
-    cyl.setActive(false);
-    flyting->transform().setPosition({flyX, kLaunchHeight, flyZ});
-    flyting.setActive(true);
-    camers.setActive(false);
-    money.setActive(true);
-    emiss = 1;
-    prefs().setInt(keys::emiss, emiss);
+    runnerRig.setActive(false);
+    rocketFlyer->transform().setPosition({launchX, kLaunchHeight, launchZ});
+    rocketFlyer.setActive(true);
+    cameraRig.setActive(false);
+    rocketTimer.setActive(true);
+    effectFlag = 1;
+    prefs().setInt(keys::emiss, effectFlag);
 }
 
 }  // namespace boosters

@@ -8,18 +8,18 @@ namespace boosters {
 // once per level. It does not test the stock; the rocket panel hides the button when it is empty.
 class RocketButton final : public platform::ButtonScript {
 public:
-    platform::ObjectRef cyl, flyting, camers, money;
-    platform::LabelRef flytext;
+    platform::ObjectRef runnerRig, rocketFlyer, cameraRig, rocketTimer;
+    platform::LabelRef stockLabel;
 
     void fields(platform::Fields& f) override;
     void update() override;
     void TaskOnClick() override;
 
 private:
-    int rocket = 0;
-    int flyter = 0;
-    float flyX = 0, flyY = 0, flyZ = 0;
-    int emiss = 0;
+    int rockets = 0;
+    int rocketFlying = 0;
+    float launchX = 0, launchY = 0, launchZ = 0;
+    int effectFlag = 0;
 };
 
 }  // namespace boosters

@@ -14,21 +14,21 @@ constexpr float kCameraBehind = 5;
 }  // namespace
 
 void RocketFlight::update() {
-    const platform::Vec3 at = flyter->transform().position();
-    flyX = at.x;
-    flyY = at.y;
-    flyZ = at.z;
+    const platform::Vec3 at = rocketFlyer->transform().position();
+    rocketX = at.x;
+    rocketY = at.y;
+    rocketZ = at.z;
 }
 
-platform::Sequence RocketFlight::ExampleCoroutine() {
+platform::Sequence RocketFlight::landLater() {
     co_await wait(kRocketSeconds);
-    cyl->transform().setPosition({flyX, flyY, flyZ});
-    cyl.setActive(true);
-    camers->transform().setPosition({0, flyY + kCameraAbove, flyZ - kCameraBehind});
-    camers.setActive(true);
-    flyter.setActive(false);
-    emiss = 0;
-    prefs().setInt(keys::emiss, emiss);
+    runnerRig->transform().setPosition({rocketX, rocketY, rocketZ});
+    runnerRig.setActive(true);
+    cameraRig->transform().setPosition({0, rocketY + kCameraAbove, rocketZ - kCameraBehind});
+    cameraRig.setActive(true);
+    rocketFlyer.setActive(false);
+    effectFlag = 0;
+    prefs().setInt(keys::emiss, effectFlag);
 }
 
 }  // namespace boosters

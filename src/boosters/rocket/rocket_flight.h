@@ -8,21 +8,21 @@ namespace boosters {
 // x 0, and hides the flyer. Only on start: one rocket flight per level.
 class RocketFlight final : public platform::Script {
 public:
-    platform::ObjectRef cyl, flyter, camers;
+    platform::ObjectRef runnerRig, rocketFlyer, cameraRig;
 
     void fields(platform::Fields& f) override {
-        f("cyl", cyl);
-        f("flyter", flyter);
-        f("camers", camers);
+        f("cyl", runnerRig);
+        f("flyter", rocketFlyer);
+        f("camers", cameraRig);
     }
-    void start() override { startSequence(ExampleCoroutine()); }
+    void start() override { startSequence(landLater()); }
     void update() override;
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence landLater();
 
-    float flyX = 0, flyY = 0, flyZ = 0;
-    int emiss = 0;
+    float rocketX = 0, rocketY = 0, rocketZ = 0;
+    int effectFlag = 0;
 };
 
 }  // namespace boosters

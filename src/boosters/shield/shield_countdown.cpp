@@ -8,7 +8,7 @@
 namespace boosters {
 
 void ShieldCountdown::fields(platform::Fields& f) {
-    f("platform", platform);
+    f("platform", safePlatform);
     f("shield10", shield10);
     f("shield15", shield15);
     f("shield25", shield25);
@@ -17,27 +17,27 @@ void ShieldCountdown::fields(platform::Fields& f) {
 }
 
 void ShieldCountdown::start() {
-    startSequence(ExampleCoroutine());
-    shield = prefs().getInt(keys::shield, shield);
+    startSequence(countdown());
+    shieldLevel = prefs().getInt(keys::shield, shieldLevel);
 }
 
 void ShieldCountdown::update() {
-    shield = prefs().getInt(keys::shield, shield);
-    startSequence(ExampleCoroutine());
+    shieldLevel = prefs().getInt(keys::shield, shieldLevel);
+    startSequence(countdown());
 }
 
-platform::Sequence ShieldCountdown::ExampleCoroutine() {
-    shield = prefs().getInt(keys::shield, shield);
-    const int level = shield;
+platform::Sequence ShieldCountdown::countdown() {
+    shieldLevel = prefs().getInt(keys::shield, shieldLevel);
+    const int level = shieldLevel;
     const auto seconds = boosterSeconds(level);
     if (!seconds) co_return;
     co_await wait(*seconds);
     setLevelObjectActive(level, false, shield10, shield15, shield25, shield40, shield60);
-    platform.setActive(false);
-    shieldspawner = 1;
-    prefs().setInt(keys::shieldspawner, shieldspawner);
-    emiss = 0;
-    prefs().setInt(keys::emiss, emiss);
+    safePlatform.setActive(false);
+    shieldReady = 1;
+    prefs().setInt(keys::shieldspawner, shieldReady);
+    effectFlag = 0;
+    prefs().setInt(keys::emiss, effectFlag);
 }
 
 }  // namespace boosters

@@ -6,22 +6,21 @@ namespace boosters {
 // Ends the shield: one countdown of the shield's level on start and one more every frame; the
 // first to end hides the level's object (which the level makes this script's own) and the safe
 // platform, so one pick-up gives one period, and writes "shieldspawner" 1 and "emiss" 0.
-// The member `platform` hides the namespace inside the class, hence `::platform`.
-class ShieldCountdown final : public ::platform::Script {
+class ShieldCountdown final : public platform::Script {
 public:
-    ::platform::ObjectRef platform;
-    ::platform::ObjectRef shield10, shield15, shield25, shield40, shield60;
+    platform::ObjectRef safePlatform;
+    platform::ObjectRef shield10, shield15, shield25, shield40, shield60;
 
-    void fields(::platform::Fields& f) override;
+    void fields(platform::Fields& f) override;
     void start() override;
     void update() override;
 
 private:
-    ::platform::Sequence ExampleCoroutine();
+    platform::Sequence countdown();
 
-    int shield = 0;
-    int shieldspawner = 0;
-    int emiss = 0;
+    int shieldLevel = 0;
+    int shieldReady = 0;
+    int effectFlag = 0;
 };
 
 }  // namespace boosters

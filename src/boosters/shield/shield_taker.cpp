@@ -9,7 +9,7 @@
 namespace boosters {
 
 void ShieldTaker::fields(platform::Fields& f) {
-    f("safeplatform", safeplatform);
+    f("safeplatform", safePlatform);
     f("shield10", shield10);
     f("shield15", shield15);
     f("shield25", shield25);
@@ -18,14 +18,14 @@ void ShieldTaker::fields(platform::Fields& f) {
 }
 
 void ShieldTaker::onContact(platform::Object& other) {
-    shield = prefs().getInt(keys::shield, shield);
+    shieldLevel = prefs().getInt(keys::shield, shieldLevel);
     if (!other.compareTag(tags::shieldt)) return;
-    shieldbox = 1;
-    prefs().setInt(keys::shieldbox, shieldbox);
-    safeplatform.setActive(true);
-    emiss = 1;
-    prefs().setInt(keys::emiss, emiss);
-    setLevelObjectActive(shield, true, shield10, shield15, shield25, shield40, shield60);
+    shieldOn = 1;
+    prefs().setInt(keys::shieldbox, shieldOn);
+    safePlatform.setActive(true);
+    effectFlag = 1;
+    prefs().setInt(keys::emiss, effectFlag);
+    setLevelObjectActive(shieldLevel, true, shield10, shield15, shield25, shield40, shield60);
 }
 
 }  // namespace boosters

@@ -7,16 +7,16 @@ namespace boosters {
 // the shield's level are shown. It does not remove the pick-up.
 class ShieldTaker final : public platform::Script {
 public:
-    platform::ObjectRef safeplatform;
+    platform::ObjectRef safePlatform;
     platform::ObjectRef shield10, shield15, shield25, shield40, shield60;
 
     void fields(platform::Fields& f) override;
     void onContact(platform::Object& other) override;
 
 private:
-    int shieldbox = 0;
-    int emiss = 0;
-    int shield = 0;
+    int shieldOn = 0;
+    int effectFlag = 0;
+    int shieldLevel = 0;
 };
 
 }  // namespace boosters

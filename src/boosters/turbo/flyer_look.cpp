@@ -8,8 +8,8 @@
 namespace boosters {
 
 void FlyerLook::update() {
-    turbo = prefs().getInt(keys::turbo, turbo);
-    setLevelObjectActive(turbo, true, pl1, pl2, pl3, pl4, pl5);
+    turboLevel = prefs().getInt(keys::turbo, turboLevel);
+    setLevelObjectActive(turboLevel, true, look0, look1, look2, look3, look4);
 }
 
 }  // namespace boosters

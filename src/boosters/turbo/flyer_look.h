@@ -7,19 +7,19 @@ namespace boosters {
 // hides one.
 class FlyerLook final : public platform::Script {
 public:
-    platform::ObjectRef pl1, pl2, pl3, pl4, pl5;
+    platform::ObjectRef look0, look1, look2, look3, look4;
 
     void fields(platform::Fields& f) override {
-        f("pl1", pl1);
-        f("pl2", pl2);
-        f("pl3", pl3);
-        f("pl4", pl4);
-        f("pl5", pl5);
+        f("pl1", look0);
+        f("pl2", look1);
+        f("pl3", look2);
+        f("pl4", look3);
+        f("pl5", look4);
     }
     void update() override;
 
 private:
-    int turbo = 0;
+    int turboLevel = 0;
 };
 
 }  // namespace boosters

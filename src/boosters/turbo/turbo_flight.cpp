@@ -15,11 +15,11 @@ constexpr int kResting = 5;
 }  // namespace
 
 void TurboFlight::fields(platform::Fields& f) {
-    f("cylinder", cylinder);
-    f("flyter", flyter);
-    f("y", y);
-    f("cam1", cam1);
-    f("cam2", cam2);
+    f("cylinder", runner);
+    f("flyter", flyer);
+    f("y", lift);
+    f("cam1", normalCamera);
+    f("cam2", flightCamera);
     f("turbo10", turbo10);
     f("turbo15", turbo15);
     f("turbo25", turbo25);
@@ -30,7 +30,7 @@ void TurboFlight::fields(platform::Fields& f) {
 void TurboFlight::start() {
     readLine();
     placeFlyer();
-    startSequence(ExampleCoroutine());
+    startSequence(countdown());
 }
 
 // The runner's line is read before this frame's countdown places the flyer: at the first frame of
@@ -38,26 +38,26 @@ void TurboFlight::start() {
 // would remove the flyer it placed there for the rest of the run.
 void TurboFlight::update() {
     readLine();
-    startSequence(ExampleCoroutine());
-    flyter->transform().translate({0, 0, kPacePerY * static_cast<float>(y) * time().deltaTime});
-    cam2.setActive(true);
-    cam1.setActive(false);
+    startSequence(countdown());
+    flyer->transform().translate({0, 0, kPacePerY * static_cast<float>(lift) * time().deltaTime});
+    flightCamera.setActive(true);
+    normalCamera.setActive(false);
 }
 
 void TurboFlight::readLine() {
-    lineX = prefs().getFloat(keys::lineX, lineX);
-    lineZ = prefs().getFloat(keys::lineZ, lineZ);
+    runnerX = prefs().getFloat(keys::lineX, runnerX);
+    runnerZ = prefs().getFloat(keys::lineZ, runnerZ);
 }
 
 // The height is a whole-number half of `y`, truncated toward zero.
 void TurboFlight::placeFlyer() {
-    const int height = y / 2;
-    flyter->transform().setPosition({lineX, static_cast<float>(height), lineZ});
+    const int height = lift / 2;
+    flyer->transform().setPosition({runnerX, static_cast<float>(height), runnerZ});
 }
 
-platform::Sequence TurboFlight::ExampleCoroutine() {
-    turbo = prefs().getInt(keys::turbo, turbo);
-    const int level = turbo;
+platform::Sequence TurboFlight::countdown() {
+    turboLevel = prefs().getInt(keys::turbo, turboLevel);
+    const int level = turboLevel;
     placeFlyer();
     const auto seconds = boosterSeconds(level);
     if (!seconds) co_return;
@@ -66,22 +66,22 @@ platform::Sequence TurboFlight::ExampleCoroutine() {
 }
 
 void TurboFlight::setDown(int level) {
-    const platform::Vec3 at = flyter->transform().position();
-    lineXF = at.x;
-    lineZF = at.z;
-    cylinder->transform().setPosition({lineXF, kSetDownHeight, lineZF});
-    cylinder.setActive(true);
-    flyter.setActive(false);
-    fly = 0;
-    prefs().setInt(keys::fly, fly);
-    emiss = 0;
-    prefs().setInt(keys::emiss, emiss);
-    cam2.setActive(false);
-    cam1.setActive(true);
-    shaker = kResting;
-    prefs().setInt(keys::shaker, shaker);
-    turbospawner = 0;
-    prefs().setInt(keys::turbospawner, turbospawner);
+    const platform::Vec3 at = flyer->transform().position();
+    landingX = at.x;
+    landingZ = at.z;
+    runner->transform().setPosition({landingX, kSetDownHeight, landingZ});
+    runner.setActive(true);
+    flyer.setActive(false);
+    flightState = 0;
+    prefs().setInt(keys::fly, flightState);
+    effectFlag = 0;
+    prefs().setInt(keys::emiss, effectFlag);
+    flightCamera.setActive(false);
+    normalCamera.setActive(true);
+    shakeState = kResting;
+    prefs().setInt(keys::shaker, shakeState);
+    turboPending = 0;
+    prefs().setInt(keys::turbospawner, turboPending);
     setLevelObjectActive(level, false, turbo10, turbo15, turbo25, turbo40, turbo60);
 }
 

@@ -10,9 +10,9 @@ namespace boosters {
 // script's own object, so one pick-up gives one flight.
 class TurboFlight final : public platform::Script {
 public:
-    platform::ObjectRef cylinder, flyter;
-    int y = 0;
-    platform::ObjectRef cam1, cam2;
+    platform::ObjectRef runner, flyer;
+    int lift = 0;
+    platform::ObjectRef normalCamera, flightCamera;
     platform::ObjectRef turbo10, turbo15, turbo25, turbo40, turbo60;
 
     void fields(platform::Fields& f) override;
@@ -20,16 +20,16 @@ public:
     void update() override;
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence countdown();
     void placeFlyer();
     void readLine();
     void setDown(int level);
 
-    float lineX = 0, lineZ = 0;
-    float lineXF = 0, lineZF = 0;
-    int fly = 0, emiss = 0, shaker = 0;
-    int turbo = 0;
-    int turbospawner = 0;
+    float runnerX = 0, runnerZ = 0;
+    float landingX = 0, landingZ = 0;
+    int flightState = 0, effectFlag = 0, shakeState = 0;
+    int turboLevel = 0;
+    int turboPending = 0;
 };
 
 }  // namespace boosters

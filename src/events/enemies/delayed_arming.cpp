@@ -4,9 +4,9 @@
 
 namespace events {
 
-platform::Sequence DelayedArming::ExampleCoroutine() {
+platform::Sequence DelayedArming::armLater() {
     co_await wait(0.3f);
-    activ.setActive(true);
+    harmfulPart.setActive(true);
 }
 
 }  // namespace events

@@ -7,13 +7,13 @@ namespace events {
 // arms a moment after the enemy appears).
 class DelayedArming final : public platform::Script {
 public:
-    platform::ObjectRef activ;
+    platform::ObjectRef harmfulPart;
 
-    void fields(platform::Fields& f) override { f("activ", activ); }
-    void start() override { startSequence(ExampleCoroutine()); }
+    void fields(platform::Fields& f) override { f("activ", harmfulPart); }
+    void start() override { startSequence(armLater()); }
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence armLater();
 };
 
 }  // namespace events

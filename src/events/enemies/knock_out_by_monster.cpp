@@ -7,8 +7,8 @@ namespace events {
 
 void KnockOutByMonster::onContact(platform::Object& other) {
     if (!other.compareTag(tags::monster)) return;
-    particle.setActive(true);
-    destroy(mon);
+    burst.setActive(true);
+    destroy(enemy);
 }
 
 }  // namespace events

@@ -7,11 +7,11 @@ namespace events {
 // `mon`.
 class KnockOutByMonster final : public platform::Script {
 public:
-    platform::ObjectRef mon, particle;
+    platform::ObjectRef enemy, burst;
 
     void fields(platform::Fields& f) override {
-        f("mon", mon);
-        f("particle", particle);
+        f("mon", enemy);
+        f("particle", burst);
     }
     void onContact(platform::Object& other) override;
 };

@@ -8,7 +8,7 @@ namespace events {
 void KnockOutOnHit::onContact(platform::Object& other) {
     if (!other.compareTag(tags::killenemy)) return;
     destroy(enemy);
-    particle.setActive(true);
+    burst.setActive(true);
 }
 
 }  // namespace events

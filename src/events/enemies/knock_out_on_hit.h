@@ -7,11 +7,11 @@ namespace events {
 // `particle`.
 class KnockOutOnHit final : public platform::Script {
 public:
-    platform::ObjectRef enemy, particle;
+    platform::ObjectRef enemy, burst;
 
     void fields(platform::Fields& f) override {
         f("enemy", enemy);
-        f("particle", particle);
+        f("particle", burst);
     }
     void onContact(platform::Object& other) override;
 };

@@ -19,20 +19,20 @@ constexpr int kResting = 5;
 }  // namespace
 
 void LevelPhases::fields(platform::Fields& f) {
-    f("par1", par1);
-    f("par2", par2);
-    f("spawner", spawner);
-    f("spawner2", spawner2);
-    f("per1", per1);
-    f("per2", per2);
-    f("par3", par3);
-    f("par4", par4);
-    f("cam1", cam1);
-    f("cam2", cam2);
-    f("level1", level1);
-    f("level2", level2);
-    f("light1", light1);
-    f("light2", light2);
+    f("par1", shockwave);
+    f("par2", portal);
+    f("spawner", firstHazards);
+    f("spawner2", secondHazards);
+    f("per1", calmTrail);
+    f("per2", fireTrail);
+    f("par3", halo);
+    f("par4", embers);
+    f("cam1", normalCamera);
+    f("cam2", phaseCamera);
+    f("level1", firstScenery);
+    f("level2", secondScenery);
+    f("light1", normalSun);
+    f("light2", phaseSun);
     for (const char* off :
          {"spawner", "spawner2", "per1", "cam1", "cam2", "level1", "level2", "light1", "light2"})
         f.switchedOffBySequence(off);
@@ -40,75 +40,75 @@ void LevelPhases::fields(platform::Fields& f) {
 
 void LevelPhases::start() {
     writeSpeed(kNormalSpeed);
-    startSequence(ExampleCoroutine());
+    startSequence(phases());
 }
 
-platform::Sequence LevelPhases::ExampleCoroutine() {
+platform::Sequence LevelPhases::phases() {
     co_await wait(35.5f);
     // The burst: the phase light, a vibration and a short slow motion.
-    light1.setActive(false);
-    light2.setActive(true);
+    normalSun.setActive(false);
+    phaseSun.setActive(true);
     vibrate();
     setTimeScale(kBurstTimeScale);
-    par1.setActive(true);
-    par2.setActive(true);
+    shockwave.setActive(true);
+    portal.setActive(true);
     co_await wait(0.35f);
     setTimeScale(1);
-    spawner.setActive(true);
+    firstHazards.setActive(true);
     co_await wait(0.5f);
     // The first fast phase.
     setTimeScale(kFastTimeScale);
-    per2.setActive(true);
-    per1.setActive(false);
-    level1.setActive(true);
+    fireTrail.setActive(true);
+    calmTrail.setActive(false);
+    firstScenery.setActive(true);
     fastPhaseOn();
     co_await wait(20);
-    light1.setActive(true);
-    light2.setActive(false);
-    level1.setActive(false);
+    normalSun.setActive(true);
+    phaseSun.setActive(false);
+    firstScenery.setActive(false);
     writeSpeed(kNormalSpeed);
-    spawner.setActive(false);
+    firstHazards.setActive(false);
     fastPhaseOff();
     co_await wait(20);
     // The second fast phase.
-    light1.setActive(false);
-    light2.setActive(true);
-    level2.setActive(true);
-    spawner2.setActive(true);
+    normalSun.setActive(false);
+    phaseSun.setActive(true);
+    secondScenery.setActive(true);
+    secondHazards.setActive(true);
     setTimeScale(kFastTimeScale);
-    per2.setActive(true);
-    per1.setActive(false);
+    fireTrail.setActive(true);
+    calmTrail.setActive(false);
     fastPhaseOn();
     co_await wait(30);
-    level2.setActive(false);
-    light1.setActive(true);
-    light2.setActive(false);
+    secondScenery.setActive(false);
+    normalSun.setActive(true);
+    phaseSun.setActive(false);
     writeSpeed(kNormalSpeed);
-    spawner2.setActive(false);
+    secondHazards.setActive(false);
     fastPhaseOff();
 }
 
 void LevelPhases::fastPhaseOn() {
     speed = kFastSpeed;
-    shaker = kShaking;
-    prefs().setInt(keys::shaker, shaker);
-    emiss = 1;
-    prefs().setInt(keys::emiss, emiss);
+    shakeState = kShaking;
+    prefs().setInt(keys::shaker, shakeState);
+    effectFlag = 1;
+    prefs().setInt(keys::emiss, effectFlag);
     prefs().setFloat(keys::speed, speed);
-    cam1.setActive(false);
-    cam2.setActive(true);
+    normalCamera.setActive(false);
+    phaseCamera.setActive(true);
 }
 
 void LevelPhases::fastPhaseOff() {
-    par3.setActive(true);
-    par4.setActive(true);
+    halo.setActive(true);
+    embers.setActive(true);
     setTimeScale(1);
-    shaker = kResting;
-    prefs().setInt(keys::shaker, shaker);
-    cam1.setActive(true);
-    cam2.setActive(false);
-    emiss = 0;
-    prefs().setInt(keys::emiss, emiss);
+    shakeState = kResting;
+    prefs().setInt(keys::shaker, shakeState);
+    normalCamera.setActive(true);
+    phaseCamera.setActive(false);
+    effectFlag = 0;
+    prefs().setInt(keys::emiss, effectFlag);
 }
 
 void LevelPhases::writeSpeed(float value) {

@@ -9,22 +9,23 @@ namespace events {
 // scenery. Talks to the rest of the run through "emiss", "shaker" and "speed".
 class LevelPhases final : public platform::Script {
 public:
-    platform::ObjectRef par1, par2, spawner, spawner2, per1, per2, par3, par4;
-    platform::ObjectRef cam1, cam2, level1, level2, light1, light2;
+    platform::ObjectRef shockwave, portal, firstHazards, secondHazards, calmTrail, fireTrail, halo,
+        embers;
+    platform::ObjectRef normalCamera, phaseCamera, firstScenery, secondScenery, normalSun, phaseSun;
 
     void fields(platform::Fields& f) override;
     void start() override;
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence phases();
     void fastPhaseOn();
     void fastPhaseOff();
     void writeSpeed(float value);
     void vibrate();
 
     float speed = 0;
-    int shaker = 0;
-    int emiss = 0;
+    int shakeState = 0;
+    int effectFlag = 0;
 };
 
 }  // namespace events

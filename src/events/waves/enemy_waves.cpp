@@ -15,35 +15,35 @@ constexpr float kBetweenWaves = 20;
 }  // namespace
 
 void EnemyWaves::fields(platform::Fields& f) {
-    f("spanwer3", spanwer3);
-    f("spanwer4", spanwer4);
-    f("spanwer5", spanwer5);
-    f("spanwer6", spanwer6);
+    f("spanwer3", wave1);
+    f("spanwer4", wave2);
+    f("spanwer5", wave3);
+    f("spanwer6", wave4);
     for (const char* off : {"spanwer3", "spanwer4", "spanwer5", "spanwer6"})
         f.switchedOffBySequence(off);
 }
 
 void EnemyWaves::start() {
-    startSequence(enemys());
+    startSequence(waves());
 }
 
-platform::Sequence EnemyWaves::enemys() {
+platform::Sequence EnemyWaves::waves() {
     co_await wait(120);
-    waveOn(spanwer3, true);
+    waveOn(wave1, true);
     co_await wait(40);
-    waveOff(spanwer3, true);
+    waveOff(wave1, true);
     co_await wait(kBetweenWaves);
-    waveOn(spanwer4, false);
+    waveOn(wave2, false);
     co_await wait(50);
-    waveOff(spanwer4, false);
+    waveOff(wave2, false);
     co_await wait(kBetweenWaves);
-    waveOn(spanwer5, false);
+    waveOn(wave3, false);
     co_await wait(60);
-    waveOff(spanwer5, false);
+    waveOff(wave3, false);
     co_await wait(kBetweenWaves);
-    waveOn(spanwer6, false);
+    waveOn(wave4, false);
     co_await wait(60);
-    waveOff(spanwer6, false);
+    waveOff(wave4, false);
 }
 
 void EnemyWaves::waveOn(platform::ObjectRef& spawner, bool spawnerFirst) {
@@ -63,8 +63,8 @@ void EnemyWaves::waveOff(platform::ObjectRef& spawner, bool spawnerFirst) {
 }
 
 void EnemyWaves::writeEmiss(int value) {
-    emiss = value;
-    prefs().setInt(keys::emiss, emiss);
+    effectFlag = value;
+    prefs().setInt(keys::emiss, effectFlag);
 }
 
 void EnemyWaves::writeSpeed(float value) {

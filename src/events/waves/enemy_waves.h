@@ -8,20 +8,20 @@ namespace events {
 // time scale 1.15 and the effect flag "emiss" is 1.
 class EnemyWaves final : public platform::Script {
 public:
-    platform::ObjectRef spanwer3, spanwer4, spanwer5, spanwer6;
+    platform::ObjectRef wave1, wave2, wave3, wave4;
 
     void fields(platform::Fields& f) override;
     void start() override;
 
 private:
-    platform::Sequence enemys();
+    platform::Sequence waves();
     // The first wave switches its spawner before the effect flag; the others after it.
     void waveOn(platform::ObjectRef& spawner, bool spawnerFirst);
     void waveOff(platform::ObjectRef& spawner, bool spawnerFirst);
     void writeEmiss(int value);
     void writeSpeed(float value);
 
-    int emiss = 0;
+    int effectFlag = 0;
     float speed = 0;
 };
 

@@ -15,13 +15,13 @@ constexpr float kJitterDegrees = 0.05f;
 }  // namespace
 
 void CameraShake::update() {
-    shaker = prefs().getInt(keys::shaker, shaker);
-    if (shaker == kShaking) {
+    shakeState = prefs().getInt(keys::shaker, shakeState);
+    if (shakeState == kShaking) {
         const float x = random().range(-kJitterDegrees, kJitterDegrees);
         const float y = random().range(-kJitterDegrees, kJitterDegrees);
         const float z = random().range(-kJitterDegrees, kJitterDegrees);
         transform().rotate({x, y, z});
-    } else if (shaker == kResting) {
+    } else if (shakeState == kResting) {
         transform().rotate({0, 0, 0});
     }
 }

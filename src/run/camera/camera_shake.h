@@ -9,7 +9,7 @@ public:
     void update() override;
 
 private:
-    int shaker = 5;
+    int shakeState = 5;
 };
 
 }  // namespace run

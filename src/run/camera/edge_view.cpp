@@ -14,7 +14,7 @@ constexpr float kCourseFov = 78;
 }  // namespace
 
 void EdgeView::update() {
-    const float x = player->transform().position().x;
+    const float x = runner->transform().position().x;
     if (x <= -kCourseEdge) showEdgeView();
     if (x >= kCourseEdge) showEdgeView();
     // At exactly ±2.2 both views are asked for in one frame, and the course view wins.
@@ -22,8 +22,8 @@ void EdgeView::update() {
 }
 
 void EdgeView::showEdgeView() {
-    cam1.setActive(true);
-    cam2.setActive(false);
+    edgeCamera.setActive(true);
+    chaseCamera.setActive(false);
     platform::Object* main = engine().mainCamera();
     if (!main) return;
     platform::Camera& camera = *main->camera();
@@ -32,8 +32,8 @@ void EdgeView::showEdgeView() {
 }
 
 void EdgeView::showCourseView() {
-    cam1.setActive(false);
-    cam2.setActive(true);
+    edgeCamera.setActive(false);
+    chaseCamera.setActive(true);
     platform::Object* main = engine().mainCamera();
     if (!main) return;
     platform::Camera& camera = *main->camera();

@@ -8,12 +8,12 @@ namespace run {
 // by 0.5 a frame down to 78.
 class EdgeView final : public platform::Script {
 public:
-    platform::ObjectRef player, cam1, cam2;
+    platform::ObjectRef runner, edgeCamera, chaseCamera;
 
     void fields(platform::Fields& f) override {
-        f("player", player);
-        f("cam1", cam1);
-        f("cam2", cam2);
+        f("player", runner);
+        f("cam1", edgeCamera);
+        f("cam2", chaseCamera);
     }
     void update() override;
 

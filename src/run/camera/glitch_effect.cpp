@@ -33,7 +33,7 @@ constexpr GlitchStep kGlitch[] = {{0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {0.2f, 6},
 
 }  // namespace
 
-Sequence GlitchEffect::ExampleCoroutine() {
+Sequence GlitchEffect::glitchPulse() {
     for (const GlitchStep& step : kGlitch) {
         co_await wait(step.wait);
         shift = step.shift;

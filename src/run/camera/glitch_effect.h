@@ -16,12 +16,12 @@ public:
 
     void fields(platform::Fields& f) override { f("shift", shift); }
     void awake() override;
-    void start() override { startSequence(ExampleCoroutine()); }
-    void update() override { startSequence(ExampleCoroutine()); }
+    void start() override { startSequence(glitchPulse()); }
+    void update() override { startSequence(glitchPulse()); }
     void onRenderImage(platform::ImageEffect& effect) override;
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence glitchPulse();
 };
 
 }  // namespace run

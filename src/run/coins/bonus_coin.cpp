@@ -10,17 +10,17 @@ namespace run {
 
 void BonusCoin::onContact(platform::Object& other) {
     if (!other.compareTag(tags::coinx4)) return;
-    selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
-    mult = prefs().getInt(keys::mult, mult);
-    if (selectplayer == kRichCharacter) {
-        grantCoins(*this, particle, coin, mult == 1 ? 12 : 6);
+    character = prefs().getInt(keys::selectplayer, character);
+    doubler = prefs().getInt(keys::mult, doubler);
+    if (character == kRichCharacter) {
+        grantCoins(*this, pickupEffect, runCoins, doubler == 1 ? 12 : 6);
         return;
     }
     // A doubler value no branch knows grants nothing, and the coin stays.
-    if (mult == 0)
-        grantCoins(*this, particle, coin, 3);
-    else if (mult == 1)
-        grantCoins(*this, particle, coin, 6);
+    if (doubler == 0)
+        grantCoins(*this, pickupEffect, runCoins, 3);
+    else if (doubler == 1)
+        grantCoins(*this, pickupEffect, runCoins, 6);
 }
 
 }  // namespace run

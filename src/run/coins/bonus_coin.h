@@ -7,15 +7,15 @@ namespace run {
 // doubler; character 11 gets 6 and 12.
 class BonusCoin final : public platform::Script {
 public:
-    platform::ObjectRef particle;
+    platform::ObjectRef pickupEffect;
 
-    void fields(platform::Fields& f) override { f("particle", particle); }
+    void fields(platform::Fields& f) override { f("particle", pickupEffect); }
     void onContact(platform::Object& other) override;
 
 private:
-    int coin = 0;
-    int selectplayer = 0;
-    int mult = 0;
+    int runCoins = 0;
+    int character = 0;
+    int doubler = 0;
 };
 
 }  // namespace run

@@ -10,21 +10,21 @@ namespace run {
 
 void PlainCoin::onContact(platform::Object& other) {
     if (!other.compareTag(tags::coin)) return;
-    selectplayer = prefs().getInt(keys::selectplayer, selectplayer);
-    mult = prefs().getInt(keys::mult, mult);
+    character = prefs().getInt(keys::selectplayer, character);
+    doubler = prefs().getInt(keys::mult, doubler);
     // A doubler value no branch knows grants nothing, and the coin stays.
-    if (selectplayer == kRichCharacter) {
-        if (mult == 0)
-            grantCoins(*this, particle, coin, 1);
-        else if (mult == 1)
-            grantCoins(*this, particle, coin, 4);
+    if (character == kRichCharacter) {
+        if (doubler == 0)
+            grantCoins(*this, pickupEffect, runCoins, 1);
+        else if (doubler == 1)
+            grantCoins(*this, pickupEffect, runCoins, 4);
         else
             return;
     }
-    if (mult == 0)
-        grantCoins(*this, particle, coin, 1);
-    else if (mult == 1)
-        grantCoins(*this, particle, coin, 2);
+    if (doubler == 0)
+        grantCoins(*this, pickupEffect, runCoins, 1);
+    else if (doubler == 1)
+        grantCoins(*this, pickupEffect, runCoins, 2);
 }
 
 }  // namespace run

@@ -6,11 +6,11 @@
 namespace run {
 
 void RandomPickupShow::start() {
-    coinrand = random().range(0, 4);
-    if (coinrand <= 2)
-        coin1.setActive(true);
+    draw = random().range(0, 4);
+    if (draw <= 2)
+        usual.setActive(true);
     else
-        coin2.setActive(true);
+        rare.setActive(true);
 }
 
 }  // namespace run

@@ -6,16 +6,16 @@ namespace run {
 // Shows one of two coin objects at random: `coin1` three times in four, `coin2` once in four.
 class RandomPickupShow final : public platform::Script {
 public:
-    platform::ObjectRef coin1, coin2;
+    platform::ObjectRef usual, rare;
 
     void fields(platform::Fields& f) override {
-        f("coin1", coin1);
-        f("coin2", coin2);
+        f("coin1", usual);
+        f("coin2", rare);
     }
     void start() override;
 
 private:
-    int coinrand = 0;
+    int draw = 0;
 };
 
 }  // namespace run

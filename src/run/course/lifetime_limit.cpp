@@ -9,7 +9,7 @@ constexpr float kLifetime = 115;
 
 }  // namespace
 
-platform::Sequence LifetimeLimit::dest() {
+platform::Sequence LifetimeLimit::removeLater() {
     co_await wait(kLifetime);
     destroy(object().ref());
 }

@@ -6,10 +6,10 @@ namespace run {
 // Removes its object 115 game seconds after it starts.
 class LifetimeLimit final : public platform::Script {
 public:
-    void start() override { startSequence(dest()); }
+    void start() override { startSequence(removeLater()); }
 
 private:
-    platform::Sequence dest();
+    platform::Sequence removeLater();
 };
 
 }  // namespace run

@@ -8,11 +8,11 @@
 namespace run {
 
 void SceneryPacer::update() {
-    speedX = prefs().getFloat(keys::speedX, speedX);
-    fly = prefs().getInt(keys::fly, fly);
+    pace = prefs().getFloat(keys::speedX, pace);
+    flightState = prefs().getInt(keys::fly, flightState);
     // A "fly" the runner does not know stops it; the spawner waits with it.
-    const float flight = paceFor(fly).value_or(0) / kRunPace;
-    transform().translate(platform::Vec3{0, 0, 4} * speedX * flight * time().deltaTime);
+    const float flight = paceFor(flightState).value_or(0) / kRunPace;
+    transform().translate(platform::Vec3{0, 0, 4} * pace * flight * time().deltaTime);
 }
 
 }  // namespace run

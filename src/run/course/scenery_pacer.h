@@ -11,8 +11,8 @@ public:
     void update() override;
 
 private:
-    float speedX = 0;
-    int fly = 0;
+    float pace = 0;
+    int flightState = 0;
 };
 
 }  // namespace run

@@ -16,18 +16,18 @@ constexpr float kLaterSpeed = 0.996f;
 }  // namespace
 
 void SceneryRhythm::start() {
-    delayTimerX = kOpeningDelay;
-    prefs().setFloat(keys::delayTimerX, delayTimerX);
-    speedX = kOpeningSpeed;
-    prefs().setFloat(keys::speedX, speedX);
+    interval = kOpeningDelay;
+    prefs().setFloat(keys::delayTimerX, interval);
+    pace = kOpeningSpeed;
+    prefs().setFloat(keys::speedX, pace);
 }
 
-platform::Sequence SceneryRhythm::ExampleCoroutine() {
+platform::Sequence SceneryRhythm::laterRhythm() {
     co_await wait(kSwitchSeconds);
-    delayTimerX = kLaterDelay;
-    prefs().setFloat(keys::delayTimerX, delayTimerX);
-    speedX = kLaterSpeed;
-    prefs().setFloat(keys::speedX, speedX);
+    interval = kLaterDelay;
+    prefs().setFloat(keys::delayTimerX, interval);
+    pace = kLaterSpeed;
+    prefs().setFloat(keys::speedX, pace);
 }
 
 }  // namespace run

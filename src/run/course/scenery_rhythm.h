@@ -8,14 +8,14 @@ namespace run {
 class SceneryRhythm final : public platform::Script {
 public:
     void start() override;
-    void update() override { startSequence(ExampleCoroutine()); }
+    void update() override { startSequence(laterRhythm()); }
 
 private:
     // Waits 20 s, then sets the later rhythm. One starts every frame.
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence laterRhythm();
 
-    float speedX = 0;
-    float delayTimerX = 0;
+    float pace = 0;
+    float interval = 0;
 };
 
 }  // namespace run

@@ -15,17 +15,17 @@ constexpr float kMaxX = 5;
 }  // namespace
 
 void ScenerySpawner::fields(platform::Fields& f) {
-    f("cars", cars);
+    f("cars", templates);
     f.requireItems("cars");
 }
 
 void ScenerySpawner::update() {
-    delayTimerX = prefs().getFloat(keys::delayTimerX, delayTimerX);
+    interval = prefs().getFloat(keys::delayTimerX, interval);
     timer -= time().deltaTime;
     if (timer > 0) return;
-    if (!spawnPick(*this, cars, kMinX, kMaxX, carNo)) return;
-    timer = delayTimerX;
-    log("aaaaaaaaaaaaaa" + numberText(delayTimerX));
+    if (!spawnPick(*this, templates, kMinX, kMaxX, lastPick)) return;
+    timer = interval;
+    log("aaaaaaaaaaaaaa" + numberText(interval));
 }
 
 }  // namespace run

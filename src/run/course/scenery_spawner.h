@@ -9,15 +9,15 @@ namespace run {
 // seconds (0.34 s, then 0.85 s from 20 s on), starting in its first frame.
 class ScenerySpawner final : public platform::Script {
 public:
-    std::vector<platform::TemplateRef> cars;
+    std::vector<platform::TemplateRef> templates;
 
     void fields(platform::Fields& f) override;
-    void start() override { timer = delayTimerX; }
+    void start() override { timer = interval; }
     void update() override;
 
 private:
-    int carNo = 0;
-    float delayTimerX = 0;
+    int lastPick = 0;
+    float interval = 0;
     float timer = 0;
 };
 

@@ -10,14 +10,14 @@
 namespace run {
 
 void BestRunMarker::start() {
-    maxblock = prefs().getFloat(keys::maxblock, maxblock);
+    bestScore = prefs().getFloat(keys::maxblock, bestScore);
 }
 
 void BestRunMarker::onContact(platform::Object& other) {
     if (!other.compareTag(tags::die)) return;
-    floortap = prefs().getFloat(keys::floortap, floortap);
-    if (floortap <= maxblock) return;
-    maxblock = floortap;
+    score = prefs().getFloat(keys::floortap, score);
+    if (score <= bestScore) return;
+    bestScore = score;
     if (auto* replays = engine().services().replays) replays->keepBestRun();
 }
 

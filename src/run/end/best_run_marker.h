@@ -14,8 +14,8 @@ public:
     void onContact(platform::Object& other) override;
 
 private:
-    float maxblock = 0;  // the best score to beat
-    float floortap = 0;
+    float bestScore = 0;  // the best score to beat
+    float score = 0;
 };
 
 }  // namespace run

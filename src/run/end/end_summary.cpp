@@ -25,7 +25,7 @@ platform::Label* labelOf(const platform::ObjectRef& o) {
 }  // namespace
 
 void EndSummary::fields(platform::Fields& f) {
-    f("run", run);
+    f("run", runScore);
     f("endScreen", endScreen);
     f("score", score);
     f("coins", coins);
@@ -63,7 +63,7 @@ void EndSummary::takeFigures() {
     const float shownScore = prefs().getFloat(keys::floortap, 0);
     figures_.score = std::isfinite(shownScore) ? wholePart(std::max(0.0f, shownScore)) : 0;
     figures_.coins = std::max(0, prefs().getInt(keys::coin, 0));
-    const RunScore* runner = run.get();
+    const RunScore* runner = runScore.get();
     figures_.fromCoins = runner ? runner->lastPayout().coins : 0;
     figures_.fromFloors = runner ? runner->lastPayout().floorShare : 0;
     figures_.best = std::max<long long>(figures_.score, wholePart(bestBefore_));

@@ -16,7 +16,7 @@ namespace run {
 
 class EndSummary final : public platform::Script {
 public:
-    platform::ScriptRef<RunScore> run;
+    platform::ScriptRef<RunScore> runScore;
     platform::ObjectRef endScreen;
     platform::LabelRef score, coins, fromCoins, fromFloors, best;
     platform::ObjectRef newBest, missionsTitle;

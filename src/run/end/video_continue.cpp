@@ -13,19 +13,19 @@ namespace run {
 
 void VideoContinue::fields(platform::Fields& f) {
     f("yourButton", yourButton);
-    f("button1", button1);
-    f("button2", button2);
-    f("cyl", cyl);
-    f("PCscript", PCscript);
-    f("adsnumber", adsnumber);
-    f("pause", pause);
-    f("blox", blox);
-    f("score", score);
-    f("levels", levels);
-    f("light", light);
-    f("home", home);
-    f("lineX", lineX);
-    f("lineZ", lineZ);
+    f("button1", endScreen);
+    f("button2", restartButton);
+    f("cyl", body);
+    f("PCscript", runnerMover);
+    f("adsnumber", continuesUsed);
+    f("pause", pauseButton);
+    f("blox", steeringSlider);
+    f("score", scoreDisplay);
+    f("levels", levelBadge);
+    f("light", headlight);
+    f("home", homeButton);
+    f("lineX", crashX);
+    f("lineZ", crashZ);
     f("height", height);
     f("laneX", laneX);
     f("countdown", countdown);
@@ -45,24 +45,25 @@ void VideoContinue::TaskOnClick() {
     auto* service = ads::service(engine());
     if (!service || !service->isReady()) return;
     service->show();
-    button1.setActive(false);
-    button2.setActive(false);
-    if (PCscript) PCscript->setEnabled(true);
-    cyl.setActive(true);
+    endScreen.setActive(false);
+    restartButton.setActive(false);
+    if (runnerMover) runnerMover->setEnabled(true);
+    body.setActive(true);
     if (!countdown) setTimeScale(1);
-    adsnumber = 1;
-    lineX = prefs().getFloat(keys::lineX, lineX);
-    lineZ = prefs().getFloat(keys::lineZ, lineZ);
-    const float x = resumeX(lineX);
-    if (PCscript && x != lineX) {
-        platform::Transform& rig = PCscript->object().transform();
+    continuesUsed = 1;
+    crashX = prefs().getFloat(keys::lineX, crashX);
+    crashZ = prefs().getFloat(keys::lineZ, crashZ);
+    const float x = resumeX(crashX);
+    if (runnerMover && x != crashX) {
+        platform::Transform& rig = runnerMover->object().transform();
         const platform::Vec3 at = rig.position();
         rig.setPosition({x, at.y, at.z});
     }
-    cyl->transform().setPosition({x, height, lineZ});
-    for (const auto* o : {&pause, &blox, &score, &levels, &light}) o->setActive(true);
-    prefs().setInt(keys::adsnumber, adsnumber);
-    home.setActive(false);
+    body->transform().setPosition({x, height, crashZ});
+    for (const auto* o : {&pauseButton, &steeringSlider, &scoreDisplay, &levelBadge, &headlight})
+        o->setActive(true);
+    prefs().setInt(keys::adsnumber, continuesUsed);
+    homeButton.setActive(false);
     if (countdown) countdown->begin();
 }
 

@@ -16,11 +16,12 @@ namespace run {
 
 class VideoContinue final : public platform::ButtonScript {
 public:
-    platform::ObjectRef button1, button2, cyl;
-    platform::ScriptRef<RunnerMover> PCscript;
-    int adsnumber = 0;
-    platform::ObjectRef pause, blox, score, levels, light, home;
-    float lineX = 0, lineZ = 0;
+    platform::ObjectRef endScreen, restartButton, body;
+    platform::ScriptRef<RunnerMover> runnerMover;
+    int continuesUsed = 0;
+    platform::ObjectRef pauseButton, steeringSlider, scoreDisplay, levelBadge, headlight,
+        homeButton;
+    float crashX = 0, crashZ = 0;
     float height = -2.05f;  // the running height of `cyl`
     float laneX = 0;
     platform::ScriptRef<menu::resumecountdown> countdown;

@@ -10,7 +10,7 @@ namespace run {
 
 void MoneyLabel::show() {
     money = prefs().getInt(keys::money, money);
-    mon.setText(std::to_string(money));
+    label.setText(std::to_string(money));
 }
 
 }  // namespace run

@@ -6,9 +6,9 @@ namespace run {
 // Shows the player's money ("money") on its label, read afresh every frame.
 class MoneyLabel final : public platform::Script {
 public:
-    platform::LabelRef mon;
+    platform::LabelRef label;
 
-    void fields(platform::Fields& f) override { f("mon", mon); }
+    void fields(platform::Fields& f) override { f("mon", label); }
     void start() override { show(); }
     void update() override { show(); }
 

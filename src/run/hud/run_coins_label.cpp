@@ -9,8 +9,8 @@
 namespace run {
 
 void RunCoinsLabel::show() {
-    coin = prefs().getInt(keys::coin, coin);
-    coins.setText(std::to_string(coin));
+    runCoins = prefs().getInt(keys::coin, runCoins);
+    label.setText(std::to_string(runCoins));
 }
 
 }  // namespace run

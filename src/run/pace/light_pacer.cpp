@@ -8,8 +8,8 @@
 namespace run {
 
 void LightPacer::update() {
-    fly = prefs().getInt(keys::fly, fly);
-    const auto pace = paceFor(fly);
+    flightState = prefs().getInt(keys::fly, flightState);
+    const auto pace = paceFor(flightState);
     if (!pace) return;
     transform().translate(platform::Vec3{*pace, 0, 0} * speed * time().deltaTime);
 }

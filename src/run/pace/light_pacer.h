@@ -13,7 +13,7 @@ public:
     void update() override;
 
 private:
-    int fly = 0;
+    int flightState = 0;
 };
 
 }  // namespace run

@@ -11,11 +11,11 @@
 namespace run {
 
 void RunnerMover::update() {
-    fly = prefs().getInt(keys::fly, fly);
-    const auto pace = paceFor(fly);
+    flightState = prefs().getInt(keys::fly, flightState);
+    const auto pace = paceFor(flightState);
     if (!pace) return;
     transform().translate(platform::Vec3{0, 0, *pace} * speed * time().deltaTime);
-    if (fly == 1 && flightEdge > 0) {
+    if (flightState == 1 && flightEdge > 0) {
         platform::Vec3 at = transform().position();
         if (std::abs(at.x) <= flightEdge) return;
         at.x = std::clamp(at.x, -flightEdge, flightEdge);

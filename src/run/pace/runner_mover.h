@@ -19,7 +19,7 @@ public:
     void update() override;
 
 private:
-    int fly = 0;
+    int flightState = 0;
 };
 
 }  // namespace run

@@ -11,7 +11,7 @@ constexpr float kRampDivisor = 800000;
 }  // namespace
 
 void SpeedRamp::start() {
-    timer = delayTimer;
+    timer = timerStart;
 }
 
 void SpeedRamp::update() {

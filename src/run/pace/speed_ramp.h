@@ -8,9 +8,9 @@ namespace run {
 // still (time scale 0) it adds nothing.
 class SpeedRamp final : public platform::Script {
 public:
-    float delayTimer = 0;
+    float timerStart = 0;
 
-    void fields(platform::Fields& f) override { f("delayTimer", delayTimer); }
+    void fields(platform::Fields& f) override { f("delayTimer", timerStart); }
     void start() override;
     void update() override;
 

@@ -5,12 +5,12 @@
 namespace run {
 
 void Chaser::update() {
-    platform::Transform& chaser = enemy->transform();
-    const platform::Vec3 d = player->transform().position() - chaser.position();
+    platform::Transform& chaser = body->transform();
+    const platform::Vec3 d = target->transform().position() - chaser.position();
     const float dt = time().deltaTime;
-    chaser.setRotation(platform::Quat::slerp(chaser.rotation(), platform::Quat::lookRotation(d),
-                                             rotation_speed * dt));
-    chaser.translate(chaser.forward() * move_speed * dt, platform::Space::World);
+    chaser.setRotation(
+        platform::Quat::slerp(chaser.rotation(), platform::Quat::lookRotation(d), turnRate * dt));
+    chaser.translate(chaser.forward() * moveSpeed * dt, platform::Space::World);
 }
 
 }  // namespace run

@@ -8,16 +8,16 @@ namespace run {
 // `move_speed` units a game second.
 class Chaser final : public platform::Script {
 public:
-    platform::ObjectRef player;
-    float move_speed = 0;
-    float rotation_speed = 0;
-    platform::ObjectRef enemy;
+    platform::ObjectRef target;
+    float moveSpeed = 0;
+    float turnRate = 0;
+    platform::ObjectRef body;
 
     void fields(platform::Fields& f) override {
-        f("player", player);
-        f("move_speed", move_speed);
-        f("rotation_speed", rotation_speed);
-        f("enemy", enemy);
+        f("player", target);
+        f("move_speed", moveSpeed);
+        f("rotation_speed", turnRate);
+        f("enemy", body);
     }
     void update() override;
 };

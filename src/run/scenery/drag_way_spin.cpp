@@ -12,8 +12,8 @@ constexpr float kDegreesPerSecond = 50;
 }  // namespace
 
 void DragWaySpin::update() {
-    b = prefs().getInt(keys::b, b);
-    transform().rotate({0, time().deltaTime * static_cast<float>(b) * kDegreesPerSecond, 0});
+    dragWay = prefs().getInt(keys::b, dragWay);
+    transform().rotate({0, time().deltaTime * static_cast<float>(dragWay) * kDegreesPerSecond, 0});
 }
 
 }  // namespace run

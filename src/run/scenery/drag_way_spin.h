@@ -10,7 +10,7 @@ public:
     void update() override;
 
 private:
-    int b = 0;
+    int dragWay = 0;
 };
 
 }  // namespace run

@@ -7,13 +7,13 @@
 namespace run {
 
 void EffectLook::update() {
-    emiss = prefs().getInt(keys::emiss, emiss);
-    if (emiss == 0) {
-        per1.setActive(true);
-        per2.setActive(false);
-    } else if (emiss == 1) {
-        per1.setActive(false);
-        per2.setActive(true);
+    effectFlag = prefs().getInt(keys::emiss, effectFlag);
+    if (effectFlag == 0) {
+        calmLook.setActive(true);
+        effectLook.setActive(false);
+    } else if (effectFlag == 1) {
+        calmLook.setActive(false);
+        effectLook.setActive(true);
     }
 }
 

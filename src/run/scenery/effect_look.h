@@ -7,16 +7,16 @@ namespace run {
 // (1). Any other value leaves both as they are.
 class EffectLook final : public platform::Script {
 public:
-    platform::ObjectRef per1, per2;
+    platform::ObjectRef calmLook, effectLook;
 
     void fields(platform::Fields& f) override {
-        f("per1", per1);
-        f("per2", per2);
+        f("per1", calmLook);
+        f("per2", effectLook);
     }
     void update() override;
 
 private:
-    int emiss = 0;
+    int effectFlag = 0;
 };
 
 }  // namespace run

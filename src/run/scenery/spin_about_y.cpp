@@ -5,7 +5,7 @@
 namespace run {
 
 void SpinAboutY::update() {
-    transform().rotate({0, time().deltaTime * static_cast<float>(a), 0});
+    transform().rotate({0, time().deltaTime * static_cast<float>(degreesPerSecond), 0});
 }
 
 }  // namespace run

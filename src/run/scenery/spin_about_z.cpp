@@ -5,7 +5,7 @@
 namespace run {
 
 void SpinAboutZ::update() {
-    transform().rotate({0, 0, time().deltaTime * static_cast<float>(a)});
+    transform().rotate({0, 0, time().deltaTime * static_cast<float>(degreesPerSecond)});
 }
 
 }  // namespace run

@@ -14,24 +14,24 @@
 namespace run {
 
 void BlockCountScore::fields(platform::Fields& f) {
-    f("diebutton", diebutton);
-    f("diebutton2", diebutton2);
-    f("ad", ad);
-    f("cyl", cyl);
-    f("PCScript", PCScript);
-    f("scoretext", scoretext);
-    f("diescoretext", diescoretext);
-    f("score", score);
-    f("numscore", numscore);
-    f("numscore1", numscore1);
-    f("pause", pause);
+    f("diebutton", endScreen);
+    f("diebutton2", restartButton);
+    f("ad", continueButton);
+    f("cyl", body);
+    f("PCScript", runnerMover);
+    f("scoretext", scoreLabel);
+    f("diescoretext", finalScoreLabel);
+    f("score", scoreDisplay);
+    f("numscore", mirrorLabel);
+    f("numscore1", steerHint);
+    f("pause", pauseButton);
 }
 
 void BlockCountScore::start() {
     // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
     // and the run may be continued once, however the last one went.
     state::closeRunPurse(prefs());
-    prefs().setInt(keys::adsnumber, adsnumber = 0);
+    prefs().setInt(keys::adsnumber, continuesUsed = 0);
 }
 
 void BlockCountScore::onContact(platform::Object& other) {
@@ -42,26 +42,27 @@ void BlockCountScore::onContact(platform::Object& other) {
 }
 
 void BlockCountScore::scoreFloor(platform::Object& block) {
-    floortap = addClamped(floortap, 1);
-    maxblock = prefs().getInt(keys::maxblock, maxblock);
-    if (floortap >= maxblock) {
-        maxblock = floortap;
-        prefs().setInt(keys::maxblock, maxblock);
+    blocksTouched = addClamped(blocksTouched, 1);
+    bestScore = prefs().getInt(keys::maxblock, bestScore);
+    if (blocksTouched >= bestScore) {
+        bestScore = blocksTouched;
+        prefs().setInt(keys::maxblock, bestScore);
     }
-    const std::string text = std::to_string(floortap);
-    scoretext.setText(text);
-    numscore.setText(text);
+    const std::string text = std::to_string(blocksTouched);
+    scoreLabel.setText(text);
+    mirrorLabel.setText(text);
     markTrodden(block);
-    schet = addClamped(prefs().getInt(keys::schet, schet), floortap);
-    prefs().setInt(keys::schet, schet);
+    floorSum = addClamped(prefs().getInt(keys::schet, floorSum), blocksTouched);
+    prefs().setInt(keys::schet, floorSum);
 }
 
 void BlockCountScore::endRun(platform::Object& obstacle) {
-    adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    endRunAt(&obstacle,
-             {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
-              std::to_string(floortap), adsnumber, 0},
-             prefs(), purse);
+    continuesUsed = prefs().getInt(keys::adsnumber, continuesUsed);
+    endRunAt(
+        &obstacle,
+        {runnerMover.get(), endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
+         pauseButton, finalScoreLabel, std::to_string(blocksTouched), continuesUsed, 0},
+        prefs(), purse);
 }
 
 }  // namespace run

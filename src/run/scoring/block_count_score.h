@@ -9,12 +9,12 @@ namespace run {
 // an obstacle pays only the run's coins (no share of "schet", which it leaves as it is).
 class BlockCountScore final : public platform::Script {
 public:
-    platform::ObjectRef diebutton, diebutton2, ad, cyl;
-    platform::ScriptRef<ForwardMover> PCScript;
-    platform::LabelRef scoretext, diescoretext;
-    platform::ObjectRef score;
-    platform::LabelRef numscore;
-    platform::ObjectRef numscore1, pause;
+    platform::ObjectRef endScreen, restartButton, continueButton, body;
+    platform::ScriptRef<ForwardMover> runnerMover;
+    platform::LabelRef scoreLabel, finalScoreLabel;
+    platform::ObjectRef scoreDisplay;
+    platform::LabelRef mirrorLabel;
+    platform::ObjectRef steerHint, pauseButton;
 
     void fields(platform::Fields& f) override;
     void start() override;
@@ -24,10 +24,10 @@ private:
     void scoreFloor(platform::Object& block);
     void endRun(platform::Object& obstacle);
 
-    int adsnumber = 0;
-    int floortap = 0;
-    int schet = 0;
-    int maxblock = 0;
+    int continuesUsed = 0;
+    int blocksTouched = 0;
+    int floorSum = 0;
+    int bestScore = 0;
     PurseCache purse;
 };
 

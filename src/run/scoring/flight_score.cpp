@@ -6,7 +6,7 @@
 namespace run {
 
 void FlightScore::update() {
-    RunScore* script = run.get();
+    RunScore* script = runScore.get();
     if (script && !script->object().activeInHierarchy()) script->keepScore();
 }
 

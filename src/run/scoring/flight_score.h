@@ -9,9 +9,9 @@ namespace run {
 // jumping at the landing.
 class FlightScore final : public platform::Script {
 public:
-    platform::ScriptRef<RunScore> run;
+    platform::ScriptRef<RunScore> runScore;
 
-    void fields(platform::Fields& f) override { f("run", run); }
+    void fields(platform::Fields& f) override { f("run", runScore); }
     void update() override;
 };
 

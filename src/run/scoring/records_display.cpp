@@ -10,10 +10,10 @@
 namespace run {
 
 void RecordsDisplay::start() {
-    maxcoin = prefs().getInt(keys::maxcoin, maxcoin);
-    coin.setText(std::to_string(maxcoin));
-    maxblock = prefs().getFloat(keys::maxblock, maxblock);
-    block.setText(wholeNumberText(maxblock));
+    mostCoins = prefs().getInt(keys::maxcoin, mostCoins);
+    mostCoinsLabel.setText(std::to_string(mostCoins));
+    bestScore = prefs().getFloat(keys::maxblock, bestScore);
+    bestScoreLabel.setText(wholeNumberText(bestScore));
 }
 
 }  // namespace run

@@ -6,17 +6,17 @@ namespace run {
 // Shows the two records in the menu: the most coins of one run and the best distance score.
 class RecordsDisplay final : public platform::Script {
 public:
-    platform::LabelRef block, coin;
+    platform::LabelRef bestScoreLabel, mostCoinsLabel;
 
     void fields(platform::Fields& f) override {
-        f("block", block);
-        f("coin", coin);
+        f("block", bestScoreLabel);
+        f("coin", mostCoinsLabel);
     }
     void start() override;
 
 private:
-    int maxcoin = 0;
-    float maxblock = 0;
+    int mostCoins = 0;
+    float bestScore = 0;
 };
 
 }  // namespace run

@@ -33,22 +33,22 @@ std::optional<float> scoreRate(int level) {
 }  // namespace
 
 void RunScore::fields(platform::Fields& f) {
-    f("diebutton", diebutton);
-    f("diebutton2", diebutton2);
-    f("ad", ad);
-    f("cyl", cyl);
-    f("PCScript", PCScript);
-    f("diescoretext", diescoretext);
-    f("score", score);
-    f("numscore1", numscore1);
-    f("pause", pause);
-    f("levels", levels);
-    f("timerText", timerText);
-    f("light", light);
-    f("home", home);
-    f("x2", x2);
-    f("turbo", turbo);
-    f("slider", slider);
+    f("diebutton", endScreen);
+    f("diebutton2", restartButton);
+    f("ad", continueButton);
+    f("cyl", body);
+    f("PCScript", runnerMover);
+    f("diescoretext", finalScoreLabel);
+    f("score", scoreDisplay);
+    f("numscore1", steerHint);
+    f("pause", pauseButton);
+    f("levels", levelBadge);
+    f("timerText", scoreLabel);
+    f("light", headlight);
+    f("home", homeButton);
+    f("x2", doublerPanel);
+    f("turbo", rocketPanel);
+    f("slider", steeringSlider);
     f("courseEdge", courseEdge);
     f("standStill", standStill);
     f("countdown", countdown);
@@ -59,8 +59,8 @@ void RunScore::start() {
     // A run begins here: what an earlier run left in "coin" is paid, not carried into this one,
     // and the run may be continued once, however the last one went.
     state::closeRunPurse(prefs());
-    prefs().setInt(keys::adsnumber, adsnumber = 0);
-    starTime = static_cast<float>(time().time);
+    prefs().setInt(keys::adsnumber, continuesUsed = 0);
+    startedAt = static_cast<float>(time().time);
     lastRunning = time().time;
 }
 
@@ -76,11 +76,11 @@ bool RunScore::forgiving() const {
 
 bool RunScore::standingStill() {
     if (!ended) return false;
-    const auto* mover = PCScript.get();
+    const auto* mover = runnerMover.get();
     if (mover && !mover->enabled()) return true;
-    if (!mover && !cyl.activeSelf()) return true;
+    if (!mover && !body.activeSelf()) return true;
     // The frame that enabled the mover again was already a frame of running.
-    starTime += static_cast<float>(time().time - time().deltaTime) - endedAt;
+    startedAt += static_cast<float>(time().time - time().deltaTime) - endedAt;
     ended = false;
     lastRunning = time().time;  // the end screen is no flight
     return false;
@@ -102,28 +102,28 @@ void RunScore::update() {
 
 void RunScore::keepScore() {
     if (ended) return;
-    scorebooster = prefs().getInt(keys::scorebooster, scorebooster);
-    const auto rate = scoreRate(scorebooster);
+    scoreLevel = prefs().getInt(keys::scorebooster, scoreLevel);
+    const auto rate = scoreRate(scoreLevel);
     if (rate)
-        prefs().setFloat(keys::floortap, (static_cast<float>(time().time) - starTime) * *rate);
-    floortap = prefs().getFloat(keys::floortap, floortap);
+        prefs().setFloat(keys::floortap, (static_cast<float>(time().time) - startedAt) * *rate);
+    distanceScore = prefs().getFloat(keys::floortap, distanceScore);
     // The key holds a raw value only when it was just written; otherwise it already holds the
     // shown score, and dividing it again would wipe the score out in two frames. So an unknown
     // upgrade level leaves the score standing still.
-    const std::int64_t whole = wholePart(floortap);
+    const std::int64_t whole = wholePart(distanceScore);
     const std::string text = timerLabelText(rate ? whole / kLabelDivisor : whole);
-    timerText.setText(text);
-    floortap = readNumber(text);
-    maxblock = prefs().getFloat(keys::maxblock, maxblock);
-    prefs().setFloat(keys::floortap, floortap);
-    if (floortap >= maxblock) {
-        maxblock = floortap;
-        prefs().setFloat(keys::maxblock, maxblock);
+    scoreLabel.setText(text);
+    distanceScore = readNumber(text);
+    bestScore = prefs().getFloat(keys::maxblock, bestScore);
+    prefs().setFloat(keys::floortap, distanceScore);
+    if (distanceScore >= bestScore) {
+        bestScore = distanceScore;
+        prefs().setFloat(keys::maxblock, bestScore);
     }
 }
 
 void RunScore::onContact(platform::Object& other) {
-    adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
+    continuesUsed = prefs().getInt(keys::adsnumber, continuesUsed);
     if (!ended) noteLanding();
     if (other.compareTag(tags::die) && forgiving())
         destroy(other.ref());
@@ -139,32 +139,33 @@ void RunScore::endRun(platform::Object* obstacle) {
     // Behind the end screen nothing runs on: the pieces' timers, the spawners and the speed ramp
     // wait, so that a continue finds the course as the crash left it.
     if (standStill) setTimeScale(0);
-    slider.setActive(false);
+    steeringSlider.setActive(false);
     const int share = payout();
-    schet = 0;
-    prefs().setFloat(keys::schet, schet);
-    x2.setActive(false);
-    turbo.setActive(false);
-    home.setActive(true);
-    light.setActive(false);
-    levels.setActive(false);
+    floorSum = 0;
+    prefs().setFloat(keys::schet, floorSum);
+    doublerPanel.setActive(false);
+    rocketPanel.setActive(false);
+    homeButton.setActive(true);
+    headlight.setActive(false);
+    levelBadge.setActive(false);
     lastPayout_ = {state::unpaidRunCoins(prefs()), share};
-    endRunAt(obstacle,
-             {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
-              wholeNumberText(floortap), adsnumber, share},
-             prefs(), purse);
+    endRunAt(
+        obstacle,
+        {runnerMover.get(), endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
+         pauseButton, finalScoreLabel, wholeNumberText(distanceScore), continuesUsed, share},
+        prefs(), purse);
 }
 
 int RunScore::payout() {
-    schet = prefs().getFloat(keys::schet, schet);
-    const float whole = static_cast<float>(wholePart(schet));
+    floorSum = prefs().getFloat(keys::schet, floorSum);
+    const float whole = static_cast<float>(wholePart(floorSum));
     return roundHalfEven(whole / kPayoutDivisor);
 }
 
 void RunScore::scoreFloor(platform::Object& block) {
     markTrodden(block);
-    schet = prefs().getFloat(keys::schet, schet) + floortap;
-    prefs().setFloat(keys::schet, schet);
+    floorSum = prefs().getFloat(keys::schet, floorSum) + distanceScore;
+    prefs().setFloat(keys::schet, floorSum);
 }
 
 }  // namespace run

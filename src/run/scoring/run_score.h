@@ -14,12 +14,12 @@ namespace run {
 // still behind the end screen (time scale 0), so that the course is still there for a continue.
 class RunScore final : public platform::Script {
 public:
-    platform::ObjectRef diebutton, diebutton2, ad, cyl;
-    platform::ScriptRef<RunnerMover> PCScript;
-    platform::LabelRef diescoretext;
-    platform::ObjectRef score, numscore1, pause, levels;
-    platform::LabelRef timerText;
-    platform::ObjectRef light, home, x2, turbo, slider;
+    platform::ObjectRef endScreen, restartButton, continueButton, body;
+    platform::ScriptRef<RunnerMover> runnerMover;
+    platform::LabelRef finalScoreLabel;
+    platform::ObjectRef scoreDisplay, steerHint, pauseButton, levelBadge;
+    platform::LabelRef scoreLabel;
+    platform::ObjectRef headlight, homeButton, doublerPanel, rocketPanel, steeringSlider;
     float courseEdge = 0;  // 0: the course has no edge
     bool standStill = false;
     // While it forgives, an obstacle the runner touches is cleared out of its way instead of
@@ -64,13 +64,13 @@ private:
     double lastRunning = 0;
     double landedAt = -1e9;
 
-    int adsnumber = 0;
-    float floortap = 0;
-    float schet = 0;
-    float starTime = 0;
-    float maxblock = 0;
+    int continuesUsed = 0;
+    float distanceScore = 0;
+    float floorSum = 0;
+    float startedAt = 0;
+    float bestScore = 0;
     PurseCache purse;
-    int scorebooster = 0;
+    int scoreLevel = 0;
 };
 
 }  // namespace run

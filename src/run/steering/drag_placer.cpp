@@ -7,7 +7,7 @@ namespace run {
 
 void DragPlacer::onDrag() {
     const platform::Vec3 own = transform().position();
-    cyl->transform().setPosition({own.x, own.y, own.z + input().pointerPosition().y});
+    target->transform().setPosition({own.x, own.y, own.z + input().pointerPosition().y});
 }
 
 }  // namespace run

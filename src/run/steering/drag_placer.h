@@ -7,9 +7,9 @@ namespace run {
 // pointer's height on the screen.
 class DragPlacer final : public platform::Script {
 public:
-    platform::ObjectRef cyl;
+    platform::ObjectRef target;
 
-    void fields(platform::Fields& f) override { f("cyl", cyl); }
+    void fields(platform::Fields& f) override { f("cyl", target); }
     void onDrag() override;
 };
 

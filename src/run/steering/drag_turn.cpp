@@ -11,11 +11,11 @@ namespace run {
 
 void DragTurn::onDrag() {
     const float x = input().axis("Mouse X");
-    const float radians = x * speed * platform::kDegToRad / 6;
+    const float radians = x * degreesPerDrag * platform::kDegToRad / 6;
     transform().rotate({0, 1, 0}, -radians * platform::kRadToDeg, platform::Space::World);
-    if (radians < 0) b = std::abs(b);
-    if (radians > 0) b = -std::abs(b);
-    prefs().setInt(keys::b, b);
+    if (radians < 0) dragWay = std::abs(dragWay);
+    if (radians > 0) dragWay = -std::abs(dragWay);
+    prefs().setInt(keys::b, dragWay);
 }
 
 }  // namespace run

@@ -10,8 +10,8 @@ public:
     void onDrag() override;
 
 private:
-    float speed = 20;
-    int b = 1;
+    float degreesPerDrag = 20;
+    int dragWay = 1;
 };
 
 }  // namespace run

@@ -12,9 +12,9 @@ constexpr float kZOffset = 4;
 }  // namespace
 
 void JoystickDolly::update() {
-    moveZ += joystickValues(joystick).y * speed;
+    travelZ += joystickValues(joystick).y * speed;
     const platform::Vec3 own = transform().position();
-    transform().setPosition({own.x, own.y, moveZ / kZScale + kZOffset});
+    transform().setPosition({own.x, own.y, travelZ / kZScale + kZOffset});
 }
 
 }  // namespace run

@@ -16,7 +16,7 @@ public:
     void update() override;
 
 private:
-    float moveZ = 0;
+    float travelZ = 0;
 };
 
 }  // namespace run

@@ -6,8 +6,8 @@
 namespace run {
 
 void JoystickTurn::update() {
-    rotY = joystickValues(joystick).x * speed;
-    transform().setLocalEulerAngles({0, rotY, 0});
+    heading = joystickValues(joystick).x * speed;
+    transform().setLocalEulerAngles({0, heading, 0});
 }
 
 }  // namespace run

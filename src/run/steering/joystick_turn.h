@@ -16,7 +16,7 @@ public:
     void update() override;
 
 private:
-    float rotY = 1;
+    float heading = 1;
 };
 
 }  // namespace run

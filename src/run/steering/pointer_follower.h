@@ -7,15 +7,15 @@ namespace run {
 // time of the way to the pointer (in the plane z = 0).
 class PointerFollower final : public platform::Script {
 public:
-    float Speed = 5;
+    float closingRate = 5;
 
-    void fields(platform::Fields& f) override { f("Speed", Speed); }
+    void fields(platform::Fields& f) override { f("Speed", closingRate); }
     void update() override;
-    void onPointerEnter() override { Temp = true; }
+    void onPointerEnter() override { pointerOver = true; }
     void onPointerExit() override;
 
 private:
-    bool Temp = false;
+    bool pointerOver = false;
 };
 
 }  // namespace run

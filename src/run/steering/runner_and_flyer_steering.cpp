@@ -14,30 +14,30 @@ constexpr float kTiltTurn = 15;  // degrees of `cube` heading per unit of tilt
 }  // namespace
 
 void RunnerAndFlyerSteering::fields(platform::Fields& f) {
-    f("cube", cube);
-    f("cul", cul);
-    f("flytt", flytt);
-    f.method("Slider_Changed2", [this](float v) { Slider_Changed2(v); });
+    f("cube", tiltedBody);
+    f("cul", runner);
+    f("flytt", flyer);
+    f.method("Slider_Changed2", [this](float v) { steerTo(v); });
 }
 
 void RunnerAndFlyerSteering::update() {
-    uprav = prefs().getInt(keys::uprav, uprav);
+    steeringMode = prefs().getInt(keys::uprav, steeringMode);
     if (!tiltSteering()) return;
     // A distance per frame, as the tilt is read per frame.
     const float tilt = input().acceleration().x;
     transform().translate({tilt, 0, 0});
-    cube->transform().setLocalEulerAngles({0, tilt * kTiltTurn, 0});
+    tiltedBody->transform().setLocalEulerAngles({0, tilt * kTiltTurn, 0});
 }
 
 void RunnerAndFlyerSteering::onPointerDown() {
-    mouseY = input().axis("Mouse Y");
-    log(numberText(mouseY));
+    pointerY = input().axis("Mouse Y");
+    log(numberText(pointerY));
 }
 
-void RunnerAndFlyerSteering::Slider_Changed2(float newValue2) {
+void RunnerAndFlyerSteering::steerTo(float heading) {
     // In tilt steering the tilt owns the runner's heading; the flyer still follows the slider.
-    if (!tiltSteering()) cul->transform().setLocalEulerAngles({0, newValue2, 0});
-    flytt->transform().setLocalEulerAngles({0, newValue2, 0});
+    if (!tiltSteering()) runner->transform().setLocalEulerAngles({0, heading, 0});
+    flyer->transform().setLocalEulerAngles({0, heading, 0});
 }
 
 }  // namespace run

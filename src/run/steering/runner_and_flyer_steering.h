@@ -7,18 +7,18 @@ namespace run {
 // "uprav" 1 it steers by tilt instead: the device's sideways tilt moves it and turns `cube`.
 class RunnerAndFlyerSteering final : public platform::Script {
 public:
-    platform::ObjectRef cube, cul, flytt;
+    platform::ObjectRef tiltedBody, runner, flyer;
 
     void fields(platform::Fields& f) override;
     void update() override;
     void onPointerDown() override;
-    void Slider_Changed2(float newValue2);
+    void steerTo(float heading);
 
 private:
-    bool tiltSteering() const { return uprav == 1; }
+    bool tiltSteering() const { return steeringMode == 1; }
 
-    int uprav = 0;
-    float mouseY = 0;
+    int steeringMode = 0;
+    float pointerY = 0;
 };
 
 }  // namespace run

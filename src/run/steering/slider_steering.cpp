@@ -5,12 +5,12 @@
 namespace run {
 
 void SliderSteering::fields(platform::Fields& f) {
-    f("cul", cul);
-    f.method("Slider_Changed2", [this](float v) { Slider_Changed2(v); });
+    f("cul", runner);
+    f.method("Slider_Changed2", [this](float v) { steerTo(v); });
 }
 
-void SliderSteering::Slider_Changed2(float newValue2) {
-    cul->transform().setLocalEulerAngles({0, newValue2, 0});
+void SliderSteering::steerTo(float heading) {
+    runner->transform().setLocalEulerAngles({0, heading, 0});
 }
 
 }  // namespace run

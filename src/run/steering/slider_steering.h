@@ -7,10 +7,10 @@ namespace run {
 // whose value becomes the runner's heading in degrees.
 class SliderSteering final : public platform::Script {
 public:
-    platform::ObjectRef cul;
+    platform::ObjectRef runner;
 
     void fields(platform::Fields& f) override;
-    void Slider_Changed2(float newValue2);
+    void steerTo(float heading);
 };
 
 }  // namespace run

@@ -23,8 +23,8 @@ void SteerHint::update() {
     const platform::UiElement* ui = target ? target->ui() : nullptr;
     const auto* control = ui ? ui->as<platform::Slider>() : nullptr;
     if (!control) return;
-    if (std::abs(control->value) > kStraightAhead) steered += time().deltaTime;
-    if (steered >= seconds) object().setActive(false);
+    if (std::abs(control->value) > kStraightAhead) steeredSeconds += time().deltaTime;
+    if (steeredSeconds >= seconds) object().setActive(false);
 }
 
 }  // namespace run

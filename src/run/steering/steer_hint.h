@@ -21,7 +21,7 @@ public:
     void update() override;
 
 private:
-    float steered = 0;
+    float steeredSeconds = 0;
 };
 
 }  // namespace run
