@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 #include "platform/core/engine.h"
 #include "run/pace/forward_mover.h"
 #include "run/pace/runner_mover.h"

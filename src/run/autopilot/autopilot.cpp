@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "menu/restart.h"
+#include "menu/pause/restart.h"
 #include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"

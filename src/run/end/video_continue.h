@@ -8,7 +8,7 @@
 // further than that from x = 0, in the part of the course that every lane covers, so a fence it
 // crashed into (and passes through now) does not let it out. With no video ready the click does
 // nothing.
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 #include "platform/ui/button_script.h"
 #include "run/pace/runner_mover.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 #include "platform/core/script.h"
 #include "run/end/run_end.h"
 #include "run/pace/runner_mover.h"
