@@ -396,8 +396,8 @@ TEST(LayersTest, TheWordReaderSkipsCommentsAndIncludesAndReadsLiterals) {
 // Name -> what it is to the game: the registered script classes, the store's keys, the tags.
 std::map<std::string, std::string> namesOfTheGame() {
     std::map<std::string, std::string> names;
-    // DRIFT_SCRIPT(ns, cls), or DRIFT_SCRIPT_AS(ns, cls, "name") for a class registered under
-    // the name level files place it by: the class and that name are the game's both.
+    // DRIFT_SCRIPT(ns, name) or DRIFT_SCRIPT_AS(ns, Class, "name"): the class and the name it
+    // is placed by are both the game's.
     const std::regex script(
         R"re(DRIFT_SCRIPT(?:_AS)?\(\s*(\w+)\s*,\s*(\w+)\s*(?:,\s*"(\w+)"\s*)?\))re");
     for (const auto& folder : kGameFolders)
