@@ -1,21 +1,11 @@
 #include "shop/characters/character_page.h"
 
-#include <memory>
-
-#include "platform/core/script_registry.h"
-
 namespace shop {
 namespace {
 
-// One registration per character page, under the name its level files place it by.
-[[maybe_unused]] const bool kRegistered = [] {
-    for (const Character& character : kCharacters)
-        if (character.pageScript && character.key)
-            platform::ScriptRegistry::instance().add(character.pageScript, [&character] {
-                return std::make_unique<CharacterPage>(character);
-            });
-    return true;
-}();
+// Under the name of each character's page in the table.
+[[maybe_unused]] const bool kRegistered =
+    registerForEachCharacter<CharacterPage>(&Character::pageScript);
 
 }  // namespace
 
