@@ -1,18 +1,18 @@
 // The run script: distance score, floor contacts, run end, payout and records.
-#include "run/die.h"
+#include "run/scoring/die.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "menu/resumecountdown.h"
+#include "menu/pause/resume_countdown.h"
 #include "platform/core/engine.h"
-#include "run/die1.h"
-#include "run/floor_colour.h"
-#include "run/moving.h"
-#include "run/movingcamera.h"
-#include "run/records.h"
+#include "run/pace/moving.h"
+#include "run/pace/movingcamera.h"
+#include "run/scoring/die1.h"
+#include "run/scoring/floor_colour.h"
+#include "run/scoring/records.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -288,7 +288,7 @@ TEST_F(DieTest, WithStandStillTheGameWaitsBehindTheEndScreen) {
 
 TEST_F(DieTest, AnObstacleTouchedWhileTheCountdownForgivesIsClearedAway) {
     Object& counter = make("Countdown");
-    auto& countdown = attach<menu::resumecountdown>(counter);
+    auto& countdown = attach<menu::ResumeCountdown>(counter);
     countdown.from = 0;  // no count: the forgiving moment begins at once
     wire(script, {{"countdown", countdown}});
     run(1);

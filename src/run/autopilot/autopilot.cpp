@@ -7,14 +7,14 @@
 #include <string_view>
 #include <variant>
 
-#include "menu/restart.h"
+#include "menu/pause/restart_button.h"
 #include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "run/die.h"
-#include "run/die1.h"
+#include "run/scoring/die.h"
+#include "run/scoring/die1.h"
 #include "state/keys.h"
 #include "state/tags.h"
 
@@ -243,7 +243,7 @@ bool Autopilot::crashed() const {
 void Autopilot::restart(Engine& engine) {
     Object* button = nullptr;
     engine.forEachObject([&](Object& o) {
-        if (!button && o.script<menu::restart>() && o.activeInHierarchy()) button = &o;
+        if (!button && o.script<menu::RestartButton>() && o.activeInHierarchy()) button = &o;
     });
     const Button* control = button && button->ui() ? button->ui()->as<Button>() : nullptr;
     if (control && control->clickable()) {
