@@ -21,7 +21,7 @@ TEST(ScenarioTable, FillsEachRowIntoTheRestOfTheFile) {
         ],
         "prefs": {"money": "$price", "note": 1},
         "steps": [
-          {"each": "$turns", "as": "page", "steps": [{"click": "Hud/${page}/Next"}, {"frames": 1}]},
+          {"each": "$turns", "as": "page", "steps": [{"click": "Hud/${page}/$${page}"}, {"frames": 1}]},
           {"click": "Hud/${character}/Buy"},
           {"expect": {"prefs.${name}": 1, "text:Hud/${character}/Price": "${price} $$"}}
         ]})",
@@ -37,8 +37,8 @@ TEST(ScenarioTable, FillsEachRowIntoTheRestOfTheFile) {
     // The each step plays its steps once for each page; every step keeps its place in the file.
     const auto& steps = bear.scenario.steps;
     ASSERT_EQ(steps.size(), 6u);
-    EXPECT_EQ(steps[0].target->value, "Hud/Sheep/Next");
-    EXPECT_EQ(steps[2].target->value, "Hud/Smile/Next");
+    EXPECT_EQ(steps[0].target->value, "Hud/Sheep/${page}");  // "$$" is a "$", filled once
+    EXPECT_EQ(steps[2].target->value, "Hud/Smile/${page}");
     EXPECT_EQ(steps[3].kind, Step::Kind::Frames);
     EXPECT_EQ(steps[3].place, "/steps/0/steps/1");
     EXPECT_EQ(steps[3].index, 0u);

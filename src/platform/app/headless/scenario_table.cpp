@@ -65,18 +65,14 @@ private:
     std::string fillText(const std::string& s, const std::string& path) {
         std::string out;
         for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] != '$') {
-                out += s[i];
-            } else if (s.compare(i, 2, "$$") == 0) {
-                out += '$';
+            const std::size_t end = s.compare(i, 2, "${") == 0 ? s.find('}', i) : std::string::npos;
+            if (s.compare(i, 2, "$$") == 0) {
+                out += later_.empty() ? "$" : "$$";  // an each step fills its own steps again
                 ++i;
-            } else if (s.compare(i, 2, "${") == 0 && s.find('}', i) != std::string::npos) {
-                const std::size_t end = s.find('}', i);
+            } else if (end != std::string::npos) {
                 const std::string name = s.substr(i + 2, end - i - 2);
-                if (later_.count(name))
-                    out += s.substr(i, end - i + 1);
-                else
-                    out += text(value(name, path), name, path);
+                out += later_.count(name) ? s.substr(i, end - i + 1)
+                                          : text(value(name, path), name, path);
                 i = end;
             } else {
                 out += s[i];
