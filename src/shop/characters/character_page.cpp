@@ -1,11 +1,13 @@
 #include "shop/characters/character_page.h"
 
+#include "shop/common/table_scripts.h"
+
 namespace shop {
 namespace {
 
 // Under the name of each character's page in the table.
 [[maybe_unused]] const bool kRegistered =
-    registerForEachCharacter<CharacterPage>(&Character::pageScript);
+    registerForEachRow<CharacterPage>(kCharacters, &Character::pageScript);
 
 }  // namespace
 

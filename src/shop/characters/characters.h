@@ -5,9 +5,7 @@
 // name in this table that level files place them by; the run levels' model switch
 // (`ChosenCharacterModel`) takes the model fields and speed factors from it.
 #include <array>
-#include <memory>
 
-#include "platform/core/script_registry.h"
 #include "shop/common/ownership_button.h"
 #include "state/character.h"
 #include "state/keys.h"
@@ -61,15 +59,11 @@ constexpr bool inSelectplayerOrder() {
 }
 static_assert(inSelectplayerOrder(), "row i holds character i + 1");
 
-// Registers the script `S` under the name `script` gives each character that is sold (a row
-// without a key or without that name registers nothing); `S` is made from the row.
-template <class S>
-bool registerForEachCharacter(const char* Character::*script) {
+constexpr bool soldOnesHaveKeys() {
     for (const Character& character : kCharacters)
-        if (character.key && character.*script)
-            platform::ScriptRegistry::instance().add(
-                character.*script, [&character] { return std::make_unique<S>(character); });
+        if ((character.offerScript || character.pageScript) && !character.key) return false;
     return true;
 }
+static_assert(soldOnesHaveKeys(), "an offer or a page needs the character's ownership key");
 
 }  // namespace shop
