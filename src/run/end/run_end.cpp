@@ -24,16 +24,16 @@ void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
 void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
               PurseCache& purse) {
     if (end.mover) end.mover->setEnabled(false);
-    end.diebutton.setActive(true);
-    end.diebutton2.setActive(true);
-    end.score.setActive(false);
-    end.diescoretext.setText(end.scoreText);
-    if (end.adsnumber == 0) end.ad.setActive(true);
-    if (end.adsnumber == 1) end.ad.setActive(false);
-    end.cyl.setActive(false);
+    end.endScreen.setActive(true);
+    end.restartButton.setActive(true);
+    end.scoreDisplay.setActive(false);
+    end.finalScoreLabel.setText(end.scoreText);
+    if (end.continuesUsed == 0) end.continueButton.setActive(true);
+    if (end.continuesUsed == 1) end.continueButton.setActive(false);
+    end.body.setActive(false);
     if (obstacle) obstacle->removeCollider();
-    end.numscore1.setActive(false);
-    end.pause.setActive(false);
+    end.steerHint.setActive(false);
+    end.pauseButton.setActive(false);
     payIn(prefs, end.extra, purse);
 }
 

@@ -23,10 +23,11 @@ struct PurseCache {
 // The run script's end screen and HUD, and what the run leaves.
 struct RunEnd {
     platform::Script* mover = nullptr;  // the runner's movement; nullptr when unset
-    platform::ObjectRef diebutton, diebutton2, ad, cyl, score, numscore1, pause;
-    platform::LabelRef diescoretext;
+    platform::ObjectRef endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
+        pauseButton;
+    platform::LabelRef finalScoreLabel;
     std::string scoreText;
-    int adsnumber = 0;
+    int continuesUsed = 0;
     std::int64_t extra = 0;  // paid on top of the run's coins
 };
 
