@@ -479,6 +479,8 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     }
 
     if (!blobs_.empty()) program(kBlobProgram, false, false);  // built before its uniforms are set
+    // Chosen once for this camera; every program gets the same lights.
+    const NearestLights lights = nearestLights(pointLights_, view.position);
     const auto& env = engine.environment();
     for (auto& [name, program] : programs_) {
         if (!program || name.rfind("Sky/", 0) == 0) continue;
@@ -494,20 +496,10 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
         glUniform1i(p.uniform("uShadowMap"), 1);
         glUniform1f(p.uniform("uShadowTexel"),
                     1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
-        // The nearest point lights light the scene; the rest are left out.
-        std::vector<PointLight> lights = pointLights_;
-        std::sort(lights.begin(), lights.end(), [&](const PointLight& a, const PointLight& b) {
-            return length(a.position - view.position) < length(b.position - view.position);
-        });
-        const int count = static_cast<int>(std::min<std::size_t>(lights.size(), 4));
-        glUniform1i(p.uniform("uPointCount"), count);
-        for (int i = 0; i < count; ++i) {
-            const auto& l = lights[std::size_t(i)];
-            const std::string index = "[" + std::to_string(i) + "]";
-            glUniform4f(p.uniform(("uPointPos" + index).c_str()), l.position.x, l.position.y,
-                        l.position.z, std::max(l.range, 1e-3f));
-            glUniform3f(p.uniform(("uPointColor" + index).c_str()), l.color.r, l.color.g,
-                        l.color.b);
+        glUniform1i(p.uniform("uPointCount"), lights.count);
+        if (lights.count > 0) {
+            glUniform4fv(p.uniform("uPointPos[0]"), lights.count, lights.position.data());
+            glUniform3fv(p.uniform("uPointColor[0]"), lights.count, lights.color.data());
         }
     }
 
