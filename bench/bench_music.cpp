@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../tests/support/long_ogg.h"
-#include "menu/musicload.h"
+#include "menu/sound/musicload.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"

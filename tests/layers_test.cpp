@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(DRIFT_SOURCE_DIR) / "src";
 
-const std::vector<std::string> kGameFolders = {"state",    "levels", "missions", "run",
-                                               "boosters", "menu",   "shop",     "ads"};
+const std::vector<std::string> kGameFolders = {"state", "missions", "run",  "boosters", "events",
+                                               "intro", "menu",     "shop", "ads"};
 
 // --- reading the sources ------------------------------------------------------------------------
 

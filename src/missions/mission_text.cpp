@@ -1,6 +1,6 @@
 #include "missions/mission_text.h"
 
-#include "menu/textgroup.h"
+#include "menu/language/textgroup.h"
 
 namespace missions {
 

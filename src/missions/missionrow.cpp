@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menu/textgroup.h"
+#include "menu/language/textgroup.h"
 #include "missions/mission_book.h"
 #include "missions/mission_text.h"
 #include "platform/core/engine.h"

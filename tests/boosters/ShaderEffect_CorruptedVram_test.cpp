@@ -1,4 +1,4 @@
-#include "boosters/ShaderEffect_CorruptedVram.h"
+#include "run/camera/ShaderEffect_CorruptedVram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The doubler panel of a run's opening seconds.
-#include "boosters/destroyertime.h"
+#include "boosters/doubler/destroyertime.h"
 
 #include <gtest/gtest.h>
 

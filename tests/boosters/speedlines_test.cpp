@@ -1,6 +1,6 @@
 // The speed lines of a flight: shown only while it lasts, fading in and out, rushing towards the
 // camera and coming round again.
-#include "boosters/speedlines.h"
+#include "boosters/common/speedlines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Wiring `language` to its eight groups, in "lang" order, as the menu level does.
 #include <array>
 
-#include "menu/language.h"
+#include "menu/language/language.h"
 #include "platform/core/object.h"
 #include "support/wiring.h"
 

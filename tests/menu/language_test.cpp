@@ -1,6 +1,6 @@
 // The menu language: the first-start choice from the system language, the text groups, the
 // language and quality lists.
-#include "menu/language.h"
+#include "menu/language/language.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "language_groups.h"
-#include "menu/graphics.h"
-#include "menu/langon.h"
-#include "menu/langset.h"
-#include "menu/zerolanguage.h"
+#include "menu/language/langset.h"
+#include "menu/language/zerolanguage.h"
+#include "menu/settings/graphics.h"
+#include "menu/settings/langon.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

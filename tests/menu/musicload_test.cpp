@@ -1,6 +1,6 @@
 // Music downloaded from a web address: served by a tiny HTTP server on 127.0.0.1 that each test
 // starts itself, so nothing leaves the machine.
-#include "menu/musicload.h"
+#include "menu/sound/musicload.h"
 
 #include <chrono>
 #include <cstdint>

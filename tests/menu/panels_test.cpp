@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "menu/backshop.h"
-#include "menu/buy.h"
-#include "menu/close.h"
-#include "menu/close1.h"
-#include "menu/closebuy.h"
-#include "menu/mission.h"
-#include "menu/nextpage.h"
-#include "menu/opensite.h"
-#include "menu/settings.h"
-#include "menu/starting.h"
-#include "menu/upgrading.h"
+#include "menu/panels/backshop.h"
+#include "menu/panels/close.h"
+#include "menu/panels/close1.h"
+#include "menu/panels/mission.h"
+#include "menu/panels/nextpage.h"
+#include "menu/panels/opensite.h"
+#include "menu/panels/starting.h"
+#include "menu/settings/settings.h"
+#include "shop/stock/buy.h"
+#include "shop/stock/closebuy.h"
+#include "shop/upgrades/upgrading.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

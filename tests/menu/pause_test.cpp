@@ -1,9 +1,9 @@
 // Pausing and resuming a run, and the sound switch of the run levels.
-#include "menu/pause.h"
+#include "menu/pause/pause.h"
 
 #include <gtest/gtest.h>
 
-#include "menu/play.h"
+#include "menu/pause/play.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

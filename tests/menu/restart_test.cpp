@@ -1,6 +1,6 @@
 // The restart button: the reset of the run's keys, the reload, and the video on every fifth
 // restart.
-#include "menu/restart.h"
+#include "menu/pause/restart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The countdown before a run goes on after a continue or a pause.
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 
 #include <gtest/gtest.h>
 

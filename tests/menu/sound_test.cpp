@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "menu/destroyermus.h"
-#include "menu/randomsound.h"
-#include "menu/sounder.h"
-#include "menu/soundinmenu.h"
-#include "menu/soundoff.h"
+#include "menu/sound/destroyermus.h"
+#include "menu/sound/randomsound.h"
+#include "menu/sound/sounder.h"
+#include "menu/sound/soundinmenu.h"
+#include "menu/sound/soundoff.h"
 #include "platform/base/log.h"
 #include "state/keys.h"
 #include "support/fixture.h"

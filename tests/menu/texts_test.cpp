@@ -8,9 +8,9 @@
 #include <string>
 
 #include "language_groups.h"
-#include "menu/langtext.h"
-#include "menu/language.h"
-#include "menu/textgroup.h"
+#include "menu/language/langtext.h"
+#include "menu/language/language.h"
+#include "menu/language/textgroup.h"
 #include "platform/base/log.h"
 #include "platform/text/text_table.h"
 #include "state/keys.h"

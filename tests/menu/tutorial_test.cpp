@@ -2,11 +2,11 @@
 // restart button.
 #include <gtest/gtest.h>
 
-#include "menu/learning.h"
-#include "menu/learning1.h"
-#include "menu/restartlearn.h"
-#include "menu/startfirst.h"
-#include "menu/startgame.h"
+#include "menu/navigation/startfirst.h"
+#include "menu/tutorial/learning.h"
+#include "menu/tutorial/learning1.h"
+#include "menu/tutorial/restartlearn.h"
+#include "menu/tutorial/startgame.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"

@@ -1,12 +1,12 @@
 // The camera switch and field of view at the course's edges, and the shake.
-#include "run/cameramovement.h"
+#include "run/camera/cameramovement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "run/shake.h"
+#include "run/camera/shake.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,5 +1,5 @@
 // Coins: their values by character and doubler, the labels, and the random coin.
-#include "run/coins.h"
+#include "run/coins/coins.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run/coin1.h"
-#include "run/coinsx4.h"
-#include "run/moneyshow.h"
-#include "run/randomcoin.h"
+#include "run/coins/coinsx4.h"
+#include "run/coins/randomcoin.h"
+#include "run/hud/coin1.h"
+#include "run/hud/moneyshow.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

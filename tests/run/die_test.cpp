@@ -1,18 +1,18 @@
 // The run script: distance score, floor contacts, run end, payout and records.
-#include "run/die.h"
+#include "run/scoring/die.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "menu/resumecountdown.h"
+#include "menu/pause/resumecountdown.h"
 #include "platform/core/engine.h"
-#include "run/die1.h"
-#include "run/floor_colour.h"
-#include "run/moving.h"
-#include "run/movingcamera.h"
-#include "run/records.h"
+#include "run/pace/moving.h"
+#include "run/pace/movingcamera.h"
+#include "run/scoring/die1.h"
+#include "run/scoring/floor_colour.h"
+#include "run/scoring/records.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,6 +1,6 @@
 // The end screen's fade: see-through while hidden and for the delay after it is shown, whole
 // after the fade, and from the start again each time it is shown anew; real time, not the game's.
-#include "run/fadein.h"
+#include "run/end/fadein.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/parts.h"
-#include "run/Enemy.h"
-#include "run/bloxrotation.h"
-#include "run/lighter.h"
-#include "run/person.h"
-#include "run/rotation1.h"
-#include "run/rotation2.h"
+#include "run/scenery/Enemy.h"
+#include "run/scenery/bloxrotation.h"
+#include "run/scenery/lighter.h"
+#include "run/scenery/person.h"
+#include "run/scenery/rotation1.h"
+#include "run/scenery/rotation2.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,5 +1,5 @@
 // The run's speed ramp.
-#include "run/scoretimer.h"
+#include "run/pace/scoretimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The mark that tells on an upgrade line whether the next level can be bought now.
-#include "shop/pricemark.h"
+#include "shop/upgrades/pricemark.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "shop/magnitupgrader.h"
-#include "shop/turboupgrader.h"
+#include "shop/upgrades/magnitupgrader.h"
+#include "shop/upgrades/turboupgrader.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 

@@ -1,5 +1,5 @@
 // The menu's start button.
-#include "shop/start.h"
+#include "shop/maps/start.h"
 
 #include <gtest/gtest.h>
 

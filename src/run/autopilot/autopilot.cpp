@@ -7,14 +7,14 @@
 #include <string_view>
 #include <variant>
 
-#include "menu/restart.h"
+#include "menu/pause/restart.h"
 #include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
 #include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "run/die.h"
-#include "run/die1.h"
+#include "run/scoring/die.h"
+#include "run/scoring/die1.h"
 #include "state/keys.h"
 #include "state/tags.h"
 

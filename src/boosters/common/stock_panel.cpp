@@ -1,0 +1,24 @@
+#include "boosters/common/stock_panel.h"
+
+namespace boosters {
+
+void StockPanel::start() {
+    startSequence(ExampleCoroutine());
+    stock_ = prefs().getInt(key_, stock_);
+    if (stock_ <= 0)
+        but.setActive(false);
+    else
+        label_.setText(std::to_string(stock_));
+}
+
+void StockPanel::update() {
+    stock_ = prefs().getInt(key_, stock_);
+    if (stock_ <= 0) object().setActive(false);
+}
+
+platform::Sequence StockPanel::ExampleCoroutine() {
+    co_await wait(destroytime);
+    object().setActive(false);
+}
+
+}  // namespace boosters

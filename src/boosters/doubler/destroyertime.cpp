@@ -1,0 +1,5 @@
+#include "boosters/doubler/destroyertime.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(boosters, destroyertime);

@@ -1,0 +1,5 @@
+#include "menu/sound/sounder.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(menu, sounder);

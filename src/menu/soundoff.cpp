@@ -1,5 +1,0 @@
-#include "menu/soundoff.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(menu, soundoff);

@@ -1,0 +1,5 @@
+#include "run/course/Spawner.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(run, Spawner);

@@ -1,5 +1,0 @@
-#include "shop/beforeplayer.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, beforeplayer);

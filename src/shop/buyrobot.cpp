@@ -1,5 +1,0 @@
-#include "shop/buyrobot.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, buyrobot);

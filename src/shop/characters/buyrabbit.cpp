@@ -1,0 +1,5 @@
+#include "shop/characters/buyrabbit.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, buyrabbit);

@@ -1,0 +1,5 @@
+#include "shop/characters/setactiveskeleton.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, setactiveskeleton);

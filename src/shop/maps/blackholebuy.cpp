@@ -1,0 +1,5 @@
+#include "shop/maps/blackholebuy.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, blackholebuy);

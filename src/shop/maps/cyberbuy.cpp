@@ -1,0 +1,5 @@
+#include "shop/maps/cyberbuy.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, cyberbuy);

@@ -1,5 +1,0 @@
-#include "shop/setactivebird.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, setactivebird);

@@ -1,0 +1,5 @@
+#include "shop/upgrades/magnitupgrader.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, magnitupgrader);

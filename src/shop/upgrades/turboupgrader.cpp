@@ -1,0 +1,5 @@
+#include "shop/upgrades/turboupgrader.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT(shop, turboupgrader);
