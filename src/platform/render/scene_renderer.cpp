@@ -21,7 +21,6 @@ constexpr float kShadowAhead = 13, kShadowHalfExtent = 17, kShadowDepth = 80;
 // Floors are the big flat boxes; small things standing on them get blob shadows.
 constexpr float kBlobbedRadius = 1.5f;
 constexpr float kBlobFadeHeight = 3;
-constexpr float kCrashTilt = 5;  // degrees the view tilts at a crash
 
 Texture missingPattern() {
     Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
@@ -453,13 +452,9 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     const Transform& t = view.object->transform();
     view.position = t.position();
     Quat rotation = t.rotation();
-    if (const float kick = animator_.cameraKick(); kick > 0) {
-        // A crash jolts the camera up and back, shaking, and tilts it, settling within a third
-        // of a second.
-        const float jolt = std::sin(static_cast<float>(time_) * 90.0f);
-        view.position =
-            view.position + rotation * Vec3{0.25f * kick * jolt, 0.45f * kick, -0.45f * kick};
-        rotation = rotation * Quat::angleAxis(kCrashTilt * kick * (0.7f + 0.3f * jolt), {0, 0, 1});
+    if (cam.viewOffset != Vec3{} || cam.viewRoll != 0) {
+        view.position = view.position + rotation * cam.viewOffset;
+        rotation = rotation * Quat::angleAxis(cam.viewRoll, {0, 0, 1});
     }
     view.view = Mat4::view(view.position, rotation);
     const float aspect = height > 0 ? float(width) / float(height) : 1;

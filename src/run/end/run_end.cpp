@@ -1,8 +1,10 @@
 #include "run/end/run_end.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/script.h"
 #include "platform/prefs/prefs.h"
+#include "run/camera/crash_jolt.h"
 #include "state/keys.h"
 #include "state/run_purse.h"
 
@@ -21,7 +23,7 @@ void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
 
 }  // namespace
 
-void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
+void endRunAt(platform::Script& run, platform::Object* obstacle, const RunEnd& end,
               PurseCache& purse) {
     if (end.mover) end.mover->setEnabled(false);
     end.diebutton.setActive(true);
@@ -30,11 +32,12 @@ void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& pr
     end.diescoretext.setText(end.scoreText);
     if (end.adsnumber == 0) end.ad.setActive(true);
     if (end.adsnumber == 1) end.ad.setActive(false);
+    CrashJolt::crashed(run, end.cyl);
     end.cyl.setActive(false);
     if (obstacle) obstacle->removeCollider();
     end.numscore1.setActive(false);
     end.pause.setActive(false);
-    payIn(prefs, end.extra, purse);
+    payIn(run.engine().prefs(), end.extra, purse);
 }
 
 }  // namespace run

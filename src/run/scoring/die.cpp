@@ -149,10 +149,10 @@ void die::endRun(platform::Object* obstacle) {
     light.setActive(false);
     levels.setActive(false);
     lastPayout_ = {state::unpaidRunCoins(prefs()), share};
-    endRunAt(obstacle,
+    endRunAt(*this, obstacle,
              {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
               wholeNumberText(floortap), adsnumber, share},
-             prefs(), purse);
+             purse);
 }
 
 int die::payout() {

@@ -58,10 +58,10 @@ void die1::scoreFloor(platform::Object& block) {
 
 void die1::endRun(platform::Object& obstacle) {
     adsnumber = prefs().getInt(keys::adsnumber, adsnumber);
-    endRunAt(&obstacle,
+    endRunAt(*this, &obstacle,
              {PCScript.get(), diebutton, diebutton2, ad, cyl, score, numscore1, pause, diescoretext,
               std::to_string(floortap), adsnumber, 0},
-             prefs(), purse);
+             purse);
 }
 
 }  // namespace run
