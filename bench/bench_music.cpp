@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../tests/support/long_ogg.h"
-#include "menu/sound/musicload.h"
+#include "menu/sound/web_music.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
@@ -57,8 +57,8 @@ void longestFrameWhileATrackArrives(benchmark::State& state, double seconds) {
         engine.services().downloader = &downloader;
         auto& o = engine.createObject("WebMusic");
         o.addAudio(&audio);
-        auto& s = engine.addScript(o, "musicload", std::make_unique<menu::musicload>());
-        static_cast<menu::musicload&>(s).url = "https://example.invalid/track.ogg";
+        auto& s = engine.addScript(o, "musicload", std::make_unique<menu::WebMusic>());
+        static_cast<menu::WebMusic&>(s).url = "https://example.invalid/track.ogg";
         engine.awake(s);
         const auto started = Clock::now();
         frames = 0;

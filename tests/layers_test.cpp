@@ -396,13 +396,18 @@ TEST(LayersTest, TheWordReaderSkipsCommentsAndIncludesAndReadsLiterals) {
 // Name -> what it is to the game: the registered script classes, the store's keys, the tags.
 std::map<std::string, std::string> namesOfTheGame() {
     std::map<std::string, std::string> names;
-    const std::regex script(R"(DRIFT_SCRIPT\(\s*(\w+)\s*,\s*(\w+)\s*\))");
+    // DRIFT_SCRIPT(ns, name) or DRIFT_SCRIPT_AS(ns, Class, "name"): the class and the name it
+    // is placed by are both the game's.
+    const std::regex script(
+        R"re(DRIFT_SCRIPT(?:_AS)?\(\s*(\w+)\s*,\s*(\w+)\s*(?:,\s*"(\w+)"\s*)?\))re");
     for (const auto& folder : kGameFolders)
         for (const auto& file : sourcesUnder(kSource / folder)) {
             const std::string text = readFile(file);
-            for (std::sregex_iterator m(text.begin(), text.end(), script), end; m != end; ++m)
-                names.emplace((*m)[2].str(),
-                              "the script class " + (*m)[1].str() + "::" + (*m)[2].str());
+            for (std::sregex_iterator m(text.begin(), text.end(), script), end; m != end; ++m) {
+                const std::string what = "the script class " + (*m)[1].str() + "::" + (*m)[2].str();
+                names.emplace((*m)[2].str(), what);
+                if ((*m)[3].matched) names.emplace((*m)[3].str(), what);
+            }
         }
     const auto constants = [&](const char* header, const std::regex& pattern, const char* kind) {
         const std::string text = readFile(kSource / "state" / header);

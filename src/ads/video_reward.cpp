@@ -7,15 +7,15 @@
 namespace ads {
 
 void VideoReward::start() {
-    myButton = platform::ButtonRef(object().ref());
+    button = platform::ButtonRef(object().ref());
     auto* service = ads::service(engine());
-    myButton->interactable = service && service->isReady(placement);
-    myButton->onClick.addListener(object().ref(), [this] { ShowRewardedVideo(); });
+    button->interactable = service && service->isReady(placement);
+    button->onClick.addListener(object().ref(), [this] { showVideo(); });
     listenToAds(this);
     initialize(engine(), testMode_);
 }
 
-void VideoReward::ShowRewardedVideo() {
+void VideoReward::showVideo() {
     auto* service = ads::service(engine());
     if (!service) return;
     waiting_ = true;
@@ -23,7 +23,7 @@ void VideoReward::ShowRewardedVideo() {
 }
 
 void VideoReward::onAdReady(const std::string& p) {
-    if (p == placement) myButton->interactable = true;
+    if (p == placement) button->interactable = true;
 }
 
 void VideoReward::onAdFinished(const std::string& p, platform::AdResult result) {

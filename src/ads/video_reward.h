@@ -14,11 +14,11 @@ namespace ads {
 
 class VideoReward : public platform::Script, public platform::RewardedVideoListener {
 public:
-    platform::ButtonRef myButton;  // taken from the script's own object when it starts
-    std::string placement;         // the placement field, named by each button
+    platform::ButtonRef button;  // taken from the script's own object when it starts
+    std::string placement;       // the placement field, named by each button
 
     void start() final;
-    void ShowRewardedVideo();
+    void showVideo();
 
     void onAdReady(const std::string& p) final;
     void onAdFinished(const std::string& p, platform::AdResult result) final;

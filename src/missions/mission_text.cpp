@@ -1,12 +1,12 @@
 #include "missions/mission_text.h"
 
-#include "menu/language/textgroup.h"
+#include "menu/language/text_group.h"
 
 namespace missions {
 
 std::string shownText(const platform::Engine& engine, std::string_view key,
                       std::string_view fallback) {
-    const menu::textgroup* texts = menu::shownTexts(engine);
+    const menu::TextGroup* texts = menu::shownTexts(engine);
     const std::string* text = texts ? texts->text(key) : nullptr;
     return text ? *text : std::string(fallback);
 }

@@ -1,8 +1,8 @@
 // The listening video buttons: what makes them pressable, and which video rewards which button.
 #include <gtest/gtest.h>
 
-#include "ads/buyblackhole.h"
-#include "ads/buylagoon.h"
+#include "ads/black_hole_video_button.h"
+#include "ads/lagoon_video_button.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"
@@ -19,7 +19,7 @@ protected:
 TEST_F(VideoRewardTest, BecomesPressableWithTheReadyCallOfItsOwnPlacementOnly) {
     ads.setAllReady(false);
     auto& b = makeButton("Video");
-    attach<ads::buylagoon>(
+    attach<ads::LagoonVideoButton>(
         b, {{"myPlacementId", std::string("lagoonVideo")}, {"lagonlock", lock}, {"price", price}});
     frames();
     EXPECT_FALSE(buttonOf(b).interactable);
@@ -32,8 +32,8 @@ TEST_F(VideoRewardTest, TwoListenersOnOneVideoRewardOnlyTheButtonThatShowedIt) {
     ads.setAllReady(true);
     auto& lagoon = makeButton("LagoonVideo");
     auto& blackHole = makeButton("BlackHoleVideo");
-    attach<ads::buylagoon>(lagoon, {{"lagonlock", lock}, {"price", price}});
-    attach<ads::buyblackhole>(blackHole, {{"lagonlock", lock}, {"price", price}});
+    attach<ads::LagoonVideoButton>(lagoon, {{"lagonlock", lock}, {"price", price}});
+    attach<ads::BlackHoleVideoButton>(blackHole, {{"lagonlock", lock}, {"price", price}});
     frames();
     ASSERT_TRUE(buttonOf(blackHole).interactable);
     click(blackHole);

@@ -3,20 +3,20 @@
 
 #include <functional>
 
-#include "menu/language/langset.h"
-#include "menu/navigation/menu.h"
-#include "menu/navigation/next.h"
-#include "menu/navigation/openshop.h"
-#include "menu/navigation/shop.h"
-#include "menu/navigation/startback.h"
-#include "menu/navigation/startfirst.h"
-#include "menu/pause/restart.h"
-#include "menu/settings/graphics.h"
-#include "menu/tutorial/learning1.h"
-#include "menu/tutorial/restartlearn.h"
-#include "menu/tutorial/startgame.h"
-#include "shop/maps/start.h"
-#include "shop/stock/closebuy.h"
+#include "menu/language/language_entry.h"
+#include "menu/navigation/back_key_to_menu.h"
+#include "menu/navigation/home_button.h"
+#include "menu/navigation/open_shop_menu_button.h"
+#include "menu/navigation/shop_button.h"
+#include "menu/navigation/skip_intro_button.h"
+#include "menu/navigation/start_intro_button.h"
+#include "menu/pause/restart_button.h"
+#include "menu/settings/quality_entry.h"
+#include "menu/tutorial/restart_tutorial_button.h"
+#include "menu/tutorial/start_tutorial_button.h"
+#include "menu/tutorial/tutorial_timeline.h"
+#include "shop/maps/start_run_button.h"
+#include "shop/stock/boosters_panel_back_key.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"
@@ -49,7 +49,7 @@ TEST_F(NavigationTest, HomeClearsTheRunsEffectsAndOpensTheMenuAtNormalSpeed) {
     prefs().setInt(keys::emiss, 1);
     engine.setTimeScale(0);  // paused
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, {{"yourButton", home}});
+    attach<menu::HomeButton>(home, {{"yourButton", home}});
     frames();
     click(home);
     frames();
@@ -73,27 +73,27 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
         float timeScale;
     };
     const Move moves[] = {
-        {"menu", [this] { clickButtonWith<levels::menu>(); }, state::level::kMenu, 1},
-        {"startback", [this] { pressBackWith<levels::startback>(); }, state::level::kMenu, kKept},
-        {"openshop back key", [this] { pressBackWith<levels::openshop>(); }, state::level::kMenu,
+        {"menu", [this] { clickButtonWith<menu::HomeButton>(); }, state::level::kMenu, 1},
+        {"startback", [this] { pressBackWith<menu::BackKeyToMenu>(); }, state::level::kMenu, kKept},
+        {"openshop back key", [this] { pressBackWith<menu::OpenShopMenuButton>(); },
+         state::level::kMenu, kKept},
+        {"shop", [this] { clickButtonWith<menu::ShopButton>(); }, state::level::kShop, kKept},
+        {"next", [this] { clickButtonWith<menu::SkipIntroButton>(); }, state::level::kRun, kKept},
+        {"startfirst", [this] { clickButtonWith<menu::StartIntroButton>(); }, state::level::kIntro,
          kKept},
-        {"shop", [this] { clickButtonWith<levels::shop>(); }, state::level::kShop, kKept},
-        {"next", [this] { clickButtonWith<levels::next>(); }, state::level::kRun, kKept},
-        {"startfirst", [this] { clickButtonWith<menu::startfirst>(); }, state::level::kIntro,
-         kKept},
-        {"startgame", [this] { clickButtonWith<menu::startgame>(); }, state::level::kTutorial,
-         kKept},
+        {"startgame", [this] { clickButtonWith<menu::StartTutorialButton>(); },
+         state::level::kTutorial, kKept},
         {"learning1",
          [this] {
-             attach<menu::learning1>(make("Tutorial"));
+             attach<menu::TutorialTimeline>(make("Tutorial"));
              for (int i = 0; i < 100000 && levels.loads.empty(); ++i) frames();
          },
          state::level::kRun, 1},
-        {"start", [this] { clickButtonWith<shop::start>(); }, state::level::kRun, kKept},
-        {"restart", [this] { clickButtonWith<menu::restart>(); }, kFrom, 1},
-        {"restartlearn", [this] { clickButtonWith<menu::restartlearn>(); }, kFrom, kKept},
-        {"graphics", [this] { clickButtonWith<menu::graphics>(); }, kFrom, kKept},
-        {"langset", [this] { clickButtonWith<menu::langset>(); }, kFrom, kKept},
+        {"start", [this] { clickButtonWith<shop::StartRunButton>(); }, state::level::kRun, kKept},
+        {"restart", [this] { clickButtonWith<menu::RestartButton>(); }, kFrom, 1},
+        {"restartlearn", [this] { clickButtonWith<menu::RestartTutorialButton>(); }, kFrom, kKept},
+        {"graphics", [this] { clickButtonWith<menu::QualityEntry>(); }, kFrom, kKept},
+        {"langset", [this] { clickButtonWith<menu::LanguageEntry>(); }, kFrom, kKept},
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
@@ -110,7 +110,7 @@ TEST_F(NavigationTest, EveryMoveLoadsItsLevelAndOnlyHomeRestartAndTheTutorialSet
 
 // The buy panel's back key hides the panel and moves nowhere.
 TEST_F(NavigationTest, TheBuyPanelsBackKeyLoadsNothing) {
-    pressBackWith<menu::closebuy>();
+    pressBackWith<shop::BoostersPanelBackKey>();
     frames(2);
     EXPECT_TRUE(levels.loads.empty());
 }
@@ -121,8 +121,8 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
         std::function<void()> add;
     };
     const Case cases[] = {
-        {"startback", [this] { attach<levels::startback>(make("Keys")); }},
-        {"openshop", [this] { attach<levels::openshop>(make("Keys")); }},
+        {"startback", [this] { attach<menu::BackKeyToMenu>(make("Keys")); }},
+        {"openshop", [this] { attach<menu::OpenShopMenuButton>(make("Keys")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ TEST_F(NavigationTest, TheBackKeyMovesWhenItGoesDownNotWhileHeldOrWhenItComesUp)
 TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
     engine.setTimeScale(0.5f);
     auto& skip = makeButton("Skip");
-    attach<levels::next>(skip, {{"yourButton", skip}});
+    attach<menu::SkipIntroButton>(skip, {{"yourButton", skip}});
     frames();
     click(skip);
     frames();
@@ -157,7 +157,7 @@ TEST_F(NavigationTest, SkippingTheIntroEndsCarriedMusicAndKeepsTheTimeScale) {
 
 TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
     auto& shopButton = makeButton("Shop");
-    attach<levels::shop>(shopButton, {{"yourButton", shopButton}});
+    attach<menu::ShopButton>(shopButton, {{"yourButton", shopButton}});
     frames();
     click(shopButton);
     frames();
@@ -168,7 +168,7 @@ TEST_F(NavigationTest, TheShopButtonOpensTheShopLevel) {
 // that is not interactable does nothing.
 TEST_F(NavigationTest, ALockedHomeButtonDoesNotMove) {
     auto& home = makeButton("Home");
-    attach<levels::menu>(home, {{"yourButton", home}});
+    attach<menu::HomeButton>(home, {{"yourButton", home}});
     frames();
     buttonOf(home).interactable = false;
     click(home);
@@ -179,9 +179,9 @@ TEST_F(NavigationTest, ALockedHomeButtonDoesNotMove) {
 
 TEST_F(NavigationTest, TwoBackKeyScriptsInOneFrameLoadTheMenuOnce) {
     auto& keysObject = make("Navigation");
-    attach<levels::startback>(keysObject);
+    attach<menu::BackKeyToMenu>(keysObject);
     auto& shopButton = makeButton("ShopMenu");
-    attach<levels::openshop>(shopButton, {{"yourButton", shopButton}});
+    attach<menu::OpenShopMenuButton>(shopButton, {{"yourButton", shopButton}});
     frames();
     pressBack();
     frames();
@@ -192,7 +192,7 @@ TEST_F(NavigationTest, TwoBackKeyScriptsInOneFrameLoadTheMenuOnce) {
 TEST_F(NavigationTest, HoldingTheBackKeyMovesOnceAndTheNextPressMovesAgain) {
     auto& keysObject = make("Navigation");
     keysObject.setSurvivesLoads(true);
-    attach<levels::startback>(keysObject);
+    attach<menu::BackKeyToMenu>(keysObject);
     frames();
     pressBack();
     frames(5);  // held
@@ -212,11 +212,11 @@ TEST_F(NavigationTest, TheShopSubMenuOpensWithItsBackButton) {
     auto& but3 = make("Upgrades");
     auto& back = make("Back");
     for (auto* o : {&but1, &but2, &but3, &back}) o->setActive(false);
-    attach<levels::openshop>(shopButton, {{"yourButton", shopButton},
-                                          {"but1", but1},
-                                          {"but2", but2},
-                                          {"but3", but3},
-                                          {"back", back}});
+    attach<menu::OpenShopMenuButton>(shopButton, {{"yourButton", shopButton},
+                                                  {"but1", but1},
+                                                  {"but2", but2},
+                                                  {"but3", but3},
+                                                  {"back", back}});
     frames();
     click(shopButton);
     for (auto* o : {&but1, &but2, &but3, &back}) EXPECT_TRUE(o->activeSelf()) << o->name();

@@ -2,13 +2,14 @@
 // Wiring `language` to its eight groups, in "lang" order, as the menu level does.
 #include <array>
 
-#include "menu/language/language.h"
+#include "menu/language/language_groups.h"
 #include "platform/core/object.h"
 #include "support/wiring.h"
 
 namespace testing_support {
 
-inline void wireLanguageGroups(menu::language& s, const std::array<platform::Object*, 8>& groups) {
+inline void wireLanguageGroups(menu::LanguageGroups& s,
+                               const std::array<platform::Object*, 8>& groups) {
     wire(s, {{"engl", *groups[0]},
              {"rus", *groups[1]},
              {"germany", *groups[2]},

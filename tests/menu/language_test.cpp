@@ -1,7 +1,5 @@
 // The menu language: the first-start choice from the system language, the text groups, the
 // language and quality lists.
-#include "menu/language/language.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +8,11 @@
 #include <vector>
 
 #include "language_groups.h"
-#include "menu/language/langset.h"
-#include "menu/language/zerolanguage.h"
-#include "menu/settings/graphics.h"
-#include "menu/settings/langon.h"
+#include "menu/language/device_language.h"
+#include "menu/language/language_entry.h"
+#include "menu/language/language_groups.h"
+#include "menu/settings/open_list_button.h"
+#include "menu/settings/quality_entry.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -28,7 +27,7 @@ class LanguageTest : public testing_support::Fixture {
 protected:
     void startZeroLanguage() {
         auto& o = make("Texts");
-        attach<menu::zerolanguage>(o);
+        attach<menu::DeviceLanguage>(o);
         frames();
         engine.destroyImmediate(o);
     }
@@ -134,7 +133,8 @@ protected:
                                "french", "espanol", "japan",   "italian"};
         for (int i = 0; i < 8; ++i) groups[i] = &make(names[i]);
         auto& o = make("Texts");
-        attach<menu::language>(o, [&](menu::language& s) { wireLanguageGroups(s, groups); });
+        attach<menu::LanguageGroups>(
+            o, [&](menu::LanguageGroups& s) { wireLanguageGroups(s, groups); });
     }
     int onlyShown() {
         int shown = -1;
@@ -175,9 +175,9 @@ TEST_F(LanguageTest, ChoosingALanguageClosesTheListShowsOkAndReloads) {
     auto& open = makeButton("Language");
     auto& entry = makeButton("Japanese");
     list.setActive(false);
-    attach<menu::langon>(open, {{"yourButton", open}, {"langg", list}, {"ok", ok}});
-    attach<menu::langset>(entry,
-                          {{"yourButton", entry}, {"langnumber", 6}, {"langs", list}, {"ok", ok}});
+    attach<menu::OpenListButton>(open, {{"yourButton", open}, {"langg", list}, {"ok", ok}});
+    attach<menu::LanguageEntry>(
+        entry, {{"yourButton", entry}, {"langnumber", 6}, {"langs", list}, {"ok", ok}});
     frames();
     click(open);
     EXPECT_TRUE(list.activeSelf());
@@ -197,7 +197,7 @@ TEST_F(LanguageTest, AQualityEntrySetsTheLevelAtOnceAndReloads) {
     auto& ok = make("Ok");
     auto& entry = makeButton("High");
     ok.setActive(false);
-    attach<menu::graphics>(
+    attach<menu::QualityEntry>(
         entry, {{"yourButton", entry}, {"qualitylevel", 2}, {"ok", ok}, {"grap", list}});
     int applied = -1;
     device.onQualityChanged([&](int level) { applied = level; });

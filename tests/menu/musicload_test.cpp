@@ -1,7 +1,5 @@
 // Music downloaded from a web address: served by a tiny HTTP server on 127.0.0.1 that each test
 // starts itself, so nothing leaves the machine.
-#include "menu/sound/musicload.h"
-
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "../platform/services/local_http_server.h"
 #include "../support/long_ogg.h"
+#include "menu/sound/web_music.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/services/curl_downloader.h"
@@ -62,7 +61,7 @@ protected:
     platform::Object& musicObject(const std::string& url) {
         auto& o = make("WebMusic");
         o.addAudio(&audio);
-        attach<menu::musicload>(o, [&](menu::musicload& s) { s.url = url; });
+        attach<menu::WebMusic>(o, [&](menu::WebMusic& s) { s.url = url; });
         return o;
     }
     // Frames until `done` holds or a generous real-time bound passes.

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "menu/panels/backshop.h"
-#include "menu/panels/close.h"
-#include "menu/panels/close1.h"
-#include "menu/panels/mission.h"
-#include "menu/panels/nextpage.h"
-#include "menu/panels/opensite.h"
-#include "menu/panels/starting.h"
-#include "menu/settings/settings.h"
-#include "shop/stock/buy.h"
-#include "shop/stock/closebuy.h"
-#include "shop/upgrades/upgrading.h"
+#include "menu/panels/close_shop_menu_button.h"
+#include "menu/panels/hide_button.h"
+#include "menu/panels/menu_button_sets.h"
+#include "menu/panels/next_page_button.h"
+#include "menu/panels/open_missions_button.h"
+#include "menu/panels/panel_ok_button.h"
+#include "menu/panels/website_button.h"
+#include "menu/settings/open_settings_button.h"
+#include "shop/stock/boosters_panel_back_key.h"
+#include "shop/stock/open_boosters_panel_button.h"
+#include "shop/upgrades/open_upgrades_button.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -70,21 +70,23 @@ protected:
         return more;
     }
     Object& settingsButton() {
-        return buttonWith<menu::settings>({"set0", "start0", "shop0", "miss0", "upg0", "soundoff",
-                                           "soundon", "language", "quality", "ok"});
+        return buttonWith<menu::OpenSettingsButton>({"set0", "start0", "shop0", "miss0", "upg0",
+                                                     "soundoff", "soundon", "language", "quality",
+                                                     "ok"});
     }
     Object& missionButton() {
-        return buttonWith<menu::mission>(
+        return buttonWith<menu::OpenMissionsButton>(
             {"missionbut", "start0", "shop0", "miss0", "upg0", "set0", "ok", "faq"});
     }
     Object& okButton() {
-        return buttonWith<menu::close1>({"start0", "shop0", "miss0", "upg0", "set0", "faq",
-                                         "soundoff", "soundon", "language", "quality", "ok"});
+        return buttonWith<menu::PanelOkButton>({"start0", "shop0", "miss0", "upg0", "set0", "faq",
+                                                "soundoff", "soundon", "language", "quality",
+                                                "ok"});
     }
     Object& upgradesButton() {
-        return buttonWith<menu::upgrading>({"start0", "shop0", "miss0", "upg0", "shopupg",
-                                            "magnupg", "shieldupg", "scooreupg", "ads"},
-                                           {{"sets", ref("set0")}});
+        return buttonWith<shop::OpenUpgradesButton>({"start0", "shop0", "miss0", "upg0", "shopupg",
+                                                     "magnupg", "shieldupg", "scooreupg", "ads"},
+                                                    {{"sets", ref("set0")}});
     }
 
 private:
@@ -103,7 +105,7 @@ TEST_F(MenuPanelsTest, StartingPicksTheButtonSetByStartlearning) {
         for (const auto& name : kMainButtons) ref(name).setActive(true);
         for (const auto& name : kSecondSet) ref(name).setActive(false);
         auto& holder = Fixture::make("Menu");
-        attach<menu::starting>(holder, wiringOf(kMainButtons, wiringOf(kSecondSet)));
+        attach<menu::MenuButtonSets>(holder, wiringOf(kMainButtons, wiringOf(kSecondSet)));
         frames();
         expectShown(kMainButtons, c.firstShown);
         expectShown(kSecondSet, c.secondShown);
@@ -126,7 +128,7 @@ TEST_F(MenuPanelsTest, SettingsOpensInPlaceOfTheMainButtonsAndOkClosesIt) {
 TEST_F(MenuPanelsTest, OkLeavesTheMissionListToItsOwnCloseButton) {
     auto& open = missionButton();
     auto& ok = okButton();
-    attach<menu::close>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
+    attach<menu::HideButton>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
     frames();
     click(open);
     expectShown({"missionbut", "ok", "faq"}, true);
@@ -144,7 +146,7 @@ TEST_F(MenuPanelsTest, OkLeavesTheMissionListToItsOwnCloseButton) {
 TEST_F(MenuPanelsTest, TheOkButtonWithCloseHidesTheMissionListToo) {
     auto& open = missionButton();
     auto& ok = okButton();
-    attach<menu::close>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
+    attach<menu::HideButton>(ok, {{"yourButton", ok}, {"closeobject", ref("missionbut")}});
     frames();
     click(open);
     click(ok);
@@ -165,9 +167,9 @@ TEST_F(MenuPanelsTest, OkNeverTouchesTheUpgradesPanelOrTheSecondSet) {
 }
 
 TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
-    auto& open = buttonWith<menu::buy>(kBuyPanel);
+    auto& open = buttonWith<shop::OpenBoostersPanelButton>(kBuyPanel);
     auto& keysObject = Fixture::make("Keys");
-    attach<menu::closebuy>(keysObject, wiringOf(kBuyPanel));
+    attach<shop::BoostersPanelBackKey>(keysObject, wiringOf(kBuyPanel));
     frames();
     click(open);
     expectShown(kBuyPanel, true);
@@ -181,14 +183,14 @@ TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
 TEST_F(MenuPanelsTest, CloseBuyAlsoSeesABackPressInTheFrameItStarts) {
     for (const auto& name : kBuyPanel) ref(name).setActive(true);
     auto& keysObject = Fixture::make("Keys");
-    attach<menu::closebuy>(keysObject, wiringOf(kBuyPanel));
+    attach<shop::BoostersPanelBackKey>(keysObject, wiringOf(kBuyPanel));
     pressBack();  // the script's first frame
     expectShown(kBuyPanel, false);
 }
 
 TEST_F(MenuPanelsTest, BackshopClosesTheShopSubMenu) {
     for (const char* name : {"sb1", "sb2", "sb3", "sback"}) ref(name).setActive(true);
-    auto& back = buttonWith<menu::backshop>(
+    auto& back = buttonWith<menu::CloseShopMenuButton>(
         {}, {{"b1", ref("sb1")}, {"b2", ref("sb2")}, {"b3", ref("sb3")}, {"back", ref("sback")}});
     frames();
     click(back);
@@ -196,8 +198,8 @@ TEST_F(MenuPanelsTest, BackshopClosesTheShopSubMenu) {
 }
 
 TEST_F(MenuPanelsTest, NextPageTurnsOnceAndHasNoWayBack) {
-    auto& next =
-        buttonWith<menu::nextpage>({}, {{"firstpage", ref("page1")}, {"secondpage", ref("page2")}});
+    auto& next = buttonWith<menu::NextPageButton>(
+        {}, {{"firstpage", ref("page1")}, {"secondpage", ref("page2")}});
     frames();
     click(next);
     EXPECT_FALSE(shown("page1"));
@@ -217,7 +219,7 @@ TEST_F(MenuPanelsTest, OpensiteHandsOnlyWebAddressesToTheBrowser) {
                          Case{"", false}, Case{"https://exa mple.com", false}}) {
         SCOPED_TRACE(c.link);
         const auto before = browser.opened().size();
-        auto& site = buttonWith<menu::opensite>({}, {{"link", c.link}});
+        auto& site = buttonWith<menu::WebsiteButton>({}, {{"link", c.link}});
         frames();
         click(site);
         EXPECT_EQ(browser.opened().size(), before + (c.opened ? 1 : 0));

@@ -1,9 +1,8 @@
 // Pausing and resuming a run, and the sound switch of the run levels.
-#include "menu/pause/pause.h"
-
 #include <gtest/gtest.h>
 
-#include "menu/pause/play.h"
+#include "menu/pause/pause_button.h"
+#include "menu/pause/resume_button.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -34,31 +33,31 @@ protected:
         o.setActive(false);
         return o;
     }
-    menu::pause& addPause() {
-        return attach<menu::pause>(pauseButton, {{"yourButton", pauseButton},
-                                                 {"pauzer", pauzer},
-                                                 {"track", track},
-                                                 {"s1", s1},
-                                                 {"s2", s2},
-                                                 {"s3", s3},
-                                                 {"inter", inter},
-                                                 {"indicators", indicators},
-                                                 {"levels", levelsBar},
-                                                 {"magn", magn},
-                                                 {"shit", shield},
-                                                 {"home", home},
-                                                 {"count", count},
-                                                 {"slider", slider}});
+    menu::PauseButton& addPause() {
+        return attach<menu::PauseButton>(pauseButton, {{"yourButton", pauseButton},
+                                                       {"pauzer", pauzer},
+                                                       {"track", track},
+                                                       {"s1", s1},
+                                                       {"s2", s2},
+                                                       {"s3", s3},
+                                                       {"inter", inter},
+                                                       {"indicators", indicators},
+                                                       {"levels", levelsBar},
+                                                       {"magn", magn},
+                                                       {"shit", shield},
+                                                       {"home", home},
+                                                       {"count", count},
+                                                       {"slider", slider}});
     }
     void addResume() {
-        attach<menu::play>(resumeButton, {{"yourButton", resumeButton},
-                                          {"pauzer", pauzer},
-                                          {"inter", inter},
-                                          {"indicator", indicators},
-                                          {"levels", levelsBar},
-                                          {"magn", magn},
-                                          {"shield", shield},
-                                          {"slider", slider}});
+        attach<menu::ResumeButton>(resumeButton, {{"yourButton", resumeButton},
+                                                  {"pauzer", pauzer},
+                                                  {"inter", inter},
+                                                  {"indicator", indicators},
+                                                  {"levels", levelsBar},
+                                                  {"magn", magn},
+                                                  {"shield", shield},
+                                                  {"slider", slider}});
     }
     void expectControlsShown(bool shown) {
         for (Object* o : {&inter, &indicators, &levelsBar, &magn, &shield, &slider})

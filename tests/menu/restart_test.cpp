@@ -1,9 +1,8 @@
 // The restart button: the reset of the run's keys, the reload, and the video on every fifth
 // restart.
-#include "menu/pause/restart.h"
-
 #include <gtest/gtest.h>
 
+#include "menu/pause/restart_button.h"
 #include "platform/base/log.h"
 #include "state/keys.h"
 #include "state/level.h"
@@ -28,7 +27,7 @@ protected:
     // reloaded level would make it.
     void restartOnce() {
         Object& b = makeButton("Restart");
-        attach<menu::restart>(b, {{"yourButton", b}});
+        attach<menu::RestartButton>(b, {{"yourButton", b}});
         frames();
         click(b);
         frames();
@@ -64,7 +63,7 @@ TEST_F(RestartTest, ResetsTheRunKeysAndReloadsAtNormalSpeed) {
 
 TEST_F(RestartTest, InitialisesTheVideoServiceWithTheGameIdAndTestModeOff) {
     Object& b = makeButton("Restart");
-    attach<menu::restart>(b, {{"yourButton", b}});
+    attach<menu::RestartButton>(b, {{"yourButton", b}});
     frames();
     EXPECT_TRUE(ads.isInitialized());
     EXPECT_EQ(ads.gameId(), kGameId);

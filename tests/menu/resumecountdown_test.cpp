@@ -1,8 +1,7 @@
 // The countdown before a run goes on after a continue or a pause.
-#include "menu/pause/resumecountdown.h"
-
 #include <gtest/gtest.h>
 
+#include "menu/pause/resume_countdown.h"
 #include "support/fixture.h"
 
 namespace {
@@ -15,7 +14,7 @@ protected:
     Object& pauzer = make("PausePanel");
     Object& counter = make("Countdown");
     Object& number = makeLabel("Number");
-    menu::resumecountdown& script = attach<menu::resumecountdown>(
+    menu::ResumeCountdown& script = attach<menu::ResumeCountdown>(
         counter, {{"slider", steer}, {"number", number}, {"pauzer", pauzer}});
     float heading = 99;
 

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "menu/sound/destroyermus.h"
-#include "menu/sound/randomsound.h"
-#include "menu/sound/sounder.h"
-#include "menu/sound/soundinmenu.h"
-#include "menu/sound/soundoff.h"
+#include "menu/sound/menu_sound.h"
+#include "menu/sound/random_track.h"
+#include "menu/sound/sound_off_button.h"
+#include "menu/sound/sound_on_button.h"
+#include "menu/sound/tutorial_music_remover.h"
 #include "platform/base/log.h"
 #include "state/keys.h"
 #include "support/fixture.h"
@@ -21,8 +21,8 @@ class SoundTest : public testing_support::Fixture {};
 TEST_F(SoundTest, TheTwoSoundButtonsWriteTheirOwnValue) {
     auto& off = makeButton("SoundOff");
     auto& on = makeButton("SoundOn");
-    attach<menu::soundoff>(off, {{"yourButton", off}, {"soundenable", 1}});
-    attach<menu::sounder>(on, {{"yourButton", on}});
+    attach<menu::SoundOffButton>(off, {{"yourButton", off}, {"soundenable", 1}});
+    attach<menu::SoundOnButton>(on, {{"yourButton", on}});
     frames();
     click(off);
     EXPECT_EQ(prefs().getInt(keys::soundenable, -1), 1);
@@ -34,7 +34,7 @@ TEST_F(SoundTest, TheMenuSilencesTheMasterVolumeButKeepsItsMusicActive) {
     auto& track = make("MenuMusic");
     track.setActive(false);
     auto& holder = make("Sound");
-    attach<menu::soundinmenu>(holder, {{"track", track}});
+    attach<menu::MenuSound>(holder, {{"track", track}});
     frames();
     EXPECT_TRUE(track.activeSelf());  // sound on from a fresh install
     prefs().setInt(keys::soundenable, 1);
@@ -55,7 +55,7 @@ TEST_F(SoundTest, AMenuThatOpensWithSoundOffIsSilentFromItsFirstFrame) {
     prefs().setInt(keys::soundenable, 1);
     auto& track = make("MenuMusic");
     auto& holder = make("Sound");
-    attach<menu::soundinmenu>(holder, {{"track", track}});
+    attach<menu::MenuSound>(holder, {{"track", track}});
     frames();
     EXPECT_FLOAT_EQ(audio.masterVolume(), 0);
     EXPECT_TRUE(track.activeSelf());
@@ -68,7 +68,7 @@ protected:
         std::array<Object*, 3> tracks{&make("first"), &make("second"), &make("three")};
         for (Object* t : tracks) t->setActive(false);
         auto& holder = make("Music");
-        attach<menu::randomsound>(
+        attach<menu::RandomTrack>(
             holder, {{"first", *tracks[0]}, {"second", *tracks[1]}, {"three", *tracks[2]}});
         frames();
         std::array<int, 3> shown{};
@@ -104,7 +104,7 @@ TEST_F(RandomSoundTest, ShowsExactlyOneTrackEachWithTheSameChance) {
 // Its state goes to the log every frame, folded: a value is said once and its repeats counted.
 TEST_F(SoundTest, CarriedMusicLogsItsStateAndGoesOnceDestroyermusicIsOne) {
     auto& music = make("TutorialMusic");
-    attach<menu::destroyermus>(music, {{"music", music}});
+    attach<menu::TutorialMusicRemover>(music, {{"music", music}});
     platform::Log::clear();
     frames(3);
     EXPECT_EQ(platform::Log::lines(), std::vector<std::string>{"[test] 0"});

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "language_groups.h"
-#include "menu/language/langtext.h"
-#include "menu/language/language.h"
-#include "menu/language/textgroup.h"
+#include "menu/language/language_groups.h"
+#include "menu/language/text_group.h"
+#include "menu/language/translated_text.h"
 #include "platform/base/log.h"
 #include "platform/text/text_table.h"
 #include "state/keys.h"
@@ -90,13 +90,14 @@ protected:
         auto& texts = make("Texts");
         for (int i = 0; i < 8; ++i) {
             groups[i] = &make(kLanguages[i], &texts);
-            attach<menu::textgroup>(*groups[i], [&](auto& s) { s.language = kLanguages[i]; });
+            attach<menu::TextGroup>(*groups[i], [&](auto& s) { s.language = kLanguages[i]; });
         }
-        attach<menu::language>(texts, [&](menu::language& s) { wireLanguageGroups(s, groups); });
+        attach<menu::LanguageGroups>(
+            texts, [&](menu::LanguageGroups& s) { wireLanguageGroups(s, groups); });
     }
     platform::Object& textLabel(const std::string& key, const std::string& levelText) {
         auto& o = makeLabel("Caption", levelText);
-        attach<menu::langtext>(o, [&](auto& s) { s.key = key; });
+        attach<menu::TranslatedText>(o, [&](auto& s) { s.key = key; });
         return o;
     }
     static std::string textOf(platform::Object& o) { return o.ui()->as<platform::Label>()->text; }
@@ -105,7 +106,7 @@ protected:
 TEST_F(LangTextTest, ALabelShowsTheChosenLanguageAndFollowsAChange) {
     auto& label = textLabel("menu.play", "Play");
     auto& button = makeButton("PlayButton");
-    attach<menu::langtext>(button, [](auto& s) { s.key = "menu.shop"; });
+    attach<menu::TranslatedText>(button, [](auto& s) { s.key = "menu.shop"; });
     prefs().setInt(keys::lang, 1);
     frames();
     EXPECT_EQ(textOf(label), "Играть");

@@ -2,11 +2,11 @@
 // restart button.
 #include <gtest/gtest.h>
 
-#include "menu/navigation/startfirst.h"
-#include "menu/tutorial/learning.h"
-#include "menu/tutorial/learning1.h"
-#include "menu/tutorial/restartlearn.h"
-#include "menu/tutorial/startgame.h"
+#include "menu/navigation/start_intro_button.h"
+#include "menu/tutorial/restart_tutorial_button.h"
+#include "menu/tutorial/slow_motion_hint.h"
+#include "menu/tutorial/start_tutorial_button.h"
+#include "menu/tutorial/tutorial_timeline.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"
@@ -31,7 +31,7 @@ protected:
 TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Tutorial");
-    attach<menu::startgame>(button, {{"yourButton", button}});
+    attach<menu::StartTutorialButton>(button, {{"yourButton", button}});
     frames();
     click(button);
     EXPECT_EQ(prefs().getInt(keys::startlearning, 0), 1);  // at the click, before the load
@@ -44,7 +44,7 @@ TEST_F(TutorialTest, StartingTheTutorialRecordsItBeforeTheLoad) {
 TEST_F(TutorialTest, StartingTheIntroClearsTheCoins) {
     prefs().setInt(keys::coin, 17);
     auto& button = makeButton("Intro");
-    attach<menu::startfirst>(button, {{"yourButton", button}});
+    attach<menu::StartIntroButton>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();
@@ -58,7 +58,7 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
     Object& expl2 = hidden("Avoid");
     Object& but2 = hidden("Ready");
     Object& music = make("TutorialMusic");
-    attach<menu::learning1>(
+    attach<menu::TutorialTimeline>(
         make("Tutorial"),
         {{"but", but}, {"exp1", exp1}, {"expl2", expl2}, {"but2", but2}, {"music", music}});
     struct Moment {
@@ -91,11 +91,11 @@ TEST_F(TutorialTest, TheTimelineShowsItsHintsOnTimeAndHandsOverWithTheMusic) {
 // carry over; its hand-over must not reach for the removed object.
 TEST_F(TutorialTest, AReplayWhoseMusicIsAlreadyGoneHandsOverWithoutReachingForIt) {
     Object& music = make("TutorialMusic");
-    attach<menu::learning1>(make("Tutorial"), {{"but", hidden("Steer")},
-                                               {"exp1", hidden("Coins")},
-                                               {"expl2", hidden("Avoid")},
-                                               {"but2", hidden("Ready")},
-                                               {"music", music}});
+    attach<menu::TutorialTimeline>(make("Tutorial"), {{"but", hidden("Steer")},
+                                                      {"exp1", hidden("Coins")},
+                                                      {"expl2", hidden("Avoid")},
+                                                      {"but2", hidden("Ready")},
+                                                      {"music", music}});
     frames();
     engine.destroy(music.ref());
     frames();
@@ -109,7 +109,7 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
     Object& hint = hidden("Hint");
     auto addHint = [&] {
         Object& holder = make("Hint holder");
-        attach<menu::learning>(holder, {{"studing", hint}});
+        attach<menu::SlowMotionHint>(holder, {{"studing", hint}});
         return &holder;
     };
     Object* holder = addHint();
@@ -140,7 +140,7 @@ TEST_F(TutorialTest, TheHintSlowsTheGameToATenthOnceAndIsNeverShownAgain) {
 TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
     Object& hint = hidden("Hint");
     Object& holder = make("Hint holder");
-    attach<menu::learning>(holder, {{"studing", hint}});
+    attach<menu::SlowMotionHint>(holder, {{"studing", hint}});
     frames();
     gameSeconds(0.7);
     holder.setActive(false);  // the level is left in the middle of the hint
@@ -151,7 +151,7 @@ TEST_F(TutorialTest, AHintCutShortComesAgainNextTime) {
 TEST_F(TutorialTest, RestartReloadsTheTutorialAndTouchesNothingElse) {
     engine.setTimeScale(0.1f);
     auto& button = makeButton("Restart");
-    attach<menu::restartlearn>(button, {{"yourButton", button}});
+    attach<menu::RestartTutorialButton>(button, {{"yourButton", button}});
     frames();
     click(button);
     frames();

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "menu/pause/resumecountdown.h"
+#include "menu/pause/resume_countdown.h"
 #include "platform/core/engine.h"
 #include "run/pace/moving.h"
 #include "run/pace/movingcamera.h"
@@ -288,7 +288,7 @@ TEST_F(DieTest, WithStandStillTheGameWaitsBehindTheEndScreen) {
 
 TEST_F(DieTest, AnObstacleTouchedWhileTheCountdownForgivesIsClearedAway) {
     Object& counter = make("Countdown");
-    auto& countdown = attach<menu::resumecountdown>(counter);
+    auto& countdown = attach<menu::ResumeCountdown>(counter);
     countdown.from = 0;  // no count: the forgiving moment begins at once
     wire(script, {{"countdown", countdown}});
     run(1);

@@ -1,14 +1,13 @@
 // The mark that tells on an upgrade line whether the next level can be bought now.
-#include "shop/upgrades/pricemark.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
-#include "shop/upgrades/magnitupgrader.h"
-#include "shop/upgrades/turboupgrader.h"
+#include "shop/upgrades/magnet_upgrade.h"
+#include "shop/upgrades/turbo_upgrade.h"
+#include "shop/upgrades/upgrade_price_mark.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -42,14 +41,14 @@ protected:
                               "t200", "t300", "t400"})
             lineFields.push_back({f, make(f)});
         // The mark comes first in script order: it must not lean on the line's own update.
-        mark = &attach<shop::pricemark>(make("Mark"), [&](shop::pricemark& m) {
+        mark = &attach<shop::UpgradePriceMark>(make("Mark"), [&](shop::UpgradePriceMark& m) {
             m.prices.clear();
             for (Object* p : prices) m.prices.push_back(p->ref());
             m.caption = caption->ref();
             m.cover = cover->ref();
             m.warning = {kWarning.r, kWarning.g, kWarning.b, kWarning.a};
         });
-        line = &attach<shop::magnitupgrader>(row, lineFields, "magnitupgrader");
+        line = &attach<shop::MagnetUpgrade>(row, lineFields, "magnitupgrader");
         wire(*mark, {{"line", *line}});
     }
 
@@ -60,8 +59,8 @@ protected:
     Object* cover = nullptr;
     Object* caption = nullptr;
     std::vector<Object*> prices;
-    shop::pricemark* mark = nullptr;
-    shop::magnitupgrader* line = nullptr;
+    shop::UpgradePriceMark* mark = nullptr;
+    shop::MagnetUpgrade* line = nullptr;
 };
 
 TEST_F(PriceMarkTest, PriceLabelsShowWhatTheClickCharges) {
@@ -155,14 +154,14 @@ TEST_F(PriceMarkTest, TakesThePricesOfTheLineItWatches) {
     Object& row = make("TurboRow");
     Object& turboButton = makeButton("TurboUpgrade");
     std::vector<testing_support::Wiring> lineFields{{"yourButton", turboButton}};
-    auto& turbo = attach<shop::turboupgrader>(row, lineFields, "turboupgrader");
+    auto& turbo = attach<shop::TurboUpgrade>(row, lineFields, "turboupgrader");
     Object& label = makeLabel("TurboPrice3");
     Object& short_ = make("TurboShort");
-    attach<shop::pricemark>(make("TurboMark"),
-                            {{"line", turbo},
-                             {"prices", {make("P1"), make("P2"), label, make("P4")}},
-                             {"caption", short_},
-                             {"cover", make("TurboCover")}});
+    attach<shop::UpgradePriceMark>(make("TurboMark"),
+                                   {{"line", turbo},
+                                    {"prices", {make("P1"), make("P2"), label, make("P4")}},
+                                    {"caption", short_},
+                                    {"cover", make("TurboCover")}});
     prefs().setInt(keys::turbo, 2);
     prefs().setInt(keys::money, 399);
     frames();
@@ -176,7 +175,7 @@ TEST_F(PriceMarkTest, TakesThePricesOfTheLineItWatches) {
 TEST_F(PriceMarkTest, ABadWarningColourIsSaidAndTheSoftRedIsUsed) {
     platform::Log::clear();
     Object& label = makeLabel("OtherPrice1");
-    auto& other = attach<shop::pricemark>(make("Other"), [&](shop::pricemark& m) {
+    auto& other = attach<shop::UpgradePriceMark>(make("Other"), [&](shop::UpgradePriceMark& m) {
         m.prices = {label.ref()};
         m.warning = {2, 0, 0};
     });
@@ -185,7 +184,7 @@ TEST_F(PriceMarkTest, ABadWarningColourIsSaidAndTheSoftRedIsUsed) {
     frames();
     EXPECT_TRUE(platform::Log::contains("warning takes a colour"));
     EXPECT_TRUE(platform::Log::contains("prices takes the 4 price labels of levels 1 to 4, not 1"));
-    EXPECT_EQ(label.ui()->as<Label>()->color, shop::pricemark::kSoftRed);
+    EXPECT_EQ(label.ui()->as<Label>()->color, shop::UpgradePriceMark::kSoftRed);
 }
 
 }  // namespace

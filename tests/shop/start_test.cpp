@@ -1,8 +1,7 @@
 // The menu's start button.
-#include "shop/maps/start.h"
-
 #include <gtest/gtest.h>
 
+#include "shop/maps/start_run_button.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"
@@ -13,7 +12,7 @@ class StartButtonTest : public testing_support::Fixture {
 protected:
     platform::Object& startButton() {
         auto& b = makeButton("Play");
-        attach<shop::start>(b, {{"yourButton", b}});
+        attach<shop::StartRunButton>(b, {{"yourButton", b}});
         frames();
         return b;
     }

@@ -6,7 +6,7 @@
 namespace menu {
 
 void SoundButton::TaskOnClick() {
-    prefs().setInt(keys::soundenable, soundenable);
+    prefs().setInt(keys::soundenable, choice);
 }
 
 }  // namespace menu

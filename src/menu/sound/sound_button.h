@@ -7,11 +7,11 @@ namespace menu {
 // sound-off button 1 and the sound-on button 0). `sounder` and `soundoff` are both this button.
 class SoundButton : public platform::ButtonScript {
 public:
-    int soundenable = 0;
+    int choice = 0;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);
-        f("soundenable", soundenable);
+        f("soundenable", choice);
     }
     void TaskOnClick() override;
 };

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "menu/pause/restart.h"
+#include "menu/pause/restart_button.h"
 #include "platform/core/contacts.h"
 #include "platform/core/engine.h"
 #include "platform/core/script.h"
@@ -243,7 +243,7 @@ bool Autopilot::crashed() const {
 void Autopilot::restart(Engine& engine) {
     Object* button = nullptr;
     engine.forEachObject([&](Object& o) {
-        if (!button && o.script<menu::restart>() && o.activeInHierarchy()) button = &o;
+        if (!button && o.script<menu::RestartButton>() && o.activeInHierarchy()) button = &o;
     });
     const Button* control = button && button->ui() ? button->ui()->as<Button>() : nullptr;
     if (control && control->clickable()) {

@@ -8,7 +8,7 @@
 // further than that from x = 0, in the part of the course that every lane covers, so a fence it
 // crashed into (and passes through now) does not let it out. With no video ready the click does
 // nothing.
-#include "menu/pause/resumecountdown.h"
+#include "menu/pause/resume_countdown.h"
 #include "platform/ui/button_script.h"
 #include "run/pace/movingcamera.h"
 
@@ -23,7 +23,7 @@ public:
     float lineX = 0, lineZ = 0;
     float height = -2.05f;  // the running height of `cyl`
     float laneX = 0;
-    platform::ScriptRef<menu::resumecountdown> countdown;
+    platform::ScriptRef<menu::ResumeCountdown> countdown;
 
     void fields(platform::Fields& f) override;
     void start() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/pause/resumecountdown.h"
+#include "menu/pause/resume_countdown.h"
 #include "platform/core/script.h"
 #include "run/end/run_end.h"
 #include "run/pace/movingcamera.h"
@@ -24,7 +24,7 @@ public:
     bool standStill = false;
     // While it forgives, an obstacle the runner touches is cleared out of its way instead of
     // ending the run: a resumed run gives the player a moment to take the slider.
-    platform::ScriptRef<menu::resumecountdown> countdown;
+    platform::ScriptRef<menu::ResumeCountdown> countdown;
     // A runner set down after a flight is forgiven its touches for as long, like a resumed run.
     float landingGrace = 2;
 

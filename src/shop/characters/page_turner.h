@@ -8,22 +8,22 @@ namespace shop {
 
 class PageTurner : public platform::ButtonScript {
 public:
-    platform::ObjectRef thisplayer, next, butt, butt2;
+    platform::ObjectRef thisPage, nextPage, thisPageButton, nextPageButton;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);
-        f("thisplayer", thisplayer);
-        f("next", next);
-        f("butt", butt);
-        f("butt2", butt2);
+        f("thisplayer", thisPage);
+        f("next", nextPage);
+        f("butt", thisPageButton);
+        f("butt2", nextPageButton);
     }
 
 protected:
     void turn(bool forward) const {
-        thisplayer.setActive(!forward);
-        next.setActive(forward);
-        butt.setActive(!forward);
-        butt2.setActive(forward);
+        thisPage.setActive(!forward);
+        nextPage.setActive(forward);
+        thisPageButton.setActive(!forward);
+        nextPageButton.setActive(forward);
     }
 };
 

@@ -4,11 +4,11 @@
 
 namespace shop {
 
-void turntable::update() {
+void Turntable::update() {
     transform().rotate({0, 1, 0}, degreesPerSecond * static_cast<float>(time().deltaTime),
                        platform::Space::World);
 }
 
 }  // namespace shop
 
-DRIFT_SCRIPT(shop, turntable);
+DRIFT_SCRIPT_AS(shop, Turntable, "turntable");

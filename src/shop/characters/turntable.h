@@ -5,7 +5,7 @@
 
 namespace shop {
 
-class turntable final : public platform::Script {
+class Turntable final : public platform::Script {
 public:
     float degreesPerSecond = 40;
 

@@ -9,18 +9,18 @@ namespace shop {
 void VideoMapButton::fields(platform::Fields& f) {
     f("yourButton", yourButton);
     f(field_, opened);
-    f("ads", ads);
-    f("play", play);
+    f("ads", offer);
+    f("play", openGroup);
 }
 
 void VideoMapButton::start() {
     const int open = videoMapOpen(prefs(), keys_, opened, listened_);
     if (open == 0) {
-        ads.setActive(true);
-        play.setActive(false);
+        offer.setActive(true);
+        openGroup.setActive(false);
     } else if (open == 1) {
-        ads.setActive(false);
-        play.setActive(true);
+        offer.setActive(false);
+        openGroup.setActive(true);
     }
     ads::initialize(engine(), true);
     ButtonScript::start();

@@ -11,7 +11,7 @@ namespace shop {
 class VideoMapButton : public platform::ButtonScript {
 public:
     int opened = 0;  // the field named like the button's key
-    platform::ObjectRef ads, play;
+    platform::ObjectRef offer, openGroup;
 
     void fields(platform::Fields& f) final;
     void start() final;

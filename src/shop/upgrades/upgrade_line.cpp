@@ -6,18 +6,18 @@ namespace shop {
 
 void UpgradeLine::fields(platform::Fields& f) {
     f("yourButton", yourButton);
-    f("inter", inter);
-    f("upgrader", upgrader);
-    f("m100", m100);
-    f("m200", m200);
-    f("m300", m300);
-    f("m400", m400);
-    f("m500", m500);
-    f("t100", t100);
-    f("t200", t200);
-    f("t300", t300);
-    f("t400", t400);
-    f("t500", t500);
+    f("inter", row);
+    f("upgrader", upgradeButton);
+    f("m100", mark1);
+    f("m200", mark2);
+    f("m300", mark3);
+    f("m400", mark4);
+    f("m500", mark5);
+    f("t100", price1);
+    f("t200", price2);
+    f("t300", price3);
+    f("t400", price4);
+    f("t500", hiddenAtTop);
     f("money", money);
     f(field_, level);
 }
@@ -25,8 +25,8 @@ void UpgradeLine::fields(platform::Fields& f) {
 void UpgradeLine::showLevel() {
     level = prefs().getInt(key_, level);
     if (level < 1 || level > kTopLevel) return;
-    const std::array marks{&m200, &m300, &m400, &m500};
-    const std::array prices{&t100, &t200, &t300, &t400, &t500};
+    const std::array marks{&mark2, &mark3, &mark4, &mark5};
+    const std::array prices{&price1, &price2, &price3, &price4, &hiddenAtTop};
     for (int i = 0; i < level; ++i) marks[static_cast<std::size_t>(i)]->setActive(true);
     // The top level also takes t500 away: there is nothing left to buy.
     const int gone = level == kTopLevel ? kTopLevel + 1 : level;

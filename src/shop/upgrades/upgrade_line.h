@@ -17,9 +17,9 @@ public:
     static constexpr int kTopLevel = 4;
     using Prices = std::array<int, kTopLevel>;  // of levels 1 to 4
 
-    platform::ObjectRef inter, upgrader;
-    platform::ObjectRef m100, m200, m300, m400, m500;
-    platform::ObjectRef t100, t200, t300, t400, t500;
+    platform::ObjectRef row, upgradeButton;
+    platform::ObjectRef mark1, mark2, mark3, mark4, mark5;
+    platform::ObjectRef price1, price2, price3, price4, hiddenAtTop;
     int money = 0;
     int level = 0;  // the level field, named like the key
 

@@ -1,23 +1,26 @@
 #include "shop/upgrades/upgrades_panel.h"
 
-namespace menu {
+namespace shop {
 
 void UpgradesPanel::fields(platform::Fields& f) {
-    f("start0", start0);
-    f("shop0", shop0);
-    f("miss0", miss0);
-    f("upg0", upg0);
-    f("sets", sets);
-    f("shopupg", shopupg);
-    f("magnupg", magnupg);
-    f("shieldupg", shieldupg);
-    f("scooreupg", scooreupg);
-    f("ads", ads);
+    f("start0", startButtons);
+    f("shop0", shopButton);
+    f("miss0", missionsButton);
+    f("upg0", upgradesButton);
+    f("sets", settingsButton);
+    f("shopupg", panel);
+    f("magnupg", magnetRow);
+    f("shieldupg", shieldRow);
+    f("scooreupg", scoreRow);
+    f("ads", videoButtons);
 }
 
 void UpgradesPanel::show(bool open) const {
-    for (const auto* o : {&shop0, &miss0, &upg0, &sets, &start0}) o->setActive(!open);
-    for (const auto* o : {&shopupg, &magnupg, &shieldupg, &scooreupg, &ads}) o->setActive(open);
+    for (const auto* o :
+         {&shopButton, &missionsButton, &upgradesButton, &settingsButton, &startButtons})
+        o->setActive(!open);
+    for (const auto* o : {&panel, &magnetRow, &shieldRow, &scoreRow, &videoButtons})
+        o->setActive(open);
 }
 
-}  // namespace menu
+}  // namespace shop

@@ -4,15 +4,16 @@
 #include "platform/core/fields.h"
 #include "platform/core/object_ref.h"
 
-namespace menu {
+namespace shop {
 
 struct UpgradesPanel {
-    platform::ObjectRef start0, shop0, miss0, upg0, sets;             // the main menu buttons
-    platform::ObjectRef shopupg, magnupg, shieldupg, scooreupg, ads;  // the panel
+    platform::ObjectRef startButtons, shopButton, missionsButton, upgradesButton,
+        settingsButton;  // the main menu buttons
+    platform::ObjectRef panel, magnetRow, shieldRow, scoreRow, videoButtons;  // the panel
 
     void fields(platform::Fields& f);
     // Shows the panel and hides the main buttons, or the other way round.
     void show(bool open) const;
 };
 
-}  // namespace menu
+}  // namespace shop

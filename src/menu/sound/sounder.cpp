@@ -1,5 +1,0 @@
-#include "menu/sound/sounder.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(menu, sounder);

@@ -1,5 +1,0 @@
-#include "shop/characters/beforeplayer.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, beforeplayer);

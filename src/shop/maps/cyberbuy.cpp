@@ -1,5 +1,0 @@
-#include "shop/maps/cyberbuy.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, cyberbuy);

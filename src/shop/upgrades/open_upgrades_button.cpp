@@ -1,0 +1,5 @@
+#include "shop/upgrades/open_upgrades_button.h"
+
+#include "platform/core/script_registry.h"
+
+DRIFT_SCRIPT_AS(shop, OpenUpgradesButton, "upgrading");
