@@ -1,7 +1,8 @@
-// The lagoon, black-hole and cyber run levels are the default map's run with their own looks,
-// their own scenery and their timed events: every other object, script, field, collider and
-// template is level 1's, so a change to level 1 that is not carried over to the other maps is
-// caught here.
+// The four run maps are one run (assets/levels/shared/run.json) that each map file includes. A
+// map file may change the run's looks (sky, light, ground, materials, badge, music), swap its
+// scenery and add its timed events (docs/timed-events.md): nothing that steers, scores, spawns
+// what kills or pays, or ends the run. This checks what the map files hold, and what makes each
+// map its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,50 +10,51 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "platform/levelfile/file_level_source.h"
 
 namespace levels_test {
 namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kLevels = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets" / "levels";
+const std::filesystem::path kAssets = std::filesystem::path(DRIFT_SOURCE_DIR) / "assets";
+const std::vector<const char*> kMaps = {"01-run.json", "03-lagoon.json", "04-black-hole.json",
+                                        "06-cyber.json"};
 
 json readLevel(const std::string& file) {
-    std::ifstream in(kLevels / file);
+    std::ifstream in(kAssets / "levels" / file);
     std::stringstream text;
     text << in.rdbuf();
     return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
 }
 
-// What a map may change: its sky and light, the ground's colour, the map's name on the HUD and
-// its music and ambience. Paths name objects by their "name", as in the level file.
-const std::regex kMapLooks(
-    "^/(name|materials|environment)(/.*)?$"
-    "|^/objects/Sun/light/color(/.*)?$"
-    "|^/objects/Ground/material(/.*)?$"
-    "|^/objects/Hud/children/LevelBadge/scripts/0/fields/key$"
-    "|^/objects/Music/children/(Track[0-9]+|Ambient)/audio/clip$");
-
-// What a map may add for its timed events (docs/timed-events.md): the phases' and the waves'
-// rigs, the phases' parts on the runner, the volumes that knock chasers out, and the homing
-// chaser's template (it names the runner, so it lives in the level). Only at the end of a list,
-// so that everything of level 1 stays where it is.
+// What a map may change of the shared run: its light's colour, the ground's look, the map's name
+// on the HUD, its music and ambience. Each is a change's object (or script) and the place in it.
+const std::regex kLooks(
+    "^@/Sun/light/color(/.*)?$"
+    "|^@/Ground/material(/.*)?$"
+    "|^@/Hud/LevelBadge#langtext/fields/key$"
+    "|^@/Music/(Track[0-9]+|Ambient)/audio/clip$");
+// The scenery spawner's list: scenery templates only.
+const std::regex kSceneryCars("^@/SceneryMover#spawnspawning/fields/cars$");
+// What a map may add for its timed events: the phases' parts on the runner, the volumes that
+// knock chasers out, the phases' and waves' rigs, and the homing chaser's template (it names the
+// runner, so it lives in the level).
 const std::regex kEventObjects(
-    "^/objects/(PhaseRig|WaveRig)$"
-    "|^/objects/RunnerRig/children/PhaseParts$"
-    "|^/objects/RunnerRig/children/SafePlatform/children/EnemyBreaker$"
-    "|^/objects/RunnerRig/children/Flyer/children/Ram$"
-    "|^/objects/RocketFlyer/children/Crusher$"
-    "|^/templates/Stalker$");
-
-// What a map may swap for scenery of its own: the templates the scenery spawner draws from, and
-// what the start's scenery shows.
-const std::regex kSceneryCars("^/objects/SceneryMover/scripts/[0-9]+/fields/cars/[0-9]+$");
-const std::regex kStartSceneryParts("^/objects/StartScenery/children$");
+    "^@/RunnerRig/PhaseParts$"
+    "|^@/RunnerRig/SafePlatform/EnemyBreaker$"
+    "|^@/RunnerRig/Flyer/Ram$"
+    "|^@/RocketFlyer/Crusher$"
+    "|^@/(PhaseRig|WaveRig)$");
+const std::set<std::string> kEventTemplates = {"Stalker"};
+// Where a map puts its own scenery at the start.
+const std::regex kStartScenery(R"(^@/StartScenery(\[[0-9]+\])?$)");
 
 bool isSceneryTemplate(const json& v) {
     return v.is_string() && v.get<std::string>().rfind("template:scenery-", 0) == 0;
@@ -80,154 +82,191 @@ bool isSceneryOnly(const json& part) {
     return std::all_of(part["children"].begin(), part["children"].end(), isSceneryOnly);
 }
 
-bool isSceneryAllowed(const std::string& path, const json& base, const json& map) {
-    if (std::regex_match(path, kSceneryCars))
-        return isSceneryTemplate(base) && isSceneryTemplate(map);
-    if (std::regex_match(path, kStartSceneryParts))
-        return map.is_array() && std::all_of(map.begin(), map.end(), isSceneryOnly);
-    return false;
-}
-
-std::string step(const json& item, std::size_t index) {
-    if (item.is_object() && item.contains("name") && item["name"].is_string())
-        return item["name"].get<std::string>();
-    return std::to_string(index);
-}
-
-void collectDifferences(const json& base, const json& map, const std::string& path,
-                        std::vector<std::string>& out);
-
-void collectObjectDifferences(const json& base, const json& map, const std::string& path,
-                              std::vector<std::string>& out) {
-    for (const auto& [key, value] : base.items()) {
-        const std::string at = path + "/" + key;
-        if (map.contains(key))
-            collectDifferences(value, map[key], at, out);
-        else if (!std::regex_match(at, kMapLooks))
-            out.push_back(at + " missing");
+// Every place a change writes: "@/Sun" + {"light": {"color": ...}} is "@/Sun/light/color".
+void changedPlaces(const json& patch, const std::string& at,
+                   std::vector<std::pair<std::string, const json*>>& out) {
+    if (!patch.is_object() || patch.empty()) {
+        out.emplace_back(at, &patch);
+        return;
     }
-    for (const auto& [key, value] : map.items()) {
-        const std::string at = path + "/" + key;
-        if (!base.contains(key) && !std::regex_match(at, kMapLooks) &&
-            !std::regex_match(at, kEventObjects))
-            out.push_back(at + " added");
-    }
+    for (const auto& [key, value] : patch.items()) changedPlaces(value, at + "/" + key, out);
 }
 
-void collectDifferences(const json& base, const json& map, const std::string& path,
-                        std::vector<std::string>& out) {
-    if (std::regex_match(path, kMapLooks) || isSceneryAllowed(path, base, map)) return;
-    const bool sameType = base.type() == map.type();
-    if (sameType && base.is_object()) {
-        collectObjectDifferences(base, map, path, out);
-    } else if (sameType && base.is_array()) {
-        if (base.size() > map.size())
-            out.push_back(path + ": " + std::to_string(base.size()) + " items -> " +
-                          std::to_string(map.size()));
-        for (std::size_t i = 0; i < std::min(base.size(), map.size()); ++i)
-            collectDifferences(base[i], map[i], path + "/" + step(base[i], i), out);
-        for (std::size_t i = base.size(); i < map.size(); ++i) {
-            const std::string at = path + "/" + step(map[i], i);
-            if (!std::regex_match(at, kEventObjects)) out.push_back(at + " added");
-        }
-    } else if (base != map) {
-        out.push_back(path + ": " + base.dump() + " -> " + map.dump());
-    }
-}
-
-std::vector<std::string> differencesOf(const json& base, const json& map) {
+// What a map file holds beyond its looks, scenery and events; empty for a sound map.
+std::vector<std::string> departures(const json& map) {
     std::vector<std::string> out;
-    collectDifferences(base, map, "", out);
+    for (const auto& [key, value] : map.items()) {
+        if (key == "include") {
+            if (value != "shared/run.json") out.push_back("includes " + value.dump());
+        } else if (key == "templates") {
+            for (const auto& [name, t] : value.items())
+                if (!kEventTemplates.count(name)) out.push_back("template " + name);
+        } else if (key == "change") {
+            for (const auto& [target, patch] : value.items()) {
+                std::vector<std::pair<std::string, const json*>> places;
+                changedPlaces(patch, target, places);
+                for (const auto& [place, v] : places) {
+                    const bool scenery = std::regex_match(place, kSceneryCars) && v->is_array() &&
+                                         std::all_of(v->begin(), v->end(), isSceneryTemplate);
+                    if (!scenery && !std::regex_match(place, kLooks))
+                        out.push_back("changes " + place);
+                }
+            }
+        } else if (key == "add" || key == "objects") {
+            const auto addedTo = [&](const std::string& parent, const json& children) {
+                for (const auto& child : children) {
+                    const std::string at = parent + "/" + child.value("name", "?");
+                    const bool scenery =
+                        std::regex_match(parent, kStartScenery) && isSceneryOnly(child);
+                    if (!scenery && !std::regex_match(at, kEventObjects))
+                        out.push_back("adds " + at);
+                }
+            };
+            if (key == "objects")
+                addedTo("@", value);
+            else
+                for (const auto& [parent, children] : value.items()) addedTo(parent, children);
+        } else if (key != "name" && key != "materials" && key != "environment") {
+            out.push_back("holds " + key);
+        }
+    }
+    if (!map.contains("include")) out.push_back("includes nothing");
     return out;
 }
 
-// A small run level: the scenery spawner beside another spawner, and a start scenery object.
-const json kBase = json::parse(R"({"objects": [
-  {"name": "SceneryMover", "scripts": [
-    {"class": "spawnmoving"},
-    {"class": "spawnspawning", "fields": {"cars": ["template:scenery-grove", "template:scenery-rocks"]}}]},
-  {"name": "HazardSpawner", "scripts": [
-    {"class": "Spawner2", "fields": {"cars": ["template:obstacle-crate"], "delayTimer": 0.75}}]},
-  {"name": "StartScenery", "position": [3.5, -1, 4], "collider": {"sphere": 0.5, "center": [0, -2, 0]},
-   "children": [{"name": "Right", "position": [8, 1.5, 0], "mesh": "cone"}]}
-]})");
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& d : items) out += "\n  " + d;
+    return out;
+}
 
-struct SceneryCase {
+struct MapFileCase {
     const char* name;
-    const char* pointer;  // where the map differs from the base
-    const char* value;    // what it holds there
+    const char* edits;  // what the map file holds beside its include
     bool allowed;
 };
 
-class ScenerySwap : public ::testing::TestWithParam<SceneryCase> {};
+class MapFile : public ::testing::TestWithParam<MapFileCase> {};
 
-TEST_P(ScenerySwap, IsAllowedOnlyForSceneryThatCannotAct) {
-    json map = kBase;
-    map[json::json_pointer(GetParam().pointer)] = json::parse(GetParam().value);
-    const auto found = differencesOf(kBase, map);
-    std::string listed;
-    for (const auto& d : found) listed += "\n  " + d;
-    EXPECT_EQ(found.empty(), GetParam().allowed) << listed;
+TEST_P(MapFile, MayChangeOnlyLooksSceneryAndEvents) {
+    json map = json::parse(GetParam().edits);
+    map["include"] = "shared/run.json";
+    const auto found = departures(map);
+    EXPECT_EQ(found.empty(), GetParam().allowed) << listed(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScenerySwap,
+    Cases, MapFile,
     ::testing::Values(
-        SceneryCase{"AnotherSceneryTemplate", "/objects/0/scripts/1/fields/cars/1",
-                    R"("template:scenery-palms")", true},
-        SceneryCase{"StartSceneryAsAModel", "/objects/2/children",
-                    R"([{"name": "Scenery", "mesh": "scenery-palms"}])", true},
-        SceneryCase{
-            "StartSceneryOfShapes", "/objects/2/children",
-            R"([{"name": "Isle", "position": [8, 0, 0], "scale": [5, 0.2, 4], "mesh": "cylinder",
-                         "material": {"color": [0.9, 0.8, 0.6, 1]},
-                         "children": [{"name": "Palm", "mesh": "cone", "active": false}]}])",
+        MapFileCase{"ItsOwnSkyAndLight",
+                    R"({"materials": {"sky": {"shader": "Sky/Gradient"}},
+                        "environment": {"sky": "material:sky"},
+                        "change": {"@/Sun": {"light": {"color": [1, 0.9, 0.8, 1]}}}})",
+                    true},
+        MapFileCase{"TheSunBrighter", R"({"change": {"@/Sun": {"light": {"intensity": 3}}}})",
+                    false},
+        MapFileCase{"ItsOwnSceneryTemplates",
+                    R"({"change": {"@/SceneryMover#spawnspawning": {"fields": {"cars":
+                          ["template:scenery-palms", "template:scenery-beach"]}}}})",
+                    true},
+        MapFileCase{"AnObstacleAmongTheScenery",
+                    R"({"change": {"@/SceneryMover#spawnspawning": {"fields": {"cars":
+                          ["template:scenery-palms", "template:obstacle-crate"]}}}})",
+                    false},
+        MapFileCase{"AnotherSpawnerField",
+                    R"({"change": {"@/HazardSpawner#Spawner2": {"fields": {"delayTimer": 0.5}}}})",
+                    false},
+        MapFileCase{"AnotherSceneryScript",
+                    R"({"change": {"@/SceneryMover#spawnspawning": {"class": "Spawner"}}})", false},
+        MapFileCase{
+            "StartSceneryAsAModel",
+            R"({"add": {"@/StartScenery[2]": [{"name": "Scenery", "mesh": "scenery-palms"}]}})",
             true},
-        SceneryCase{"AnObstacleAmongTheScenery", "/objects/0/scripts/1/fields/cars/1",
-                    R"("template:obstacle-crate")", false},
-        SceneryCase{"SceneryAmongTheObstacles", "/objects/1/scripts/0/fields/cars/0",
-                    R"("template:scenery-palms")", false},
-        SceneryCase{"AnotherSpawnerField", "/objects/1/scripts/0/fields/delayTimer", "0.5", false},
-        SceneryCase{"AnotherSceneryScript", "/objects/0/scripts/1/class", R"("Spawner")", false},
-        SceneryCase{"AColliderOnTheStartScenery", "/objects/2/children",
-                    R"([{"name": "Right", "mesh": "cone", "collider": {"sphere": 1}}])", false},
-        SceneryCase{
-            "AScriptDeepInTheStartScenery", "/objects/2/children",
-            R"([{"name": "Right", "children": [{"name": "Spin", "scripts": [{"class": "rotation1"}]}]}])",
-            false},
-        SceneryCase{"AnObstacleModelAtTheStart", "/objects/2/children",
-                    R"([{"name": "Right", "mesh": "obstacle-crate"}])", false},
-        SceneryCase{"TheStartSceneryMoved", "/objects/2/position", "[0, -1, 4]", false},
-        SceneryCase{"TheStartSceneryWithoutItsVolume", "/objects/2/collider", "null", false}),
+        MapFileCase{"StartSceneryOfShapes",
+                    R"({"add": {"@/StartScenery": [{"name": "Isle", "position": [8, 0, 0],
+                          "scale": [5, 0.2, 4], "mesh": "cylinder",
+                          "material": {"color": [0.9, 0.8, 0.6, 1]},
+                          "children": [{"name": "Palm", "mesh": "cone", "active": false}]}]}})",
+                    true},
+        MapFileCase{"AColliderOnTheStartScenery",
+                    R"({"add": {"@/StartScenery": [{"name": "Right", "mesh": "cone",
+                          "collider": {"sphere": 1}}]}})",
+                    false},
+        MapFileCase{"AScriptDeepInTheStartScenery",
+                    R"({"add": {"@/StartScenery": [{"name": "Right", "children": [
+                          {"name": "Spin", "scripts": [{"class": "rotation1"}]}]}]}})",
+                    false},
+        MapFileCase{"AnObstacleModelAtTheStart",
+                    R"({"add": {"@/StartScenery": [{"name": "Right", "mesh": "obstacle-crate"}]}})",
+                    false},
+        MapFileCase{"SceneryElsewhere",
+                    R"({"add": {"@/RunnerRig": [{"name": "Scenery", "mesh": "scenery-palms"}]}})",
+                    false},
+        MapFileCase{"TheStartSceneryMoved",
+                    R"({"change": {"@/StartScenery": {"position": [0, -1, 4]}}})", false},
+        MapFileCase{"TheStartSceneryWithoutItsVolume",
+                    R"({"change": {"@/StartScenery": {"collider": null}}})", false},
+        MapFileCase{"ItsEvents",
+                    R"({"templates": {"Stalker": {"tag": "enemy"}},
+                        "add": {"@/RunnerRig": [{"name": "PhaseParts"}],
+                                "@/RocketFlyer": [{"name": "Crusher"}]},
+                        "objects": [{"name": "PhaseRig"}, {"name": "WaveRig"}]})",
+                    true},
+        MapFileCase{"AnotherTopObject", R"({"objects": [{"name": "Magnet"}]})", false},
+        MapFileCase{"AnotherTemplate", R"({"templates": {"coin": {"tag": "coin"}}})", false},
+        MapFileCase{"SomethingTakenOut", R"({"remove": ["@/Hud/Timer"]})", false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+class MapRunLevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MapRunLevel, HoldsOnlyItsLooksSceneryAndEvents) {
+    const auto found = departures(readLevel(GetParam()));
+    EXPECT_TRUE(found.empty()) << GetParam() << " changes the shared run:" << listed(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapRunLevel, ::testing::ValuesIn(kMaps));
+
+// Each map has a sky, light, ground, badge and music of its own.
+TEST(MapLooks, NoTwoMapsLookAlike) {
+    for (std::size_t a = 0; a < kMaps.size(); ++a)
+        for (std::size_t b = a + 1; b < kMaps.size(); ++b) {
+            const json first = readLevel(kMaps[a]), second = readLevel(kMaps[b]);
+            EXPECT_NE(first.value("environment", json()), second.value("environment", json()))
+                << kMaps[a] << " and " << kMaps[b];
+            for (const char* look : {"@/Sun", "@/Ground", "@/Hud/LevelBadge#langtext",
+                                     "@/Music/Track1", "@/Music/Ambient"}) {
+                const json mine = first.value("change", json::object()).value(look, json());
+                const json theirs = second.value("change", json::object()).value(look, json());
+                EXPECT_TRUE(mine.is_object()) << kMaps[a] << " has no " << look << " of its own";
+                EXPECT_NE(mine, theirs) << look << ": " << kMaps[a] << " and " << kMaps[b];
+            }
+        }
+}
 
 // Scenery a map names, by its templates' files: each is swept away like the scenery it replaces
 // (the sweepers' sphere below it, gone after its time at the latest) and holds nothing that the
 // runner could touch.
 TEST(MapScenery, EveryTemplateAMapNamesIsSweptSceneryWithNothingToTouch) {
     const auto templateFile = [](const std::string& name) {
-        std::ifstream in(kLevels.parent_path() / "templates" / (name + ".json"));
+        std::ifstream in(kAssets / "templates" / (name + ".json"));
         std::stringstream text;
         text << in.rdbuf();
         return json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
     };
     const json reference = templateFile("scenery-grove");
     std::vector<std::string> named;
-    for (const char* file : {"03-lagoon.json", "04-black-hole.json", "06-cyber.json"}) {
+    for (const char* file : kMaps) {
         const json level = readLevel(file);
-        for (const auto& o : level["objects"]) {
-            const std::string name = o.value("name", "");
-            if (name == "SceneryMover")
-                for (const auto& script : o["scripts"])
-                    if (script.value("class", "") == "spawnspawning")
-                        for (const auto& car : script["fields"]["cars"])
-                            named.push_back(
-                                car.get<std::string>().substr(std::string("template:").size()));
-            if (name == "StartScenery")
-                for (const auto& part : o["children"])
+        const json& cars =
+            level.at("change").at("@/SceneryMover#spawnspawning").at("fields").at("cars");
+        for (const auto& car : cars)
+            named.push_back(car.get<std::string>().substr(std::string("template:").size()));
+        const json added = level.value("add", json::object());
+        for (const auto& [parent, parts] : added.items())
+            if (std::regex_match(parent, kStartScenery))
+                for (const auto& part : parts)
                     if (part.value("mesh", "").rfind("scenery-", 0) == 0)
                         named.push_back(part["mesh"].get<std::string>());
-        }
     }
     ASSERT_FALSE(named.empty());
     for (const auto& name : named) {
@@ -248,49 +287,29 @@ TEST(MapScenery, EveryTemplateAMapNamesIsSweptSceneryWithNothingToTouch) {
     }
 }
 
-class MapRunLevel : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(MapRunLevel, DiffersFromTheDefaultRunOnlyInItsLooks) {
-    std::vector<std::string> differences;
-    collectDifferences(readLevel("01-run.json"), readLevel(GetParam()), "", differences);
-    std::string listed;
-    for (const auto& d : differences) listed += "\n  " + d;
-    EXPECT_TRUE(differences.empty()) << GetParam() << " departs from 01-run.json:" << listed;
-}
-
-TEST_P(MapRunLevel, HasLooksOfItsOwn) {
-    const json base = readLevel("01-run.json");
-    const json map = readLevel(GetParam());
-    EXPECT_NE(base["environment"], map["environment"]);
-    EXPECT_NE(base["objects"], map["objects"]) << "the same ground, light, badge and music";
-}
-
-// Which map carries which events; the default map has none.
+// Which map carries which events, as the levels load; the default map has none.
 TEST(MapEvents, EachMapPlaysDifferently) {
-    const auto names = [](const json& level) {
-        std::vector<std::string> out;
-        for (const auto& o : level["objects"]) out.push_back(o["name"].get<std::string>());
-        return out;
+    platform::levelfile::FileLevelSource source(kAssets);
+    const auto carries = [&](int index, const char* rig) {
+        std::string error;
+        const auto level = source.compiledLevel(index, error);
+        EXPECT_TRUE(level) << error;
+        if (!level) return false;
+        const auto& objects = level->objects.tree->objects;
+        return std::any_of(objects.begin(), objects.end(),
+                           [&](const auto& o) { return o.parent < 0 && o.name == rig; });
     };
-    const auto carries = [&](const char* file, const char* rig) {
-        const auto all = names(readLevel(file));
-        return std::find(all.begin(), all.end(), rig) != all.end();
+    const std::vector<std::tuple<int, bool, bool>> maps = {
+        {1, false, false},
+        {3, true, false},
+        {4, false, true},
+        {6, true, true},
     };
-    const std::vector<std::tuple<const char*, bool, bool>> maps = {
-        {"01-run.json", false, false},
-        {"03-lagoon.json", true, false},
-        {"04-black-hole.json", false, true},
-        {"06-cyber.json", true, true},
-    };
-    for (const auto& [file, phases, waves] : maps) {
-        EXPECT_EQ(carries(file, "PhaseRig"), phases) << file;
-        EXPECT_EQ(carries(file, "WaveRig"), waves) << file;
+    for (const auto& [index, phases, waves] : maps) {
+        EXPECT_EQ(carries(index, "PhaseRig"), phases) << "level " << index;
+        EXPECT_EQ(carries(index, "WaveRig"), waves) << "level " << index;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Maps, MapRunLevel,
-                         ::testing::Values("03-lagoon.json", "04-black-hole.json",
-                                           "06-cyber.json"));
 
 }  // namespace
 }  // namespace levels_test

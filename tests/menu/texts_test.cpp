@@ -12,6 +12,7 @@
 #include "menu/language/text_group.h"
 #include "menu/language/translated_text.h"
 #include "platform/base/log.h"
+#include "platform/levelfile/file_level_source.h"
 #include "platform/text/text_table.h"
 #include "state/keys.h"
 #include "support/fixture.h"
@@ -51,26 +52,33 @@ TEST(ShippedTextsTest, EveryLanguageHasTheSameKeysAndNoEmptyText) {
     }
 }
 
-void collectTextUses(const json& object, std::set<std::string>& keys,
+// The text keys and language groups a level's scripts ask for, as the level loads (with what it
+// includes).
+void collectTextUses(const platform::levelfile::CompiledTree& tree, std::set<std::string>& keys,
                      std::set<std::string>& languages) {
-    for (const auto& s : object.value("scripts", json::array())) {
-        const auto fields = s.value("fields", json::object());
-        if (s.value("class", "") == "langtext") keys.insert(fields.value("key", ""));
-        if (s.value("class", "") == "textgroup") languages.insert(fields.value("language", ""));
-    }
-    for (const auto& child : object.value("children", json::array()))
-        collectTextUses(child, keys, languages);
+    std::size_t script = 0;
+    for (const auto& object : tree.tree->objects)
+        for (const auto& s : object.scripts)
+            for (const auto& field : tree.fields[script++]) {
+                const auto* text = std::get_if<std::string>(&field.value);
+                if (text && s.className == "langtext" && field.name == "key") keys.insert(*text);
+                if (text && s.className == "textgroup" && field.name == "language")
+                    languages.insert(*text);
+            }
 }
 
 TEST(ShippedTextsTest, EveryTextALevelAsksForExists) {
     const auto english = platform::text::loadTextTable(kAssets, "en");
     ASSERT_TRUE(english.table);
-    for (const auto& entry : fs::directory_iterator(kAssets / "levels")) {
-        SCOPED_TRACE(entry.path().filename().string());
+    platform::levelfile::FileLevelSource source(kAssets);
+    ASSERT_GT(source.levelCount(), 0);
+    for (int index = 0; index < source.levelCount(); ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        std::string error;
+        const auto level = source.compiledLevel(index, error);
+        ASSERT_TRUE(level) << error;
         std::set<std::string> keys, languages;
-        const json level = readJson(entry.path());
-        for (const auto& o : level.value("objects", json::array()))
-            collectTextUses(o, keys, languages);
+        collectTextUses(level->objects, keys, languages);
         for (const auto& key : keys) EXPECT_TRUE(english.table->find(key)) << key;
         for (const auto& language : languages)
             EXPECT_TRUE(platform::text::loadTextTable(kAssets, language).table) << language;

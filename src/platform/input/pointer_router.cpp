@@ -157,7 +157,7 @@ void PointerRouter::follow(Vec2 p, const UiLayout& layout) {
     if (Slider* s = sliderOf(o); s && s->interactable)
         queue(UiEvent::Kind::SliderValue, pressed_, sliderValueAt(*s, item->rect, p));
     if (Joystick* j = joystickOf(o)) j->setHandle(joystickOffset(item->rect, p));
-    if (buttonOf(o)) setPressedLook(item->rect.contains(p));
+    if (buttonOf(o)) setPressedLook(item->reach.contains(p));
 }
 
 void PointerRouter::pointerDown(Vec2 p, const UiLayout& layout, bool touch) {

@@ -48,7 +48,7 @@ public:
     Compiler(std::shared_ptr<const ParsedFile> level, TemplateFiles& files,
              Diagnostics& diagnostics)
         : level_(*level->level()),
-          levelErrors_(diagnostics, level->display),
+          levelErrors_(diagnostics, level->display, level->origins),
           files_(files),
           diagnostics_(diagnostics) {
         out_->sources.push_back(std::move(level));
@@ -89,6 +89,7 @@ public:
         }
         const ObjectTree* tree = nullptr;
         std::string display = levelErrors_.file();
+        std::shared_ptr<const Origins> origins = levelErrors_.origins();
         if (useInline) {
             tree = &level_.templates.find(name)->second;
         } else {
@@ -101,12 +102,13 @@ public:
             }
             tree = file->templateTree();
             display = file->display;
+            origins = nullptr;
             out_->sources.push_back(std::move(file));
         }
         const int index = static_cast<int>(out_->templates.size());
         out_->templates.push_back({name, {}});
         indexOf_[key] = index;
-        pending_.push_back({index, tree, FileErrors(diagnostics_, display),
+        pending_.push_back({index, tree, FileErrors(diagnostics_, display, origins),
                             useInline ? TreeKind::InlineTemplate : TreeKind::FileTemplate});
         return index;
     }

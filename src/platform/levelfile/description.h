@@ -3,6 +3,7 @@
 // parsed once per file and kept while the file stays the same. Script fields stay JSON here:
 // their kinds are known only from each script's own declaration (see compiler.h).
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -98,9 +99,13 @@ struct LevelDesc {
     ObjectTree objects;
 };
 
+class Origins;
+
 // One file as read: a level, or a template (a single object tree).
 struct ParsedFile {
     std::string display;  // how messages name the file
+    // For a level that includes others: where each part of it was written (level_include.h).
+    std::shared_ptr<const Origins> origins;
     std::variant<LevelDesc, ObjectTree> content;
     const LevelDesc* level() const { return std::get_if<LevelDesc>(&content); }
     const ObjectTree* templateTree() const { return std::get_if<ObjectTree>(&content); }

@@ -204,13 +204,15 @@ LevelDesc readLevel(Json& doc, const FileErrors& errors) {
 }  // namespace
 
 std::shared_ptr<const ParsedFile> readLevelText(std::string_view text, std::string display,
-                                                Diagnostics& diagnostics) {
+                                                Diagnostics& diagnostics, IncludedFiles& includes) {
     const std::size_t before = diagnostics.count();
-    const FileErrors errors(diagnostics, display);
-    auto doc = parseJson(text, errors);
+    auto doc = parseJson(text, FileErrors(diagnostics, display));
     if (!doc) return nullptr;
-    auto file =
-        std::make_shared<ParsedFile>(ParsedFile{std::move(display), readLevel(*doc, errors)});
+    std::shared_ptr<const Origins> origins;
+    if (!composeLevel(*doc, FileErrors(diagnostics, display), includes, origins)) return nullptr;
+    const FileErrors errors(diagnostics, display, origins);
+    auto file = std::make_shared<ParsedFile>(
+        ParsedFile{std::move(display), std::move(origins), readLevel(*doc, errors)});
     return diagnostics.count() == before ? file : nullptr;
 }
 
@@ -224,7 +226,8 @@ std::shared_ptr<const ParsedFile> readTemplateText(std::string_view text, std::s
     ObjectTree tree;
     TreeReader reader(tree, errors);
     if (reader.read(*doc, "", -1, Place::TemplateRoot, defaultName) >= 0) tree.roots.push_back(0);
-    auto file = std::make_shared<ParsedFile>(ParsedFile{std::move(display), std::move(tree)});
+    auto file =
+        std::make_shared<ParsedFile>(ParsedFile{std::move(display), nullptr, std::move(tree)});
     return diagnostics.count() == before ? file : nullptr;
 }
 

@@ -7,12 +7,14 @@
 
 #include "platform/levelfile/description.h"
 #include "platform/levelfile/diagnostics.h"
+#include "platform/levelfile/level_include.h"
 
 namespace platform::levelfile {
 
-// nullptr when the file has errors; every one found is added to `diagnostics`.
+// nullptr when the file has errors; every one found is added to `diagnostics`. A level that
+// includes another is put together from `includes` first.
 std::shared_ptr<const ParsedFile> readLevelText(std::string_view text, std::string display,
-                                                Diagnostics& diagnostics);
+                                                Diagnostics& diagnostics, IncludedFiles& includes);
 // A template file holds one object; its root takes `defaultName` unless it names itself.
 std::shared_ptr<const ParsedFile> readTemplateText(std::string_view text, std::string display,
                                                    std::string_view defaultName,

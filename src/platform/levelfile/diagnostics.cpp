@@ -1,5 +1,7 @@
 #include "platform/levelfile/diagnostics.h"
 
+#include "platform/levelfile/level_include.h"
+
 namespace platform::levelfile {
 
 void Diagnostics::add(std::string_view file, std::string_view pointer, std::string_view message) {
@@ -9,6 +11,19 @@ void Diagnostics::add(std::string_view file, std::string_view pointer, std::stri
     line.append(file).append(": ").append(pointer.empty() ? "/" : pointer).append(": ");
     line.append(message);
     shown_.push_back(std::move(line));
+}
+
+void FileErrors::operator()(std::string_view pointer, std::string_view message) const {
+    if (!origins_) {
+        diagnostics_.add(file_, pointer, message);
+        return;
+    }
+    const Origins::Place written = origins_->locate(pointer);
+    if (written.file == file_)
+        diagnostics_.add(file_, written.pointer, message);
+    else
+        diagnostics_.add(written.file, written.pointer,
+                         std::string(message) + " (in " + file_ + ", which includes it)");
 }
 
 std::string Diagnostics::text() const {

@@ -2,6 +2,7 @@
 // Errors found while reading and checking level files. Each one names the file, the JSON path
 // (JSON-pointer style) and what was expected, so a level author can go straight to the spot.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,20 +25,24 @@ private:
     std::size_t total_ = 0;
 };
 
-// The errors of one file.
+class Origins;
+
+// The errors of one file. A level put together from several files (level_include.h) names the
+// file and place where the faulty part was written, and the level it was included in.
 class FileErrors {
 public:
-    FileErrors(Diagnostics& diagnostics, std::string file)
-        : diagnostics_(diagnostics), file_(std::move(file)) {}
-    void operator()(std::string_view pointer, std::string_view message) const {
-        diagnostics_.add(file_, pointer, message);
-    }
+    FileErrors(Diagnostics& diagnostics, std::string file,
+               std::shared_ptr<const Origins> origins = nullptr)
+        : diagnostics_(diagnostics), file_(std::move(file)), origins_(std::move(origins)) {}
+    void operator()(std::string_view pointer, std::string_view message) const;
     const std::string& file() const { return file_; }
     Diagnostics& diagnostics() const { return diagnostics_; }
+    const std::shared_ptr<const Origins>& origins() const { return origins_; }
 
 private:
     Diagnostics& diagnostics_;
     std::string file_;
+    std::shared_ptr<const Origins> origins_;
 };
 
 }  // namespace platform::levelfile

@@ -101,32 +101,40 @@ fs::path FileLevelSource::levelFile(int index, std::string& error) const {
     return it->second.front();
 }
 
-std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index,
-                                                                      std::string& error) {
+std::shared_ptr<const CompiledLevel> FileLevelSource::compiledLevel(int index, std::string& error) {
     const fs::path file = levelFile(index, error);
     if (file.empty()) return nullptr;
     Diagnostics diagnostics;
     auto level = compiled(file, diagnostics);
-    if (!level) {
-        error = diagnostics.text();
-        return nullptr;
-    }
+    if (!level) error = diagnostics.text();
+    return level;
+}
+
+std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepare(int index,
+                                                                      std::string& error) {
+    auto level = compiledLevel(index, error);
+    if (!level) return nullptr;
     return std::make_unique<FilePlan>(std::move(level));
+}
+
+std::shared_ptr<const CompiledLevel> FileLevelSource::compiledText(std::string_view text,
+                                                                   const std::string& name,
+                                                                   std::string& error) {
+    Diagnostics diagnostics;
+    std::shared_ptr<const CompiledLevel> level;
+    if (auto file = readLevelText(text, name, diagnostics, *this)) {
+        reading_.clear();
+        level = compileLevel(std::move(file), *this, diagnostics);
+    }
+    if (!level) error = diagnostics.text();
+    return level;
 }
 
 std::unique_ptr<platform::LevelSource::Plan> FileLevelSource::prepareText(std::string_view text,
                                                                           const std::string& name,
                                                                           std::string& error) {
-    Diagnostics diagnostics;
-    std::shared_ptr<const CompiledLevel> level;
-    if (auto file = readLevelText(text, name, diagnostics)) {
-        reading_.clear();
-        level = compileLevel(std::move(file), *this, diagnostics);
-    }
-    if (!level) {
-        error = diagnostics.text();
-        return nullptr;
-    }
+    auto level = compiledText(text, name, error);
+    if (!level) return nullptr;
     return std::make_unique<FilePlan>(std::move(level));
 }
 
@@ -136,25 +144,17 @@ std::string FileLevelSource::checkText(std::string_view text, const std::string&
     return error;
 }
 
-bool FileLevelSource::readFile(const fs::path& file, const std::string& shown, std::string& text,
-                               Diagnostics& diagnostics) const {
+std::string FileLevelSource::readFile(const fs::path& file, std::string& text) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    if (!ec && size > kMaxFileBytes) {
-        diagnostics.add(shown, "",
-                        "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
-        return false;
-    }
+    if (!ec && size > kMaxFileBytes)
+        return "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        diagnostics.add(shown, "",
-                        "the file cannot be read" + (ec ? " (" + ec.message() + ")" : ""));
-        return false;
-    }
+    if (ec || !in) return "the file cannot be read" + (ec ? " (" + ec.message() + ")" : "");
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = std::move(buffer).str();
-    return true;
+    return "";
 }
 
 std::shared_ptr<const ParsedFile> FileLevelSource::parsed(const fs::path& file, bool isTemplate,
@@ -163,15 +163,23 @@ std::shared_ptr<const ParsedFile> FileLevelSource::parsed(const fs::path& file, 
     if (missing) *missing = !fs::exists(file, ec);
     const std::string shown = display(file);
     std::string text;
-    if ((missing && *missing) || !readFile(file, shown, text, diagnostics)) {
+    if (missing && *missing) {
+        files_.erase(file);
+        return nullptr;
+    }
+    if (const std::string why = readFile(file, text); !why.empty()) {
+        diagnostics.add(shown, "", why);
         files_.erase(file);
         return nullptr;
     }
     auto& cached = files_[file];
-    if (cached.parsed && cached.text == text) return cached.parsed;
+    if (cached.parsed && cached.text == text && includesUnchanged(cached.included))
+        return cached.parsed;
+    including_.clear();
     cached.parsed = isTemplate ? readTemplateText(text, shown, file.stem().string(), diagnostics)
-                               : readLevelText(text, shown, diagnostics);
+                               : readLevelText(text, shown, diagnostics, *this);
     cached.text = cached.parsed ? std::move(text) : std::string();
+    cached.included = std::move(including_);
     auto result = cached.parsed;
     if (!result) files_.erase(file);
     return result;
@@ -211,6 +219,39 @@ std::shared_ptr<const ParsedFile> FileLevelSource::templateFile(const std::strin
 
 std::string FileLevelSource::templateFileDisplay(const std::string& name) const {
     return display(assetsDir_ / "templates" / (name + ".json"));
+}
+
+std::string FileLevelSource::includedDisplay(const std::string& name) const {
+    return display(assetsDir_ / "levels" / name);
+}
+
+bool FileLevelSource::includedText(const std::string& name, std::string& text, std::string& why) {
+    const fs::path file = assetsDir_ / "levels" / name;
+    std::error_code ec;
+    // The name is checked to stay below the folder; a link must not lead out of it either.
+    const fs::path folder = fs::weakly_canonical(assetsDir_ / "levels", ec);
+    const fs::path real = fs::weakly_canonical(file, ec);
+    const fs::path inside = real.lexically_relative(folder);
+    if (ec || inside.empty() || *inside.begin() == "..") {
+        why = "it leads outside " + shownRoot_ + "/levels/";
+        return false;
+    }
+    if (!fs::is_regular_file(real, ec)) {
+        why = "there is no such file";
+        return false;
+    }
+    why = readFile(real, text);
+    if (!why.empty()) return false;
+    including_.emplace_back(file, text);
+    return true;
+}
+
+bool FileLevelSource::includesUnchanged(const Included& included) {
+    for (const auto& [file, textThen] : included) {
+        std::string text;
+        if (!readFile(file, text).empty() || text != textThen) return false;
+    }
+    return true;
 }
 
 }  // namespace platform::levelfile

@@ -141,13 +141,15 @@ TEST(RunnerSim, APileOfVolumesPlaysWithItsPairsCappedAndOneLogLine) {
     TempDir dir;
     std::string level =
         app_test::readFile(std::string(DRIFT_TEST_DIR) + "/../assets/levels/01-run.json");
-    const std::string objects = "\"objects\": [";
-    const auto at = level.find(objects);
+    // The run level includes the shared run; the pile is added to its top objects.
+    const std::string include = "\"include\":";
+    const auto at = level.find(include);
     ASSERT_NE(at, std::string::npos);
-    std::string pile;
+    std::string pile = "\"objects\": [";
     for (int i = 0; i < 4000; ++i)
-        pile += R"({"name": "BlobI", "position": [0, 0.7, 0], "collider": {"box": [1, 1, 1]}},)";
-    level.insert(at + objects.size(), pile);
+        pile += std::string(i ? "," : "") +
+                R"({"name": "BlobI", "position": [0, 0.7, 0], "collider": {"box": [1, 1, 1]}})";
+    level.insert(at, pile + "], ");
     dir.write("pile.json", level);
     const auto scenario =
         dir.write("s.json", R"({"levelFile": "pile.json", "steps": [{"gameSeconds": 10}]})");

@@ -122,6 +122,48 @@ TEST(UiLayout, TheTopmostControlThatTakesThePointerIsHit) {
     EXPECT_EQ(hitName({500, 900}), "(none)");
 }
 
+// In landscape a canvas made for portrait draws its controls at less than half their size; a
+// finger still takes each one within its reach (a share of the shorter side), but never takes a
+// control from its neighbour's drawn area, and never one hidden under a panel.
+TEST(UiLayout, AFingerTakesASmallControlWithinItsReachButNotFromANeighbourOrUnderAPanel) {
+    platform::Engine engine;
+    auto& c = canvas(engine);
+    // At 2379 x 1071 pixels the 540 x 960 canvas is drawn at 1071 / 960: a 60-unit button is
+    // 67 px, while a finger's reach is 0.12 x 1071 = 128.5 px.
+    control(engine, "Pause", Button{}, rect({1, 1}, {1, 1}, {-90, -90}, {-30, -30}), &c);
+    control(engine, "Left", Button{}, rect({0, 0}, {0, 0}, {40, 40}, {100, 100}), &c);
+    control(engine, "Right", Button{}, rect({0, 0}, {0, 0}, {110, 40}, {170, 100}), &c);
+    control(engine, "Hidden", Button{}, rect({0.5f, 0}, {0.5f, 0}, {-30, 40}, {30, 100}), &c);
+    auto& panel =
+        control(engine, "Panel", Panel{}, rect({0.5f, 0}, {0.5f, 0}, {-50, 20}, {50, 120}), &c);
+    panel.ui()->setBlocksPointer(true);
+    const Vec2 screen{2379, 1071};
+    UiLayout layout;
+    layout.build(engine, screen);
+    auto hitName = [&](Vec2 p) {
+        const auto* item = layout.hit(p);
+        return item ? item->object->name() : std::string("(none)");
+    };
+    const auto& pause = layout.find(engine.findByName("Pause")->ref())->rect;
+    ASSERT_LT(pause.height, 70.0f);
+    const Vec2 centre{pause.x + pause.width / 2, pause.y + pause.height / 2};
+    EXPECT_EQ(hitName({centre.x, pause.y - 25}), "Pause");  // just below it, within reach
+    EXPECT_EQ(hitName({centre.x - 62, centre.y}), "Pause");
+    EXPECT_EQ(hitName({centre.x, pause.y - 70}), "(none)");  // out of reach
+    // Between two buttons 11 px apart, each takes its own side; on a drawn button, that one.
+    const auto& left = layout.find(engine.findByName("Left")->ref())->rect;
+    const auto& right = layout.find(engine.findByName("Right")->ref())->rect;
+    const float y = left.y + left.height / 2;
+    EXPECT_EQ(hitName({left.x + left.width + 2, y}), "Left");
+    EXPECT_EQ(hitName({right.x - 2, y}), "Right");
+    EXPECT_EQ(hitName({right.x + 1, y}), "Right");
+    EXPECT_EQ(hitName({left.x + left.width - 1, y}), "Left");
+    // A button under a blocking panel is not reached past the panel's edge.
+    const auto& cover = layout.find(panel.ref())->rect;
+    EXPECT_EQ(hitName({cover.x + cover.width / 2, cover.y + cover.height + 10}), "(none)");
+    EXPECT_EQ(hitName({cover.x + cover.width / 2, cover.y + cover.height / 2}), "Panel");
+}
+
 // The pointer acts on the layout of the last frame drawn; objects destroyed since must neither be
 // reached through it nor cover what lay under them.
 TEST(UiLayout, AHeldLayoutForgetsObjectsThatAreGone) {
