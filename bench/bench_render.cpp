@@ -2,7 +2,8 @@
 // size DRIFT_RENDER_SIZE=WxH names, 1080x1920 for a phone's screen), offscreen on whatever OpenGL
 // ES the machine has (Mesa's software renderer on a server), with the shipped settings' 3D scale.
 // Reports frames per second (drawing finished, as a window would wait for it), the renderer's own
-// CPU time and draw calls per frame, for each quality level. BM_RenderFlightFrame does the same
+// CPU time, the CPU time of all threads (a software renderer's rasterisers among them) and draw
+// calls per frame, for each quality level. BM_RenderFlightFrame does the same
 // with the runner in a turbo flight from the first frame (speed lines, flyer and flight view on
 // screen).
 //
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,6 +49,14 @@ bool readSize(Setup& s) {
     s.width = w;
     s.height = h;
     return true;
+}
+
+// The CPU time of every thread of the process: a software renderer's rasterising threads do the
+// drawing, and their time per frame moves less with the machine's load than frames a second do.
+double processCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 Setup chooseLevel() {
@@ -107,6 +117,7 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         }
         glFinish();
         double cpu = 0, draws = 0, triangles = 0;
+        const double processBefore = processCpuMilliseconds();
         for (auto _ : state) {
             game.frame(1.0 / 60);
             renderer.render(game.engine(), width, height, picture.framebuffer());
@@ -118,6 +129,7 @@ void renderFrames(benchmark::State& state, bool inFlight) {
         const double n = static_cast<double>(state.iterations());
         state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
         state.counters["render_cpu_ms"] = cpu / n;
+        state.counters["all_threads_cpu_ms"] = (processCpuMilliseconds() - processBefore) / n;
         state.counters["draw_calls"] = draws / n;
         state.counters["triangles"] = triangles / n;
         const auto world = renderer.stats().world;

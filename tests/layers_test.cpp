@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/script_registry.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -409,6 +411,16 @@ std::map<std::string, std::string> namesOfTheGame() {
                 if ((*m)[3].matched) names.emplace((*m)[3].str(), what);
             }
         }
+    // Names a table registers (the characters' offers and pages): every name the registry holds
+    // but the test kit's own scripts.
+    std::set<std::string> testKit;
+    for (const auto& file : sourcesUnder(fs::path(DRIFT_SOURCE_DIR) / "tests" / "scripts")) {
+        const std::string text = readFile(file);
+        for (std::sregex_iterator m(text.begin(), text.end(), script), end; m != end; ++m)
+            testKit.insert((*m)[3].matched ? (*m)[3].str() : (*m)[2].str());
+    }
+    for (const auto& name : platform::ScriptRegistry::instance().names())
+        if (!testKit.count(name)) names.emplace(name, "a registered script name");
     const auto constants = [&](const char* header, const std::regex& pattern, const char* kind) {
         const std::string text = readFile(kSource / "state" / header);
         for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m)

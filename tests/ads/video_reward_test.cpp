@@ -1,8 +1,8 @@
 // The listening video buttons: what makes them pressable, and which video rewards which button.
 #include <gtest/gtest.h>
 
-#include "ads/black_hole_video_button.h"
-#include "ads/lagoon_video_button.h"
+#include "ads/map_video_button.h"
+#include "platform/core/script_registry.h"
 #include "state/keys.h"
 #include "state/level.h"
 #include "support/fixture.h"
@@ -14,13 +14,22 @@ protected:
     VideoRewardTest() { settings.setGameId("1234567"); }
     platform::Object& lock = make("Lock");
     platform::Object& price = make("Price");
+
+    // The button a level places under `name`, its fields wired as the level would.
+    void attachNamed(platform::Object& o, const char* name,
+                     const std::vector<testing_support::Wiring>& wiring) {
+        auto& s = engine.addScript(o, name, platform::ScriptRegistry::instance().create(name));
+        wire(s, wiring);
+        engine.awake(s);
+    }
 };
 
 TEST_F(VideoRewardTest, BecomesPressableWithTheReadyCallOfItsOwnPlacementOnly) {
     ads.setAllReady(false);
     auto& b = makeButton("Video");
-    attach<ads::LagoonVideoButton>(
-        b, {{"myPlacementId", std::string("lagoonVideo")}, {"lagonlock", lock}, {"price", price}});
+    attachNamed(
+        b, "buylagoon",
+        {{"myPlacementId", std::string("lagoonVideo")}, {"lagonlock", lock}, {"price", price}});
     frames();
     EXPECT_FALSE(buttonOf(b).interactable);
     ads.setAllReady(true);  // every placement but "lagoonVideo", which the service does not have
@@ -32,8 +41,8 @@ TEST_F(VideoRewardTest, TwoListenersOnOneVideoRewardOnlyTheButtonThatShowedIt) {
     ads.setAllReady(true);
     auto& lagoon = makeButton("LagoonVideo");
     auto& blackHole = makeButton("BlackHoleVideo");
-    attach<ads::LagoonVideoButton>(lagoon, {{"lagonlock", lock}, {"price", price}});
-    attach<ads::BlackHoleVideoButton>(blackHole, {{"lagonlock", lock}, {"price", price}});
+    attachNamed(lagoon, "buylagoon", {{"lagonlock", lock}, {"price", price}});
+    attachNamed(blackHole, "buyblackhole", {{"lagonlock", lock}, {"price", price}});
     frames();
     ASSERT_TRUE(buttonOf(blackHole).interactable);
     click(blackHole);

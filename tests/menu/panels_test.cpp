@@ -29,6 +29,7 @@ const std::vector<std::string> kSecondSet{"start1", "shop1", "miss1", "upg1", "s
 const std::vector<std::string> kSettingsPanel{"soundoff", "soundon", "language", "quality", "ok"};
 const std::vector<std::string> kUpgradesPanel{"shopupg", "magnupg", "shieldupg", "scooreupg",
                                               "ads"};
+const std::vector<std::string> kBuyPanelParts{"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
 const std::vector<std::string> kBuyPanel{"but", "b1", "b2", "b3", "b4",
                                          "b5",  "b6", "b7", "b8", "back"};
 
@@ -67,6 +68,17 @@ protected:
     std::vector<testing_support::Wiring> wiringOf(const std::vector<std::string>& fields,
                                                   std::vector<testing_support::Wiring> more = {}) {
         for (const auto& name : fields) more.push_back({name, ref(name)});
+        return more;
+    }
+    // The boosters panel as its scripts take it: the backdrop, the list of its parts, the back
+    // button.
+    std::vector<testing_support::Wiring> buyPanelWiring(
+        std::vector<testing_support::Wiring> more = {}) {
+        std::vector<ObjectRef> parts;
+        for (const auto& name : kBuyPanelParts) parts.push_back(ref(name));
+        more.push_back({"but", ref("but")});
+        more.push_back({"parts", parts});
+        more.push_back({"back", ref("back")});
         return more;
     }
     Object& settingsButton() {
@@ -167,9 +179,9 @@ TEST_F(MenuPanelsTest, OkNeverTouchesTheUpgradesPanelOrTheSecondSet) {
 }
 
 TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
-    auto& open = buttonWith<shop::OpenBoostersPanelButton>(kBuyPanel);
+    auto& open = buttonWith<shop::OpenBoostersPanelButton>({}, buyPanelWiring());
     auto& keysObject = Fixture::make("Keys");
-    attach<shop::BoostersPanelBackKey>(keysObject, wiringOf(kBuyPanel));
+    attach<shop::BoostersPanelBackKey>(keysObject, buyPanelWiring());
     frames();
     click(open);
     expectShown(kBuyPanel, true);
@@ -183,7 +195,7 @@ TEST_F(MenuPanelsTest, TheBuyPanelOpensOnClickAndTheBackKeyClosesIt) {
 TEST_F(MenuPanelsTest, CloseBuyAlsoSeesABackPressInTheFrameItStarts) {
     for (const auto& name : kBuyPanel) ref(name).setActive(true);
     auto& keysObject = Fixture::make("Keys");
-    attach<shop::BoostersPanelBackKey>(keysObject, wiringOf(kBuyPanel));
+    attach<shop::BoostersPanelBackKey>(keysObject, buyPanelWiring());
     pressBack();  // the script's first frame
     expectShown(kBuyPanel, false);
 }

@@ -2,7 +2,8 @@
 // software WebGL: what the page downloads (compressed, as served), how long until its first
 // frame, and frames per second with the frame's CPU time while level 1 runs, at the pixel ratio
 // each run's 3D world was really drawn at (a slow device draws it smaller), with the median and
-// the worst frame of each run. A report, not a test: nothing here passes or fails on a number.
+// the worst frame of each run (and which of its frames that was). A report, not a test: nothing
+// here passes or fails on a number.
 import { startGame, open, probe, until, item, tapOn } from "./page.mjs";
 
 const RUNS = Number(process.argv[2] || 3);
@@ -40,7 +41,8 @@ for (let run = 0; run < RUNS; ++run) {
   console.log(`run ${run + 1}: ${t.frames} frames, ${t.fps.toFixed(1)} frames/s, ` +
               `frame CPU ${t.cpuMs.toFixed(2)} ms (drawing ${t.renderMs.toFixed(2)} ms, ` +
               `worst ${t.worstCpuMs.toFixed(1)} ms), frames ${t.medianFrameMs.toFixed(1)} ms ` +
-              `median, ${t.worstFrameMs.toFixed(1)} ms worst, the world drawn at pixel ratio ` +
+              `median, ${t.worstFrameMs.toFixed(1)} ms worst (frame ${t.worstFrame + 1}), the ` +
+              `world drawn at pixel ratio ` +
               `${t.pixelRatio.toFixed(2)} on average (${state.world.join("x")} at the end; the ` +
               `page ${state.screen.join("x")} at ${state.pixelRatio.toFixed(2)})`);
   if (!item(state, "Restart")) state = await until(page, "the crash", (s) => item(s, "Restart"), 60000);

@@ -98,16 +98,26 @@ void RenderTarget::release() {
     glDeleteRenderbuffers(1, &depth_);
     glDeleteTextures(1, &texture_);
     fbo_ = texture_ = depth_ = 0;
-    width_ = height_ = 0;
+    width_ = height_ = storageWidth_ = storageHeight_ = 0;
 }
 
-void RenderTarget::ensure(int width, int height, bool depth) {
+void RenderTarget::ensure(int width, int height, bool depth, int roomWidth, int roomHeight) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (fbo_ && width == width_ && height == height_ && depth == depthOn_) return;
-    release();
+    roomWidth = std::max(width, roomWidth);
+    roomHeight = std::max(height, roomHeight);
+    const bool fits = fbo_ && depth == depthOn_ && roomWidth <= storageWidth_ &&
+                      roomHeight <= storageHeight_ && roomWidth * 2 > storageWidth_ &&
+                      roomHeight * 2 > storageHeight_;
+    if (!fits) allocate(roomWidth, roomHeight, depth);
     width_ = width;
     height_ = height;
+}
+
+void RenderTarget::allocate(int width, int height, bool depth) {
+    release();
+    storageWidth_ = width;
+    storageHeight_ = height;
     depthOn_ = depth;
 
     glGenTextures(1, &texture_);

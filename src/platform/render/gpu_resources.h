@@ -49,7 +49,18 @@ private:
     GLuint id_ = 0;
 };
 
-// A picture to draw into: a colour texture, with a depth buffer if asked for.
+// The part of a picture's texture that holds the picture: its lower left width x height texels.
+struct PictureSource {
+    GLuint texture = 0;
+    int width = 1, height = 1;
+    int storageWidth = 1, storageHeight = 1;  // of the whole texture
+    bool whole() const { return width == storageWidth && height == storageHeight; }
+};
+
+// A picture to draw into: a colour texture, with a depth buffer if asked for. It may be drawn at
+// a smaller size than its storage (its lower left corner), so that a picture that shrinks and
+// grows again from frame to frame keeps the GPU memory it has: making it anew stalls a software
+// renderer for tens of milliseconds.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -57,18 +68,27 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Keeps what it has when nothing changes.
-    void ensure(int width, int height, bool depth);
+    // The picture is `width` x `height` from now on, in storage of at least `roomWidth` x
+    // `roomHeight` (the largest it is expected to be). The storage is kept when that fits in it
+    // and is more than half of it each way; otherwise it is made anew at the room's size.
+    void ensure(int width, int height, bool depth, int roomWidth = 0, int roomHeight = 0);
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    int storageWidth() const { return storageWidth_; }
+    int storageHeight() const { return storageHeight_; }
+    PictureSource source() const {
+        return {texture_, width_, height_, storageWidth_, storageHeight_};
+    }
 
 private:
     void release();
+    void allocate(int width, int height, bool depth);
 
     GLuint fbo_ = 0, texture_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
+    int storageWidth_ = 0, storageHeight_ = 0;
     bool depthOn_ = false;
 };
 

@@ -30,6 +30,18 @@ std::vector<std::filesystem::path> findFonts(const std::vector<std::filesystem::
     return found;
 }
 
+namespace {
+
+// Where an image pass reads its picture (the image shaders' uSource).
+void setSource(GlProgram& program, const PictureSource& s) {
+    const float w = static_cast<float>(s.storageWidth), h = static_cast<float>(s.storageHeight);
+    glUniform4f(program.uniform("uSource"), static_cast<float>(s.width) / w,
+                static_cast<float>(s.height) / h, (static_cast<float>(s.width) - 0.5f) / w,
+                (static_cast<float>(s.height) - 0.5f) / h);
+}
+
+}  // namespace
+
 // One picture of the image-effect chain, as scripts see it: an offscreen target, or the surface
 // the cameras drew on (read through a snapshot when an effect asks for it).
 class Renderer::FrameImage final : public RenderImage {
@@ -38,7 +50,9 @@ public:
         : renderer_(r), surface_(surface), target_(target) {}
     int width() const override { return target_ ? target_->width() : surface_.width; }
     int height() const override { return target_ ? target_->height() : surface_.height; }
-    GLuint texture() const { return target_ ? target_->texture() : renderer_.snapshot(surface_); }
+    PictureSource source() const {
+        return target_ ? target_->source() : renderer_.snapshot(surface_);
+    }
     GLuint framebuffer() const { return target_ ? target_->framebuffer() : surface_.framebuffer; }
     RenderTarget* target() const { return target_; }
 
@@ -63,7 +77,7 @@ public:
             warn("an image effect can only draw one picture of this frame into another");
             return;
         }
-        const GLuint picture = f->texture();
+        const PictureSource picture = f->source();
         glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer());
         glViewport(0, 0, t->width(), t->height());
         glDisable(GL_DEPTH_TEST);
@@ -85,9 +99,10 @@ public:
                  "\" is not an image shader; the picture is passed on unchanged");
         }
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, picture);
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
         program->use();
         glUniform1i(program->uniform("uMainTex"), 0);
+        setSource(*program, picture);
         glUniform1f(program->uniform("uVignette"), 0);
         renderer_.fullscreen(*program);
         if (&to == &destination_) filled_ = true;
@@ -155,6 +170,8 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const float time = static_cast<float>(engine.time().unscaledTime);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // The picture keeps room for the quality's own size, so that lowering it makes nothing anew.
+    const PictureSize room = scenePictureSize(width, height, quality_.resolution);
     const PictureSize world = scenePictureSize(width, height, quality_.resolution, adaptive_);
     const bool scaled = world.width != width || world.height != height;
     const bool direct = !scaled && !quality_.smoothEdges && quality_.vignette <= 0 &&
@@ -162,7 +179,7 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     if (direct) {
         drawCameras(engine, {framebuffer, width, height, nullptr}, time);
     } else {
-        picture_.ensure(world.width, world.height, true);
+        picture_.ensure(world.width, world.height, true, room.width, room.height);
         drawCameras(engine, {picture_.framebuffer(), world.width, world.height, &picture_}, time);
         present(world, width, height, framebuffer);
     }
@@ -201,7 +218,7 @@ void Renderer::drawCameras(Engine& engine, const Surface& surface, float time) {
     glViewport(0, 0, surface.width, surface.height);
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear(surface, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (cameras.empty() && warned_.insert("no camera").second)
         Log::write("render", "the level has no active camera; only its UI is drawn");
     for (CameraView& view : cameras) {
@@ -210,11 +227,21 @@ void Renderer::drawCameras(Engine& engine, const Surface& surface, float time) {
         const Color bg = view.camera->background;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glDepthMask(GL_TRUE);
-        glClear(view.camera->clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                        : GL_DEPTH_BUFFER_BIT);
+        clear(surface, view.camera->clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                               : GL_DEPTH_BUFFER_BIT);
         scene_.draw(engine, view, surface.width, surface.height, time);
         runEffects(view, surface, time);
     }
+}
+
+void Renderer::clear(const Surface& surface, GLbitfield mask) {
+    const bool part = surface.target && !surface.target->source().whole();
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, surface.width, surface.height);
+    }
+    glClear(mask);
+    if (part) glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::runEffects(CameraView& view, const Surface& surface, float time) {
@@ -223,9 +250,11 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
                             {*this, surface, &effectTargets_[1]}};
     FrameImage* current = &drawn;
     int next = 0;
+    const int roomWidth = surface.target ? surface.target->storageWidth() : surface.width;
+    const int roomHeight = surface.target ? surface.target->storageHeight() : surface.height;
     for (const auto& script : view.object->scripts()) {
         if (!script->enabled() || !script->started()) continue;
-        effectTargets_[next].ensure(surface.width, surface.height, false);
+        effectTargets_[next].ensure(surface.width, surface.height, false, roomWidth, roomHeight);
         Effect effect(*this, *current, images[next], time);
         script->onRenderImage(effect);
         if (effect.filled()) {
@@ -235,41 +264,48 @@ void Renderer::runEffects(CameraView& view, const Surface& surface, float time) 
     }
     // The affected picture goes back where the cameras draw: later cameras draw over it.
     if (current != &drawn) {
-        copy(current->texture(), surface.framebuffer, surface.width, surface.height, 0);
+        copy(current->source(), surface.framebuffer, surface.width, surface.height, 0);
         glEnable(GL_DEPTH_TEST);
     }
 }
 
-GLuint Renderer::snapshot(const Surface& surface) {
+PictureSource Renderer::snapshot(const Surface& surface) {
     snapshot_.ensure(surface.width, surface.height, false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_.framebuffer());
     glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    return snapshot_.texture();
+    return snapshot_.source();
 }
 
 // The picture's edges are smoothed at its own size, before it is spread: a quarter of the work at
-// half the screen's size. The spreading is a filtered blit, which needs no pass of its own.
+// half the screen's size. A picture that fills its storage is spread by a filtered blit, which
+// needs no pass of its own; a lowered one, which fills only part of it, by a filtered pass that
+// reads no texel beyond its edge (a blit may filter across the edge of its source rectangle).
 void Renderer::present(const PictureSize& world, int width, int height, GLuint framebuffer) {
     const bool scaled = world.width != width || world.height != height;
     if (!scaled) {  // the same size, but smoothed or darkened on its way
         if (quality_.smoothEdges)
             smooth(picture_, framebuffer, width, height, quality_.vignette);
         else
-            copy(picture_.texture(), framebuffer, width, height, quality_.vignette);
+            copy(picture_.source(), framebuffer, width, height, quality_.vignette);
         return;
     }
     const RenderTarget* spread = &picture_;
     if (quality_.smoothEdges || quality_.vignette > 0) {
-        finished_.ensure(world.width, world.height, false);
+        finished_.ensure(world.width, world.height, false, picture_.storageWidth(),
+                         picture_.storageHeight());
         if (quality_.smoothEdges)
             smooth(picture_, finished_.framebuffer(), world.width, world.height, quality_.vignette);
         else
-            copy(picture_.texture(), finished_.framebuffer(), world.width, world.height,
+            copy(picture_.source(), finished_.framebuffer(), world.width, world.height,
                  quality_.vignette);
         spread = &finished_;
+    }
+    if (!spread->source().whole()) {
+        copy(spread->source(), framebuffer, width, height, 0);
+        return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, spread->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -280,24 +316,26 @@ void Renderer::present(const PictureSize& world, int width, int height, GLuint f
 
 void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                       float vignette) {
-    imagePass(smooth_, from.texture(), framebuffer, width, height, vignette);
+    imagePass(smooth_, from.source(), framebuffer, width, height, vignette);
 }
 
-void Renderer::copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette) {
-    imagePass(copy_, texture, framebuffer, width, height, vignette);
+void Renderer::copy(const PictureSource& from, GLuint framebuffer, int width, int height,
+                    float vignette) {
+    imagePass(copy_, from, framebuffer, width, height, vignette);
 }
 
-void Renderer::imagePass(GlProgram& program, GLuint texture, GLuint framebuffer, int width,
-                         int height, float vignette) {
+void Renderer::imagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer,
+                         int width, int height, float vignette) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, from.texture);
     program.use();
     glUniform1i(program.uniform("uMainTex"), 0);
+    setSource(program, from);
     glUniform1f(program.uniform("uVignette"), vignette);
     fullscreen(program);
 }

@@ -82,15 +82,18 @@ private:
     GLint depthBitsOf(GLuint framebuffer);  // of the bound framebuffer
     void drawCameras(Engine& engine, const Surface& surface, float time);
     void runEffects(CameraView& view, const Surface& surface, float time);
-    GLuint snapshot(const Surface& surface);
+    // Clears `mask` of the surface, only where it is drawn when it fills part of its storage.
+    void clear(const Surface& surface, GLbitfield mask);
+    PictureSource snapshot(const Surface& surface);
     // The 3D picture onto the output, smoothed, darkened and spread over it as the quality asks.
     void present(const PictureSize& world, int width, int height, GLuint framebuffer);
-    void copy(GLuint texture, GLuint framebuffer, int width, int height, float vignette);
+    void copy(const PictureSource& from, GLuint framebuffer, int width, int height, float vignette);
     void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                 float vignette);
-    // One full-screen pass of an image program (uMainTex, uVignette) from texture into framebuffer.
-    void imagePass(GlProgram& program, GLuint texture, GLuint framebuffer, int width, int height,
-                   float vignette);
+    // One full-screen pass of an image program (uMainTex, uSource, uVignette) from a picture into
+    // framebuffer.
+    void imagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer, int width,
+                   int height, float vignette);
     void fullscreen(GlProgram& program);
 
     DrawCounter counter_;

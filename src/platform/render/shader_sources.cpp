@@ -315,11 +315,18 @@ void main() {
 }
 )";
 
+// The image passes read a picture that may fill only the lower left part of its texture
+// (uSource.xy: that share of it; zw: the centre of its last texel, in texture coordinates), so
+// that a world drawn smaller while frames are slow keeps its storage.
+#define DRIFT_IMAGE_SOURCE_CODE     \
+    "uniform highp vec4 uSource;\n" \
+    "highp vec2 source(highp vec2 uv) { return min(uv * uSource.xy, uSource.zw); }\n"
+
 const std::string_view kDistortionFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uMainTex;
+)" DRIFT_IMAGE_SOURCE_CODE R"(uniform sampler2D uMainTex;
 uniform sampler2D uPattern;
 uniform float uValueX;
 uniform float uTime;
@@ -327,7 +334,7 @@ uniform vec2 uAspect;
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 void main() {
     if (uValueX == 0.0) {
-        fragColor = texture(uMainTex, vUv);
+        fragColor = texture(uMainTex, source(vUv));
         return;
     }
     float strength = uValueX / 6.0;
@@ -342,8 +349,9 @@ void main() {
     float checker = texture(uPattern, vUv * uAspect * 1.5 + vec2(slide * 4.0, tick * 0.13)).r;
     vec2 uv = vUv + vec2(slide, 0.0);
     float split = 0.006 * strength;
-    vec3 c = vec3(texture(uMainTex, uv + vec2(split, 0.0)).r, texture(uMainTex, uv).g,
-                  texture(uMainTex, uv - vec2(split, 0.0)).b);
+    vec3 c = vec3(texture(uMainTex, source(uv + vec2(split, 0.0))).r,
+                  texture(uMainTex, source(uv)).g,
+                  texture(uMainTex, source(uv - vec2(split, 0.0))).b);
     vec3 tile = mix(vec3(0.0, 1.0, 0.8), vec3(1.0, 0.0, 0.6), checker);
     c = mix(c, tile * (0.6 + 0.4 * c), broken * 0.75 * strength);
     // Faint scanlines over everything while the glitch lasts.
@@ -354,12 +362,12 @@ void main() {
 
 const std::string_view kCopyFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+in highp vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uMainTex;
+)" DRIFT_IMAGE_SOURCE_CODE R"(uniform sampler2D uMainTex;
 uniform float uVignette;
 void main() {
-    vec3 c = texture(uMainTex, vUv).rgb;
+    vec3 c = texture(uMainTex, source(vUv)).rgb;
     vec2 q = vUv - 0.5;
     c *= 1.0 - uVignette * dot(q, q) * 1.6;
     fragColor = vec4(c, 1.0);
@@ -375,11 +383,12 @@ precision mediump float;
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
+uniform highp vec4 uSource;  // as for the other image passes; zw times the size: the last texel
 uniform float uVignette;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uMainTex, 0) - 1;
+    ivec2 last = ivec2(uSource.zw * vec2(textureSize(uMainTex, 0)));
     vec3 centre = texelFetch(uMainTex, p, 0).rgb;
     vec3 n = texelFetch(uMainTex, min(p + ivec2(0, 1), last), 0).rgb;
     vec3 s = texelFetch(uMainTex, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;

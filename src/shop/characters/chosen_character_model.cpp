@@ -5,29 +5,22 @@
 #include "state/keys.h"
 
 namespace shop {
-namespace {
 
-// The speed factor of characters 1 to 13.
-constexpr std::array<float, ChosenCharacterModel::kCharacters> kSpeedFactors{
-    0.9f, 1.2f, 1, 1.5f, 0.8f, 1.2f, 0.9f, 0.75f, 0.7f, 0.6f, 1, 0.75f, 1.25f};
-
-}  // namespace
-
-std::array<const platform::ObjectRef*, ChosenCharacterModel::kCharacters>
-ChosenCharacterModel::models() const {
-    return {&sheep,    &smile,   &helix, &rabbit, &bird,   &bear, &threeeyes,
-            &skeleton, &penguin, &golem, &chest,  &casper, &robot};
+void ChosenCharacterModel::fields(platform::Fields& f) {
+    f("selectplayer", character);
+    f("changespeed", speedFactor);
+    for (std::size_t i = 0; i < models.size(); ++i) f(kCharacters[i].model, models[i]);
 }
 
 void ChosenCharacterModel::start() {
     character = prefs().getInt(keys::selectplayer, character);
-    if (character < 1 || character > kCharacters) {
-        sheep.setActive(true);
+    if (character < 1 || character > static_cast<int>(models.size())) {
+        models.front().setActive(true);
         return;
     }
     const auto i = static_cast<std::size_t>(character - 1);
-    models()[i]->setActive(true);
-    speedFactor = kSpeedFactors[i];
+    models[i].setActive(true);
+    speedFactor = kCharacters[i].speedFactor;
     prefs().setFloat(keys::changespeed, speedFactor);
 }
 

@@ -1,30 +1,27 @@
 #pragma once
-// What the immediate video buttons of the black-hole and cyber pages share. When the page starts
-// it shows the video offer while the map is closed and the map's start button once it is open. A
-// click with the default video ready shows it, records the map as opened and starts a run on it
-// at once, whatever the video's outcome; with no video ready the click does nothing.
+// The immediate video button of a video map's page (`blackholebuy`, `cyberbuy`; the table in
+// video_maps.h). When the page starts it shows the video offer while the map is closed and the
+// map's start button once it is open. A click with the default video ready shows it, records the
+// map as opened and starts a run on it at once, whatever the video's outcome; with no video ready
+// the click does nothing.
 #include "platform/ui/button_script.h"
-#include "shop/maps/map_unlock.h"
+#include "shop/maps/video_maps.h"
 
 namespace shop {
 
-class VideoMapButton : public platform::ButtonScript {
+class VideoMapButton final : public platform::ButtonScript {
 public:
+    explicit VideoMapButton(const VideoMap& map) : map_(map) {}
+
     int opened = 0;  // the field named like the button's key
     platform::ObjectRef offer, openGroup;
 
-    void fields(platform::Fields& f) final;
-    void start() final;
-    void TaskOnClick() final;
-
-protected:
-    VideoMapButton(VideoMapKeys keys, const char* field, int runLevel)
-        : keys_(keys), field_(field), runLevel_(runLevel) {}
+    void fields(platform::Fields& f) override;
+    void start() override;
+    void TaskOnClick() override;
 
 private:
-    VideoMapKeys keys_;
-    const char* field_;
-    int runLevel_;
+    const VideoMap& map_;
     int listened_ = 0;
 };
 

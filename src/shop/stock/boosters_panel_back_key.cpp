@@ -6,9 +6,7 @@
 namespace shop {
 
 void BoostersPanelBackKey::closeOnBack() {
-    if (!input().backPressed()) return;
-    for (const auto* o : {&panel, &b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &backButton})
-        o->setActive(false);
+    if (input().backPressed()) panel.show(false);
 }
 
 }  // namespace shop

@@ -1,25 +1,15 @@
 #pragma once
-// The back key hides the buy panel, also in the frame in which this script starts.
+// The back key hides the boosters panel, also in the frame in which this script starts.
 #include "platform/core/script.h"
+#include "shop/stock/boosters_panel.h"
 
 namespace shop {
 
 class BoostersPanelBackKey final : public platform::Script {
 public:
-    platform::ObjectRef panel, b1, b2, b3, b4, b5, b6, b7, b8, backButton;
+    BoostersPanel panel;
 
-    void fields(platform::Fields& f) override {
-        f("but", panel);
-        f("b1", b1);
-        f("b2", b2);
-        f("b3", b3);
-        f("b4", b4);
-        f("b5", b5);
-        f("b6", b6);
-        f("b7", b7);
-        f("b8", b8);
-        f("back", backButton);
-    }
+    void fields(platform::Fields& f) override { panel.fields(f); }
     void start() override { closeOnBack(); }
     void update() override { closeOnBack(); }
 

@@ -50,12 +50,16 @@ Json describePrefs(const Prefs& prefs) {
     return out;
 }
 
-// The median and the longest of the frames' real durations.
+// The median and the longest of the frames' real durations, and which frame the longest was (from
+// 0): one early in a run is a start's hitch, one anywhere the browser's or the machine's pace.
 Json frameSpread(std::vector<double> ms) {
-    if (ms.empty()) return {{"medianFrameMs", 0}, {"worstFrameMs", 0}};
+    if (ms.empty()) return {{"medianFrameMs", 0}, {"worstFrameMs", 0}, {"worstFrame", 0}};
+    const auto worst = std::max_element(ms.begin(), ms.end());  // before the median reorders ms
+    Json out{{"worstFrameMs", *worst}, {"worstFrame", worst - ms.begin()}};
     const auto middle = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
     std::nth_element(ms.begin(), middle, ms.end());
-    return {{"medianFrameMs", *middle}, {"worstFrameMs", *std::max_element(ms.begin(), ms.end())}};
+    out["medianFrameMs"] = *middle;
+    return out;
 }
 
 }  // namespace

@@ -1,5 +1,0 @@
-#include "shop/characters/buyrabbit.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(shop, buyrabbit);
