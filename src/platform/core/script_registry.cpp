@@ -10,12 +10,12 @@ ScriptRegistry& ScriptRegistry::instance() {
 }
 
 void ScriptRegistry::add(std::string name, Factory factory, std::string className,
-                         std::string file) {
+                         const char* file) {
     // Registration runs during static initialisation, in no fixed order: keeping the first and
     // recording the clash makes a second class of the same name visible instead of silently
     // winning.
     if (!registered_
-             .emplace(name, Registered{std::move(factory), std::move(className), std::move(file)})
+             .emplace(name, Registered{std::move(factory), std::move(className), file ? file : ""})
              .second)
         duplicates_.push_back(std::move(name));
 }

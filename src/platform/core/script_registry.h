@@ -24,11 +24,14 @@ public:
     // What a registration says besides the factory.
     struct Entry {
         std::string name;       // what level files place it by
-        std::string className;  // with its namespace, e.g. "demo::Spinner"
+        std::string className;  // with its namespace, e.g. "demo::Spinner"; may be empty
         std::string file;       // the source file that registers it, as its build named it
     };
 
-    void add(std::string name, Factory factory, std::string className = {}, std::string file = {});
+    // `file` is the caller's unless given; a registration without `className` leaves it to the
+    // index, which reads it off a script the factory makes.
+    void add(std::string name, Factory factory, std::string className = {},
+             const char* file = __builtin_FILE());
     bool has(std::string_view name) const;
     std::unique_ptr<Script> create(std::string_view name) const;  // nullptr for an unknown name
     std::vector<std::string> names() const;

@@ -1,10 +1,16 @@
 #include "platform/app/headless/script_index.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
+#include "platform/core/script.h"
 #include "platform/core/script_registry.h"
 #include "platform/levelfile/compiled.h"
 #include "platform/levelfile/file_level_source.h"
@@ -28,6 +34,18 @@ std::vector<std::pair<int, std::string>> levelNames(const fs::path& assetsDir) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// A registration from a table names no class: the class of a script its factory makes.
+std::string classOf(const ScriptRegistry::Entry& e) {
+    if (!e.className.empty()) return e.className;
+    const std::unique_ptr<Script> made = ScriptRegistry::instance().create(e.name);
+    if (!made) return "";
+    const Script& script = *made;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(script).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : typeid(script).name();
 }
 
 std::set<std::string> scriptsOf(const levelfile::ObjectTree& tree) {
@@ -79,7 +97,7 @@ ScriptIndex scriptIndex(const fs::path& assetsDir) {
     std::map<std::string, std::size_t> row;
     for (const ScriptRegistry::Entry& e : ScriptRegistry::instance().entries()) {
         row[e.name] = index.scripts.size();
-        index.scripts.push_back({e.name, e.className, shownFile(e.file), {}});
+        index.scripts.push_back({e.name, classOf(e), shownFile(e.file), {}});
     }
     levelfile::FileLevelSource levels(assetsDir);
     for (const auto& [number, name] : levelNames(assetsDir)) {
