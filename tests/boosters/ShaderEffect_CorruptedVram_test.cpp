@@ -1,14 +1,13 @@
-#include "run/camera/ShaderEffect_CorruptedVram.h"
-
 #include <gtest/gtest.h>
 
+#include "run/camera/glitch_effect.h"
 #include "support/fixture.h"
 
 namespace {
 
-using boosters::ShaderEffect_CorruptedVram;
 using platform::Material;
 using platform::RenderImage;
+using run::GlitchEffect;
 
 struct FakeImage : RenderImage {
     int width() const override { return 4; }
@@ -39,9 +38,9 @@ struct RecordingEffect : platform::ImageEffect {
 
 class CorruptedVramTest : public testing_support::Fixture {
 protected:
-    ShaderEffect_CorruptedVram& glitch(float startShift) {
+    GlitchEffect& glitch(float startShift) {
         platform::Object& cam = make("Camera");
-        auto& s = attach<ShaderEffect_CorruptedVram>(cam, "ShaderEffect_CorruptedVram");
+        auto& s = attach<GlitchEffect>(cam, "ShaderEffect_CorruptedVram");
         s.shift = startShift;
         return s;
     }

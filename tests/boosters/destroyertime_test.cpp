@@ -1,8 +1,7 @@
 // The doubler panel of a run's opening seconds.
-#include "boosters/doubler/destroyertime.h"
-
 #include <gtest/gtest.h>
 
+#include "boosters/doubler/doubler_panel.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -15,7 +14,7 @@ protected:
     platform::Object& stock = makeLabel("Stock", "level text");
 
     void open(float destroytime) {
-        attach<boosters::destroyertime>(
+        attach<boosters::DoublerPanel>(
             panel, {{"destroytime", destroytime}, {"but", button}, {"mon", stock}});
         frames();
     }

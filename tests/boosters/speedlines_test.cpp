@@ -1,12 +1,11 @@
 // The speed lines of a flight: shown only while it lasts, fading in and out, rushing towards the
 // camera and coming round again.
-#include "boosters/common/speedlines.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "boosters/common/speed_lines.h"
 #include "support/fixture.h"
 
 namespace {
@@ -19,7 +18,7 @@ protected:
     platform::Object& lines = make("Lines");
     platform::Object& setA = streaks("A");
     platform::Object& setB = streaks("B");
-    boosters::speedlines* script = nullptr;
+    boosters::SpeedLines* script = nullptr;
 
     platform::Object& streaks(const char* name) {
         platform::Object& set = make(name, &lines);
@@ -31,7 +30,7 @@ protected:
     }
     void open() {
         flyer.setActive(false);
-        script = &attach<boosters::speedlines>(lines, {{"flight", flyer},
+        script = &attach<boosters::SpeedLines>(lines, {{"flight", flyer},
                                                        {"speed", kSpeed},
                                                        {"span", kSpan},
                                                        {"behind", kBehind},

@@ -1,12 +1,11 @@
 // The camera switch and field of view at the course's edges, and the shake.
-#include "run/camera/cameramovement.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "run/camera/shake.h"
+#include "run/camera/camera_shake.h"
+#include "run/camera/edge_view.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -23,7 +22,7 @@ protected:
     Object& main = make("MainCamera");
     Object& edge = make("EdgeView");
     Object& course = make("CourseView");
-    run::cameramovement& script = attach<run::cameramovement>(make("Rig"));
+    run::EdgeView& script = attach<run::EdgeView>(make("Rig"));
 
     void SetUp() override {
         platform::Camera c;
@@ -104,7 +103,7 @@ TEST_F(CameraTest, WhenTheViewsAreMainCamerasTheShownOneIsTheOneThatChanges) {
 class ShakeTest : public testing_support::Fixture {
 protected:
     Object& camera = make("Camera");
-    run::shake& script = attach<run::shake>(camera);
+    run::CameraShake& script = attach<run::CameraShake>(camera);
     float turned() { return platform::angleBetween(camera.transform().localRotation(), {}); }
 };
 

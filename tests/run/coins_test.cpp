@@ -1,6 +1,4 @@
 // Coins: their values by character and doubler, the labels, and the random coin.
-#include "run/coins/coins.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +6,11 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run/coins/coinsx4.h"
-#include "run/coins/randomcoin.h"
-#include "run/hud/coin1.h"
-#include "run/hud/moneyshow.h"
+#include "run/coins/bonus_coin.h"
+#include "run/coins/plain_coin.h"
+#include "run/coins/random_pickup_show.h"
+#include "run/hud/money_label.h"
+#include "run/hud/run_coins_label.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -44,9 +43,9 @@ protected:
     }
     void attachCoin(Kind kind) {
         if (kind == Kind::Ordinary)
-            attach<run::coins>(coin).particle = effect.ref();
+            attach<run::PlainCoin>(coin).pickupEffect = effect.ref();
         else
-            attach<run::coinsx4>(coin).particle = effect.ref();
+            attach<run::BonusCoin>(coin).pickupEffect = effect.ref();
     }
 };
 
@@ -95,7 +94,7 @@ TEST_F(CoinCollectorTest, EachCoinAnswersOnlyToItsOwnCollector) {
 TEST_F(CoinCollectorTest, TwoCoinsInOneFrameBothCount) {
     Object& other = make("Coin");
     attachCoin(Kind::Ordinary);
-    attach<run::coins>(other).particle = effect.ref();
+    attach<run::PlainCoin>(other).pickupEffect = effect.ref();
     Object& collector = tagged("Collector", "coin");
     coin.scripts()[0]->onContact(collector);
     other.scripts()[0]->onContact(collector);
@@ -108,8 +107,8 @@ class CoinLabelTest : public testing_support::Fixture {};
 
 TEST_F(CoinLabelTest, LabelsShowTheKeysEveryFrame) {
     Object &coins = makeLabel("Coins"), &money = makeLabel("Money");
-    attach<run::coin1>(coins).coins = labelRef(coins);
-    attach<run::moneyshow>(money).mon = labelRef(money);
+    attach<run::RunCoinsLabel>(coins).label = labelRef(coins);
+    attach<run::MoneyLabel>(money).label = labelRef(money);
     prefs().setInt(keys::coin, 3);
     frames(1);
     EXPECT_EQ(textOf(coins), "3");
@@ -127,7 +126,7 @@ TEST_F(CoinLabelTest, RandomCoinShowsExactlyOneOfTwoThreeTimesInFour) {
         Object& b = make("B");
         a.setActive(false);
         b.setActive(false);
-        auto& pick = attach<run::randomcoin>(make("Pick"), {{"coin1", a}, {"coin2", b}});
+        auto& pick = attach<run::RandomPickupShow>(make("Pick"), {{"coin1", a}, {"coin2", b}});
         frames(1);
         ASSERT_NE(a.activeSelf(), b.activeSelf());
         first += a.activeSelf();

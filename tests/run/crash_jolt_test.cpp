@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "run/scoring/die.h"
-#include "run/scoring/die1.h"
+#include "run/scoring/block_count_score.h"
+#include "run/scoring/run_score.h"
 #include "support/fixture.h"
 
 namespace run_test {
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-using RunScripts = ::testing::Types<run::die, run::die1>;
+using RunScripts = ::testing::Types<run::RunScore, run::BlockCountScore>;
 TYPED_TEST_SUITE(CrashJoltTest, RunScripts);
 
 bool still(const Camera& c) {
@@ -111,7 +111,7 @@ TYPED_TEST(CrashJoltTest, AContinueRunsOnUnshaken) {
                     0.45f * (1 - static_cast<float>(this->kStep) / 0.35f));
 }
 
-using StandingStillTest = CrashJoltTest<run::die>;
+using StandingStillTest = CrashJoltTest<run::RunScore>;
 
 TEST_F(StandingStillTest, AGameStandingStillBehindTheEndScreenHoldsTheJoltAsItWas) {
     script.standStill = true;

@@ -1,6 +1,4 @@
 // The run script: distance score, floor contacts, run end, payout and records.
-#include "run/scoring/die.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,11 +6,12 @@
 
 #include "menu/pause/resume_countdown.h"
 #include "platform/core/engine.h"
-#include "run/pace/moving.h"
-#include "run/pace/movingcamera.h"
-#include "run/scoring/die1.h"
+#include "run/pace/forward_mover.h"
+#include "run/pace/runner_mover.h"
+#include "run/scoring/block_count_score.h"
 #include "run/scoring/floor_colour.h"
-#include "run/scoring/records.h"
+#include "run/scoring/records_display.h"
+#include "run/scoring/run_score.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -29,14 +28,14 @@ protected:
 
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
-    run::movingcamera& mover = attach<run::movingcamera>(runner);
+    run::RunnerMover& mover = attach<run::RunnerMover>(runner);
     Object& timer = makeLabel("Timer");
     Object& finalScore = makeLabel("FinalScore");
     Object &endScreen = make("EndScreen"), &restart = make("Restart"), &cont = make("Continue");
     Object &score = make("Score"), &hint = make("Hint"), &pause = make("Pause");
     Object &badge = make("Badge"), &glow = make("Glow"), &home = make("Home");
     Object &doubler = make("Doubler"), &rocket = make("Rocket"), &steer = make("Steer");
-    run::die& script = attach<run::die>(runner);
+    run::RunScore& script = attach<run::RunScore>(runner);
 
     void SetUp() override {
         for (Object* o : {&endScreen, &restart, &cont, &home}) o->setActive(false);
@@ -319,11 +318,11 @@ class Die1Test : public testing_support::Fixture {
 protected:
     Object& runner = make("Runner");
     Object& body = make("Body", &runner);
-    run::moving& mover = attach<run::moving>(runner);
+    run::ForwardMover& mover = attach<run::ForwardMover>(runner);
     Object &scoreText = makeLabel("Score"), &numscore = makeLabel("Num"),
            &finalScore = makeLabel("Final");
     Object &endScreen = make("EndScreen"), &cont = make("Continue");
-    run::die1& script = attach<run::die1>(runner);
+    run::BlockCountScore& script = attach<run::BlockCountScore>(runner);
 
     void SetUp() override {
         endScreen.setActive(false);
@@ -373,7 +372,7 @@ class RecordsTest : public testing_support::Fixture {
 protected:
     Object &block = makeLabel("Block"), &coin = makeLabel("Coin");
     void showRecords() {
-        attach<run::records>(make("Menu"), {{"block", block}, {"coin", coin}});
+        attach<run::RecordsDisplay>(make("Menu"), {{"block", block}, {"coin", coin}});
         frames(1);
     }
 };

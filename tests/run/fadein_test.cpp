@@ -1,9 +1,8 @@
 // The end screen's fade: see-through while hidden and for the delay after it is shown, whole
 // after the fade, and from the start again each time it is shown anew; real time, not the game's.
-#include "run/end/fadein.h"
-
 #include <gtest/gtest.h>
 
+#include "run/end/fade_in.h"
 #include "support/fixture.h"
 
 namespace run_test {
@@ -17,7 +16,7 @@ protected:
     FadeInTest() {
         panel.setUi(platform::UiElement(platform::Panel{}, {}));
         panel.setActive(false);
-        attach<run::fadein>(hud, {{"panel", panel}, {"delay", 0.5f}, {"duration", 0.5f}});
+        attach<run::FadeIn>(hud, {{"panel", panel}, {"delay", 0.5f}, {"duration", 0.5f}});
     }
     float opacity() const { return panel.ui()->opacity(); }
     // Frames of 1/60 s for about `seconds`.

@@ -7,13 +7,13 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
-#include "run/course/spawnmoving.h"
-#include "run/pace/moving.h"
-#include "run/pace/moving1.h"
-#include "run/pace/moving2.h"
-#include "run/pace/moving3.h"
-#include "run/pace/movingcamera.h"
-#include "run/pace/movinglight.h"
+#include "run/course/scenery_pacer.h"
+#include "run/pace/forward_mover.h"
+#include "run/pace/light_pacer.h"
+#include "run/pace/runner_mover.h"
+#include "run/pace/sideways_mover.h"
+#include "run/pace/sinking_mover.h"
+#include "run/pace/wandering_mover.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -67,14 +67,14 @@ std::function<void(MoverTest&, Object&)> withSpeed(float speed) {
 INSTANTIATE_TEST_SUITE_P(
     Movers, PaceTest,
     ::testing::Values(
-        Pace{"moving", withSpeed<run::moving>(2), 0, {0, 0, 8}},
-        Pace{"moving2", withSpeed<run::moving2>(2), 0, {8, 0, 0}},
-        Pace{"movingcamera run", withSpeed<run::movingcamera>(2), 0, {0, 0, 8}},
-        Pace{"movingcamera flight", withSpeed<run::movingcamera>(2), 1, {0, 0, 18.4f}},
-        Pace{"movingcamera unknown fly", withSpeed<run::movingcamera>(2), 3, {0, 0, 0}},
-        Pace{"movinglight run", withSpeed<run::movinglight>(2), 0, {8, 0, 0}},
-        Pace{"movinglight flight", withSpeed<run::movinglight>(2), 1, {18.4f, 0, 0}},
-        Pace{"movinglight unknown fly", withSpeed<run::movinglight>(2), -1, {0, 0, 0}}),
+        Pace{"moving", withSpeed<run::ForwardMover>(2), 0, {0, 0, 8}},
+        Pace{"moving2", withSpeed<run::SidewaysMover>(2), 0, {8, 0, 0}},
+        Pace{"movingcamera run", withSpeed<run::RunnerMover>(2), 0, {0, 0, 8}},
+        Pace{"movingcamera flight", withSpeed<run::RunnerMover>(2), 1, {0, 0, 18.4f}},
+        Pace{"movingcamera unknown fly", withSpeed<run::RunnerMover>(2), 3, {0, 0, 0}},
+        Pace{"movinglight run", withSpeed<run::LightPacer>(2), 0, {8, 0, 0}},
+        Pace{"movinglight flight", withSpeed<run::LightPacer>(2), 1, {18.4f, 0, 0}},
+        Pace{"movinglight unknown fly", withSpeed<run::LightPacer>(2), -1, {0, 0, 0}}),
     [](const auto& paramInfo) {
         std::string name = paramInfo.param.what;
         for (char& c : name)
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MoverTest, AFlightHoldsTheRunnerWithinItsEdge) {
     Object& o = make("Runner");
     o.transform().setLocalEulerAngles({0, 90, 0});  // heading straight for the side
-    attach<run::movingcamera>(o, [](run::movingcamera& m) {
+    attach<run::RunnerMover>(o, [](run::RunnerMover& m) {
         m.speed = 1;
         m.flightEdge = 3.5f;
     });
@@ -102,7 +102,7 @@ TEST_F(MoverTest, AFlightHoldsTheRunnerWithinItsEdge) {
 TEST_F(MoverTest, ForwardFollowsTheHeading) {
     Object& runner = make("Runner");
     runner.transform().setLocalEulerAngles({0, 90, 0});
-    attach<run::movingcamera>(runner).speed = 1;
+    attach<run::RunnerMover>(runner).speed = 1;
     run(4);
     const Vec3 at = runner.transform().position();
     EXPECT_NEAR(std::fabs(at.x), 4, 1e-4f);
@@ -111,7 +111,7 @@ TEST_F(MoverTest, ForwardFollowsTheHeading) {
 
 TEST_F(MoverTest, FlightEndsInTheNextFrame) {
     Object& runner = make("Runner");
-    attach<run::movingcamera>(runner).speed = 1;
+    attach<run::RunnerMover>(runner).speed = 1;
     prefs().setInt(keys::fly, 1);
     run(1);
     prefs().setInt(keys::fly, 0);
@@ -122,7 +122,7 @@ TEST_F(MoverTest, FlightEndsInTheNextFrame) {
 TEST_F(MoverTest, SinkingMoverStopsForGoodAtTheFloor) {
     Object& o = make("Sinker");
     o.transform().setPosition({0, -3, 0});
-    auto& sinker = attach<run::moving1>(o);
+    auto& sinker = attach<run::SinkingMover>(o);
     sinker.speed = 1;  // 0.5 a frame: -3.5, then -4.0 which is past the floor
     run(2);
     EXPECT_FLOAT_EQ(sinker.speed, 0);
@@ -135,7 +135,7 @@ TEST_F(MoverTest, SinkingMoverStopsForGoodAtTheFloor) {
 TEST_F(MoverTest, SinkingMoverStopsExactlyAtMinusThreePointNine) {
     Object& o = make("Sinker");
     o.transform().setPosition({0, -3.4f, 0});
-    auto& sinker = attach<run::moving1>(o);
+    auto& sinker = attach<run::SinkingMover>(o);
     sinker.speed = 1;
     run(1);
     EXPECT_FLOAT_EQ(sinker.speed, 0);
@@ -143,7 +143,7 @@ TEST_F(MoverTest, SinkingMoverStopsExactlyAtMinusThreePointNine) {
 
 TEST_F(MoverTest, WanderingMoverDrawsAPaceEveryFrameEvenWhenTimeStandsStill) {
     Object& o = make("Wanderer");
-    attach<run::moving3>(o);
+    attach<run::WanderingMover>(o);
     float lastZ = 0;
     for (int i = 0; i < 50; ++i) {
         run(1);
@@ -161,7 +161,7 @@ TEST_F(MoverTest, WanderingMoverDrawsAPaceEveryFrameEvenWhenTimeStandsStill) {
 
 TEST_F(MoverTest, MovingSpawnerTakesItsPaceFromTheStore) {
     Object& o = make("Spawner");
-    attach<run::spawnmoving>(o);
+    attach<run::SceneryPacer>(o);
     prefs().setFloat(keys::speedX, 2.5f);
     run(4);
     expectAt(o, {0, 0, 10});

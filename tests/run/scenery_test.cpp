@@ -8,12 +8,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/parts.h"
-#include "run/scenery/Enemy.h"
-#include "run/scenery/bloxrotation.h"
-#include "run/scenery/lighter.h"
-#include "run/scenery/person.h"
-#include "run/scenery/rotation1.h"
-#include "run/scenery/rotation2.h"
+#include "run/scenery/chaser.h"
+#include "run/scenery/drag_way_spin.h"
+#include "run/scenery/effect_look.h"
+#include "run/scenery/lamp_glow.h"
+#include "run/scenery/spin_about_y.h"
+#include "run/scenery/spin_about_z.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -65,13 +65,13 @@ TEST_P(SpinTest, TurnsAboutItsOwnAxisByFrameTime) {
 }
 
 std::function<void(SceneryTest&, Object&)> blox(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::bloxrotation>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutZ>(o).degreesPerSecond = a; };
 }
 std::function<void(SceneryTest&, Object&)> spinY(int a) {
-    return [a](SceneryTest& t, Object& o) { t.attach<run::rotation1>(o).a = a; };
+    return [a](SceneryTest& t, Object& o) { t.attach<run::SpinAboutY>(o).degreesPerSecond = a; };
 }
 void byDrag(SceneryTest& t, Object& o) {
-    t.attach<run::rotation2>(o);
+    t.attach<run::DragWaySpin>(o);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ TEST_F(SceneryTest, PersonFollowsTheEffectFlagAndIgnoresOtherValues) {
     Object& figure = make("Figure");
     Object& calm = make("Calm", &figure);
     Object& cheer = make("Cheer", &figure);
-    attach<run::person>(figure, {{"per1", calm}, {"per2", cheer}});
+    attach<run::EffectLook>(figure, {{"per1", calm}, {"per2", cheer}});
     struct Case {
         int emiss;
         bool calm, cheer;
@@ -112,7 +112,7 @@ TEST_F(SceneryTest, PersonFollowsTheEffectFlagAndIgnoresOtherValues) {
 TEST_F(SceneryTest, LighterLightsItsOwnMaterialOnly) {
     Object& lamp = block("Lamp");
     Object& other = block("Other");
-    attach<run::lighter>(lamp);
+    attach<run::LampGlow>(lamp);
     run(1);
     const platform::Color glow = lamp.renderer()->material->getColor(platform::kEmissionProperty);
     EXPECT_NEAR(glow.r, 0.0927f, 1e-6f);
@@ -127,14 +127,14 @@ TEST_F(SceneryTest, ChaserTurnsTowardItsTargetAndMovesTheWayItFaces) {
     target.transform().setPosition({10, 0, 0});
     Object& chaser = make("Chaser");
     // A rotation speed of 4 turns fully within a frame of 0.25 s.
-    auto& e = attach<run::Enemy>(
+    auto& e = attach<run::Chaser>(
         chaser,
         {{"player", target}, {"enemy", chaser}, {"move_speed", 2.0f}, {"rotation_speed", 4.0f}});
     run(1);
     // Turned to face +x at once, then 0.5 along it.
     EXPECT_NEAR(chaser.transform().position().x, 0.5f, 1e-4f);
     EXPECT_NEAR(chaser.transform().position().z, 0, 1e-4f);
-    e.rotation_speed = 0.4f;  // now only a tenth of the way each frame
+    e.turnRate = 0.4f;  // now only a tenth of the way each frame
     target.transform().setPosition({0.5f, 0, -10});
     run(1);
     const Vec3 at = chaser.transform().position();

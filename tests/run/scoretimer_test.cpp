@@ -1,10 +1,9 @@
 // The run's speed ramp.
-#include "run/pace/scoretimer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "run/pace/speed_ramp.h"
 #include "support/fixture.h"
 
 namespace run_test {
@@ -12,11 +11,11 @@ namespace {
 
 class ScoretimerTest : public testing_support::Fixture {
 protected:
-    run::scoretimer& script = attach<run::scoretimer>(make("Clock"));
+    run::SpeedRamp& script = attach<run::SpeedRamp>(make("Clock"));
 };
 
 TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
-    script.delayTimer = 800;
+    script.timerStart = 800;
     engine.frame(0.25);  // timer 800.25
     EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 800.25f / 800000);
     const float before = engine.timeScale();
@@ -27,7 +26,7 @@ TEST_F(ScoretimerTest, EveryFrameAddsTheTimerOverEightHundredThousand) {
 }
 
 TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
-    script.delayTimer = 781;  // 781.25 / 800000 is 2^-10, so the new scale is exact
+    script.timerStart = 781;  // 781.25 / 800000 is 2^-10, so the new scale is exact
     platform::Log::clear();
     engine.frame(0.25);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1 + 1.0f / 1024);
@@ -37,7 +36,7 @@ TEST_F(ScoretimerTest, LogsTheNewTimeScaleInItsShortestDigits) {
 }
 
 TEST_F(ScoretimerTest, AGameThatStandsStillIsNotSpedUp) {
-    script.delayTimer = 80000;
+    script.timerStart = 80000;
     engine.frame(0.25);
     engine.setTimeScale(0);
     platform::Log::clear();

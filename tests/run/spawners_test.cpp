@@ -6,15 +6,15 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run/course/SelfDestroyScript.h"
-#include "run/course/Spawner.h"
-#include "run/course/Spawner2.h"
-#include "run/course/destroyaftertime.h"
-#include "run/course/destroyall.h"
-#include "run/course/destroyer.h"
-#include "run/course/spanwerchanging.h"
-#include "run/course/spawnmoving.h"
-#include "run/course/spawnspawning.h"
+#include "run/course/centre_spawner.h"
+#include "run/course/edge_spawner.h"
+#include "run/course/lifetime_limit.h"
+#include "run/course/obstacle_sweeper.h"
+#include "run/course/scenery_pacer.h"
+#include "run/course/scenery_rhythm.h"
+#include "run/course/scenery_spawner.h"
+#include "run/course/short_lifetime.h"
+#include "run/course/sweeper.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -48,9 +48,9 @@ TEST_P(SpawnRangeTest, CopiesOnTheSpawnersLineAtAWorldXInItsRange) {
     Object& o = line();
     const std::vector<testing_support::Wiring> wiring{{"cars", fiveCrates()}, {"delayTimer", 0}};
     if (GetParam().centred)
-        attach<run::Spawner2>(o, wiring);
+        attach<run::CentreSpawner>(o, wiring);
     else
-        attach<run::Spawner>(o, wiring);
+        attach<run::EdgeSpawner>(o, wiring);
     frames(400);  // a delay of 0 spawns in every frame
     ASSERT_EQ(crate->placed.size(), 400u);
     float lo = 1e9f, hi = -1e9f;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Spawners, SpawnRangeTest,
                          [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 TEST_F(SpawnerTest, FirstCopyComesOneDelayAfterStartThenOneEachDelay) {
-    attach<run::Spawner>(line(), {{"cars", fiveCrates()}, {"delayTimer", 0.5f}});
+    attach<run::EdgeSpawner>(line(), {{"cars", fiveCrates()}, {"delayTimer", 0.5f}});
     for (int i = 0; i < 7; ++i) engine.frame(0.25);  // 1.75 s
     EXPECT_EQ(crate->placed.size(), 3u);             // at 0.5, 1.0 and 1.5 s after the start
 }
@@ -94,8 +94,8 @@ class FlightPacedTest : public SpawnerTest, public ::testing::WithParamInterface
 TEST_P(FlightPacedTest, CountsDownAtThePaceOfTheFlight) {
     const FlightCase c = GetParam();
     prefs().setInt(keys::fly, c.fly);
-    attach<run::Spawner2>(line(),
-                          {{"cars", fiveCrates()}, {"delayTimer", 1.0f}, {"flightPaced", c.paced}});
+    attach<run::CentreSpawner>(
+        line(), {{"cars", fiveCrates()}, {"delayTimer", 1.0f}, {"flightPaced", c.paced}});
     for (int i = 0; i < 1280; ++i) engine.frame(1.0 / 128);  // 10 s
     EXPECT_EQ(crate->placed.size(), c.copies);
 }
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Spawners, FlightPacedTest,
 
 TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
     // Slots 1 to 4 are empty.
-    attach<run::Spawner2>(line(), {{"cars", {crate, nullptr}}, {"delayTimer", 100}});
+    attach<run::CentreSpawner>(line(), {{"cars", {crate, nullptr}}, {"delayTimer", 100}});
     engine.frame(0.25);
     engine.setTimeScale(400);  // past the first delay in one frame
     engine.frame(0.25);
@@ -126,8 +126,8 @@ TEST_F(SpawnerTest, APickThatNamesNoTemplateTriesAgainNextFrame) {
 
 TEST_F(SpawnerTest, MovingSpawnerSpawnsInItsFirstFrameThenAtTheStoredDelay) {
     prefs().setFloat(keys::delayTimerX, 0.5f);
-    auto& s = attach<run::spawnspawning>(line());
-    s.cars = fiveCrates();
+    auto& s = attach<run::ScenerySpawner>(line());
+    s.templates = fiveCrates();
     platform::Log::clear();
     engine.frame(0.25);
     EXPECT_EQ(crate->placed.size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(SpawnerTest, MovingSpawnerSpawnsInItsFirstFrameThenAtTheStoredDelay) {
 }
 
 TEST_F(SpawnerTest, RhythmSwitchesAfterTwentySeconds) {
-    attach<run::spanwerchanging>(make("Rhythm"));
+    attach<run::SceneryRhythm>(make("Rhythm"));
     engine.frame(0.25);
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::speedX, 0), 2.5f);
@@ -157,7 +157,7 @@ TEST_F(SpawnerTest, RhythmSwitchesAfterTwentySeconds) {
 }
 
 TEST_F(SpawnerTest, RhythmWaitsStandStillWhileTimeDoes) {
-    attach<run::spanwerchanging>(make("Rhythm"));
+    attach<run::SceneryRhythm>(make("Rhythm"));
     engine.setTimeScale(0);
     for (int i = 0; i < 5000; ++i) engine.frame(0.25);
     EXPECT_FLOAT_EQ(prefs().getFloat(keys::delayTimerX, 0), 0.34f);
@@ -165,7 +165,7 @@ TEST_F(SpawnerTest, RhythmWaitsStandStillWhileTimeDoes) {
 
 TEST_F(SpawnerTest, MovingSpawnersNewIntervalTakesEffectAtItsNextSpawn) {
     prefs().setFloat(keys::delayTimerX, 1);
-    attach<run::spawnspawning>(line()).cars = fiveCrates();
+    attach<run::ScenerySpawner>(line()).templates = fiveCrates();
     engine.frame(0.25);  // a copy at once, the next one a second later
     prefs().setFloat(keys::delayTimerX, 0.25f);
     for (int i = 0; i < 3; ++i) engine.frame(0.25);
@@ -200,9 +200,9 @@ protected:
 TEST_P(RhythmTest, MovingSpawnerKeepsThePaceAndIntervalOfItsTime) {
     const RhythmCase c = GetParam();
     Object& o = make("Mover");
-    attach<run::spanwerchanging>(o);
-    attach<run::spawnmoving>(o);
-    attach<run::spawnspawning>(o, "spawnspawning").cars = fiveCrates();
+    attach<run::SceneryRhythm>(o);
+    attach<run::SceneryPacer>(o);
+    attach<run::ScenerySpawner>(o, "spawnspawning").templates = fiveCrates();
     platform::Log::clear();
     engine.prefs().setInt(keys::fly, c.fly);
     runTo(c.from);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CleanUpTest : public testing_support::Fixture {};
 
 TEST_F(CleanUpTest, ObstacleSweeperTakesOnlyObstacles) {
-    auto& sweeper = attach<run::destroyer>(make("Sweeper"));
+    auto& sweeper = attach<run::ObstacleSweeper>(make("Sweeper"));
     Object& obstacle = tagged("Obstacle", "die");
     Object& block = tagged("Block", "floor");
     sweeper.onContact(obstacle);
@@ -252,7 +252,7 @@ TEST_F(CleanUpTest, ObstacleSweeperTakesOnlyObstacles) {
 
 TEST_F(CleanUpTest, SweeperTakesEverythingItMeetsThroughTheContactPhase) {
     Object& sweeper = tagged("Sweeper", "Untagged");
-    attach<run::destroyall>(sweeper);
+    attach<run::Sweeper>(sweeper);
     Object& runner = tagged("Runner", "Untagged");
     runner.transform().setPosition({0.3f, 0, 0});
     frames(1);
@@ -260,8 +260,8 @@ TEST_F(CleanUpTest, SweeperTakesEverythingItMeetsThroughTheContactPhase) {
 }
 
 TEST_F(CleanUpTest, TimedRemovalsCountGameTime) {
-    attach<run::destroyaftertime>(make("Old"));
-    attach<run::SelfDestroyScript>(make("Brief"));
+    attach<run::LifetimeLimit>(make("Old"));
+    attach<run::ShortLifetime>(make("Brief"));
     engine.frame(0.25);
     for (int i = 0; i < 11; ++i) engine.frame(0.25);  // 2.75 s after the start
     EXPECT_EQ(count("Brief"), 1u);

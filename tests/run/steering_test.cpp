@@ -8,15 +8,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/ui_element.h"
-#include "run/pace/movingcamera.h"
-#include "run/steering/LookCamera.h"
-#include "run/steering/Rotate.h"
-#include "run/steering/Rotate2.h"
-#include "run/steering/RotateToZ.h"
-#include "run/steering/accel.h"
-#include "run/steering/lookcamera1.h"
-#include "run/steering/movingslider.h"
-#include "run/steering/slider.h"
+#include "run/pace/runner_mover.h"
+#include "run/steering/drag_placer.h"
+#include "run/steering/drag_turn.h"
+#include "run/steering/joystick_dolly.h"
+#include "run/steering/joystick_turn.h"
+#include "run/steering/pointer_follower.h"
+#include "run/steering/runner_and_flyer_steering.h"
+#include "run/steering/slider_steering.h"
+#include "run/steering/tilt_pitch.h"
 #include "state/keys.h"
 #include "support/fixture.h"
 
@@ -48,11 +48,10 @@ protected:
 TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
     Object& runner = make("Runner");
     runner.transform().setLocalEulerAngles({10, 0, 5});
-    attach<run::movingcamera>(runner).speed = 1;
-    auto& steering = attach<run::slider>(runner, {{"cul", runner}});
+    attach<run::RunnerMover>(runner).speed = 1;
+    auto& steering = attach<run::SliderSteering>(runner, {{"cul", runner}});
     Object& steer = steerSlider(-40, 40);
-    sliderOf(steer).onValueChanged.push_back(
-        {runner.ref(), [&](float v) { steering.Slider_Changed2(v); }});
+    sliderOf(steer).onValueChanged.push_back({runner.ref(), [&](float v) { steering.steerTo(v); }});
     engine.queueUiEvent({UiEvent::Kind::SliderValue, steer.ref(), {}, 30});
     frames(60);
     EXPECT_NEAR(heading(runner), 30, 1e-3f);
@@ -66,15 +65,16 @@ TEST_F(SteeringTest, SliderValueBecomesTheRunnersHeadingAndItDrifts) {
 TEST_F(SteeringTest, RotateTurnsTheRunnerAndTheFlyerTogether) {
     Object& runner = make("Runner");
     Object& flyer = make("Flyer");
-    auto& steering = attach<run::Rotate>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
-    steering.Slider_Changed2(-25);
+    auto& steering =
+        attach<run::RunnerAndFlyerSteering>(make("Steering"), {{"cul", runner}, {"flytt", flyer}});
+    steering.steerTo(-25);
     EXPECT_NEAR(heading(runner), -25, 1e-3f);
     EXPECT_NEAR(heading(flyer), -25, 1e-3f);
 }
 
 TEST_F(SteeringTest, RotatePointerDownLogsTheVerticalMovement) {
     Object& pad = make("Pad");
-    attach<run::Rotate>(pad, "Rotate");
+    attach<run::RunnerAndFlyerSteering>(pad, "Rotate");
     frames(1);
     platform::Log::clear();
     engine.input().movePointer({0, 25});  // "Mouse Y" 2.5 in the next frame
@@ -89,7 +89,7 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
     Object& self = make("Steering");
     Object& runner = make("Runner");
     Object& cube = make("Cube");
-    auto& steering = attach<run::Rotate>(self, {{"cul", runner}, {"cube", cube}});
+    auto& steering = attach<run::RunnerAndFlyerSteering>(self, {{"cul", runner}, {"cube", cube}});
     engine.input().setAcceleration({0.5f, 0, 0});
     frames(2);
     EXPECT_FLOAT_EQ(self.transform().position().x, 0);
@@ -97,13 +97,13 @@ TEST_F(SteeringTest, RotateSteersByTiltOnlyWhenUpravIsOne) {
     frames(2);
     EXPECT_NEAR(self.transform().position().x, 1.0f, 1e-5f);  // a distance per frame
     EXPECT_NEAR(heading(cube), 7.5f, 1e-3f);
-    steering.Slider_Changed2(20);
+    steering.steerTo(20);
     EXPECT_NEAR(heading(runner), 0, 1e-3f);  // the tilt owns the heading now
 }
 
 TEST_F(SteeringTest, DraggingTurnsAboutTheWorldUpAndRecordsTheDirection) {
     Object& wheel = make("Wheel");
-    attach<run::Rotate2>(wheel);
+    attach<run::DragTurn>(wheel);
     frames(1);
     // 30 px left: "Mouse X" -3, an angle of 3 x 20 / 6 = 10 degrees.
     engine.queueUiEvent({UiEvent::Kind::PointerDown, wheel.ref()});
@@ -124,7 +124,7 @@ TEST_F(SteeringTest, DragToMovePlacesTheTargetByThePointersHeight) {
     Object& handle = make("Handle");
     handle.transform().setPosition({1, 2, 3});
     Object& target = make("Target");
-    attach<run::RotateToZ>(handle).cyl = target.ref();
+    attach<run::DragPlacer>(handle).target = target.ref();
     engine.input().movePointer({100, 250});
     engine.queueUiEvent({UiEvent::Kind::Drag, handle.ref(), {0, 0}});
     frames(1);
@@ -141,8 +141,8 @@ TEST_F(SteeringTest, PointerFollowerMovesOnlyWhileHeldAfterEntering) {
     camera.addCamera(lens);
     camera.transform().setPosition({0, 0, -10});
     Object& follower = make("Follower");
-    auto& follow = attach<run::movingslider>(follower);
-    follow.Speed = 6;                        // 6 x 1/60 = a tenth of the way each frame
+    auto& follow = attach<run::PointerFollower>(follower);
+    follow.closingRate = 6;                  // 6 x 1/60 = a tenth of the way each frame
     engine.input().movePointer({540, 480});  // right edge, middle height
     engine.input().setPointerHeld(true);
     frames(3);
@@ -176,7 +176,7 @@ protected:
 TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
     Object& o = make("Camera");
     o.transform().setPosition({5, 6, 100});
-    attach<run::LookCamera>(o, {{"speed", 2000.0f}, {"joystick", stick}});
+    attach<run::JoystickDolly>(o, {{"speed", 2000.0f}, {"joystick", stick}});
     push(0, 0.5f);
     frames(2);  // moveZ 2000: z = 2000 / 4000 + 4
     const Vec3 at = o.transform().position();
@@ -187,7 +187,7 @@ TEST_F(JoystickTest, LookCameraAccumulatesTheVerticalValue) {
 
 TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
     Object& o = make("Camera");
-    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", stick}});
+    attach<run::JoystickTurn>(o, {{"speed", 40.0f}, {"joystick", stick}});
     push(-0.5f, 0);
     frames(1);
     EXPECT_NEAR(heading(o), -20, 1e-3f);
@@ -198,14 +198,14 @@ TEST_F(JoystickTest, LookCamera1SetsTheHeadingFromTheHorizontalValue) {
 
 TEST_F(JoystickTest, AMissingJoystickReadsAsCentred) {
     Object& o = make("Camera");
-    attach<run::lookcamera1>(o, {{"speed", 40.0f}, {"joystick", make("NotAStick")}});
+    attach<run::JoystickTurn>(o, {{"speed", 40.0f}, {"joystick", make("NotAStick")}});
     frames(1);
     EXPECT_NEAR(heading(o), 0, 1e-3f);
 }
 
 TEST_F(SteeringTest, TiltTurnsAboutTheOwnXAxisEachFrame) {
     Object& o = make("Board");
-    attach<run::accel>(o);
+    attach<run::TiltPitch>(o);
     engine.input().setAcceleration({0, 2, 0});
     frames(3);
     EXPECT_NEAR(o.transform().localEulerAngles().x, 6, 1e-3f);

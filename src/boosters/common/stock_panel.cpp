@@ -3,10 +3,10 @@
 namespace boosters {
 
 void StockPanel::start() {
-    startSequence(ExampleCoroutine());
+    startSequence(hideLater());
     stock_ = prefs().getInt(key_, stock_);
     if (stock_ <= 0)
-        but.setActive(false);
+        button.setActive(false);
     else
         label_.setText(std::to_string(stock_));
 }
@@ -16,8 +16,8 @@ void StockPanel::update() {
     if (stock_ <= 0) object().setActive(false);
 }
 
-platform::Sequence StockPanel::ExampleCoroutine() {
-    co_await wait(destroytime);
+platform::Sequence StockPanel::hideLater() {
+    co_await wait(lifetime);
     object().setActive(false);
 }
 

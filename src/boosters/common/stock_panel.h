@@ -14,12 +14,12 @@ namespace boosters {
 
 class StockPanel : public platform::Script {
 public:
-    float destroytime = 0;
-    platform::ObjectRef but;
+    float lifetime = 0;
+    platform::ObjectRef button;
 
     void fields(platform::Fields& f) override {
-        f("destroytime", destroytime);
-        f("but", but);
+        f("destroytime", lifetime);
+        f("but", button);
         f(labelField_, label_);
     }
     void start() override;
@@ -30,7 +30,7 @@ protected:
         : key_(key), labelField_(std::move(labelField)) {}
 
 private:
-    platform::Sequence ExampleCoroutine();
+    platform::Sequence hideLater();
 
     const platform::Prefs::Key& key_;
     std::string labelField_;

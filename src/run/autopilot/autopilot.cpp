@@ -13,8 +13,8 @@
 #include "platform/core/script.h"
 #include "platform/core/ui_element.h"
 #include "platform/prefs/prefs.h"
-#include "run/scoring/die.h"
-#include "run/scoring/die1.h"
+#include "run/scoring/block_count_score.h"
+#include "run/scoring/run_score.h"
 #include "state/keys.h"
 #include "state/tags.h"
 
@@ -105,7 +105,7 @@ Slider* sliderOf(Object* o) {
 }
 
 bool carriesRunScript(const Object& o) {
-    return o.script<run::die>() || o.script<run::die1>();
+    return o.script<run::RunScore>() || o.script<run::BlockCountScore>();
 }
 
 // The sign of the slider value that drifts the runner toward +x.

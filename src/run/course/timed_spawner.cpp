@@ -15,22 +15,22 @@ constexpr float kFlightCloser = 1.05f;
 }  // namespace
 
 void TimedSpawner::fields(platform::Fields& f) {
-    f("cars", cars);
+    f("cars", templates);
     f.requireItems("cars");
-    f("delayTimer", delayTimer);
+    f("delayTimer", interval);
     f("flightPaced", flightPaced);
 }
 
 void TimedSpawner::update() {
     float pace = 1;
     if (flightPaced) {
-        fly = prefs().getInt(keys::fly, fly);
-        pace = paceFor(fly).value_or(0) / kRunPace;
+        flightState = prefs().getInt(keys::fly, flightState);
+        pace = paceFor(flightState).value_or(0) / kRunPace;
         if (pace > 1) pace *= kFlightCloser;
     }
     timer -= time().deltaTime * pace;
     if (timer > 0) return;
-    if (spawnPick(*this, cars, xMin, xMax, carNo)) timer = delayTimer;
+    if (spawnPick(*this, templates, xMin, xMax, lastPick)) timer = interval;
 }
 
 }  // namespace run

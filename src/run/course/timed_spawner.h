@@ -12,12 +12,12 @@ namespace run {
 // so the course and its fences stay unbroken through a flight.
 class TimedSpawner : public platform::Script {
 public:
-    std::vector<platform::TemplateRef> cars;
-    float delayTimer = 0;
+    std::vector<platform::TemplateRef> templates;
+    float interval = 0;
     bool flightPaced = false;
 
     void fields(platform::Fields& f) override;
-    void start() override { timer = delayTimer; }
+    void start() override { timer = interval; }
     void update() override;
 
 protected:
@@ -25,9 +25,9 @@ protected:
 
 private:
     float xMin, xMax;
-    int carNo = 0;
+    int lastPick = 0;
     float timer = 0;
-    int fly = 0;
+    int flightState = 0;
 };
 
 }  // namespace run

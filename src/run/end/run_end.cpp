@@ -26,17 +26,17 @@ void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
 void endRunAt(platform::Script& run, platform::Object* obstacle, const RunEnd& end,
               PurseCache& purse) {
     if (end.mover) end.mover->setEnabled(false);
-    end.diebutton.setActive(true);
-    end.diebutton2.setActive(true);
-    end.score.setActive(false);
-    end.diescoretext.setText(end.scoreText);
-    if (end.adsnumber == 0) end.ad.setActive(true);
-    if (end.adsnumber == 1) end.ad.setActive(false);
-    CrashJolt::crashed(run, end.cyl);
-    end.cyl.setActive(false);
+    end.endScreen.setActive(true);
+    end.restartButton.setActive(true);
+    end.scoreDisplay.setActive(false);
+    end.finalScoreLabel.setText(end.scoreText);
+    if (end.continuesUsed == 0) end.continueButton.setActive(true);
+    if (end.continuesUsed == 1) end.continueButton.setActive(false);
+    CrashJolt::crashed(run, end.body);
+    end.body.setActive(false);
     if (obstacle) obstacle->removeCollider();
-    end.numscore1.setActive(false);
-    end.pause.setActive(false);
+    end.steerHint.setActive(false);
+    end.pauseButton.setActive(false);
     payIn(run.engine().prefs(), end.extra, purse);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The end of a run at an obstacle, shared by the run scripts (die, die1).
+// The end of a run at an obstacle, shared by the run scripts (RunScore, BlockCountScore).
 #include <cstdint>
 #include <string>
 
@@ -22,10 +22,11 @@ struct PurseCache {
 // The run script's end screen and HUD, and what the run leaves.
 struct RunEnd {
     platform::Script* mover = nullptr;  // the runner's movement; nullptr when unset
-    platform::ObjectRef diebutton, diebutton2, ad, cyl, score, numscore1, pause;
-    platform::LabelRef diescoretext;
+    platform::ObjectRef endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
+        pauseButton;
+    platform::LabelRef finalScoreLabel;
     std::string scoreText;
-    int adsnumber = 0;
+    int continuesUsed = 0;
     std::int64_t extra = 0;  // paid on top of the run's coins
 };
 

@@ -1,5 +1,0 @@
-#include "boosters/doubler/destroyertime.h"
-
-#include "platform/core/script_registry.h"
-
-DRIFT_SCRIPT(boosters, destroyertime);
