@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"[]", "/: expected a scenario (an object), got an array"},
         BadScenario{R"({"lvl": 1})",
                     "/lvl: unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, "
-                    "ads, device, recorded, start or steps"},
+                    "ads, device, recorded, start, steps or cases"},
         BadScenario{R"({"device": {"language": "Klingon"}})",
                     "/device/language: unknown language; expected a name such as English or "
                     "German"},

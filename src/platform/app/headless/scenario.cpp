@@ -4,9 +4,11 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
+#include "platform/app/headless/scenario_table.h"
 #include "platform/core/time.h"
 #include "platform/levelfile/diagnostics.h"
 #include "platform/levelfile/json_text.h"
@@ -418,15 +420,56 @@ void parseStepValue(Step& step, const json& j, const std::string& path) {
     }
 }
 
-Step parseStep(const json& j, const std::string& path) {
+Step parseStep(const json& j, const std::string& path, std::size_t index) {
     if (!j.is_object()) expected(j, path, "a step (an object)");
     const StepForm& form = stepForm(j, path);
     checkCompanions(j, form, path);
     Step step;
     step.kind = form.kind;
     step.name = std::string(form.key);
+    step.index = index;
+    step.place = path;
     parseStepValue(step, j, path);
     return step;
+}
+
+void parseSteps(const json& steps, const std::string& path, std::size_t index,
+                std::vector<Step>& out);
+
+// {"each": [ITEMS], "as": "NAME", "steps": [...]}: the steps once for each item, with "$NAME"
+// and "${NAME}" standing for it.
+void parseEach(const json& j, const std::string& path, std::size_t index, std::vector<Step>& out) {
+    for (const auto& [key, value] : j.items())
+        if (key != "each" && key != "as" && key != "steps")
+            fail(childPointer(path, key), "an each step takes \"each\", \"as\" and \"steps\"");
+    const json& items = j.at("each");
+    if (!items.is_array()) expected(items, childPointer(path, "each"), "an array of items");
+    const std::string& name = string(required(j, "as", path, "each"), childPointer(path, "as"),
+                                     "the name its steps call each item by");
+    const json& steps = required(j, "steps", path, "each");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::set<std::string> used;
+        json filled;
+        try {
+            filled = fillPlaceholders(steps, {{name, items[i]}}, childPointer(path, "steps"), used);
+        } catch (const TableError& e) {
+            fail(e.path, e.message);
+        }
+        parseSteps(filled, childPointer(path, "steps"), index, out);
+    }
+}
+
+void parseSteps(const json& steps, const std::string& path, std::size_t index,
+                std::vector<Step>& out) {
+    if (!steps.is_array()) expected(steps, path, "an array of steps");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string at = childPointer(path, i);
+        const std::size_t own = path == "/steps" ? i : index;
+        if (steps[i].is_object() && steps[i].contains("each"))
+            parseEach(steps[i], at, own, out);
+        else
+            out.push_back(parseStep(steps[i], at, own));
+    }
 }
 
 // --- top level ------------------------------------------------------------------------------
@@ -487,14 +530,12 @@ void parseTopKey(Scenario& s, const std::string& key, const json& v) {
         s.recordedBy = recordingPart<std::string>(v, at, replay::parseRecorded);
     else if (key == "start")
         s.resume = recordingPart<replay::Resume>(v, at, replay::parseResume);
-    else if (key == "steps") {
-        if (!v.is_array()) expected(v, at, "an array of steps");
-        for (std::size_t i = 0; i < v.size(); ++i)
-            s.steps.push_back(parseStep(v[i], childPointer(at, i)));
-    } else
+    else if (key == "steps")
+        parseSteps(v, at, 0, s.steps);
+    else
         fail(at,
              "unknown key; expected level, levelFile, levelIndex, seed, dt, prefs, ads, device, "
-             "recorded, start or steps");
+             "recorded, start, steps or cases");
 }
 
 // Recorded input replays only the way it was recorded: from a level the game has, on the store
@@ -533,24 +574,43 @@ ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
     // in one object (a parser would keep only the last, silently losing a step or a check).
     platform::levelfile::Diagnostics diagnostics;
     const auto root = platform::levelfile::parseJson(text, {diagnostics, std::string(fileName)});
-    if (!root) return {std::nullopt, diagnostics.text()};
-    try {
-        return {parseRoot(*root), {}};
-    } catch (const Problem& p) {
-        return {std::nullopt,
-                std::string(fileName) + ": " + (p.path.empty() ? "/" : p.path) + ": " + p.message};
+    if (!root) return {std::nullopt, {}, diagnostics.text()};
+    const auto message = [&](const std::string& caseName, const std::string& path,
+                             const std::string& what) {
+        return std::string(fileName) + (caseName.empty() ? "" : " (case \"" + caseName + "\")") +
+               ": " + (path.empty() ? "/" : path) + ": " + what;
+    };
+    if (!root->is_object() || !root->contains("cases")) {
+        try {
+            return {parseRoot(*root), {}, {}};
+        } catch (const Problem& p) {
+            return {std::nullopt, {}, message("", p.path, p.message)};
+        }
     }
+    ScenarioParse out;
+    try {
+        for (auto& row : tableCases(*root)) {
+            try {
+                out.cases.push_back({row.name, parseRoot(row.scenario)});
+            } catch (const Problem& p) {
+                return {std::nullopt, {}, message(row.name, p.path, p.message)};
+            }
+        }
+    } catch (const TableError& e) {
+        return {std::nullopt, {}, message(e.caseName, e.path, e.message)};
+    }
+    return out;
 }
 
 ScenarioParse loadScenario(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return {std::nullopt, file.string() + ": cannot be read (" + ec.message() + ")"};
-    if (size > kMaxScenarioBytes) return {std::nullopt, file.string() + ": larger than 16 MiB"};
+    if (ec) return {std::nullopt, {}, file.string() + ": cannot be read (" + ec.message() + ")"};
+    if (size > kMaxScenarioBytes) return {std::nullopt, {}, file.string() + ": larger than 16 MiB"};
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
+    if (!in) return {std::nullopt, {}, file.string() + ": cannot be read"};
     return parseScenario(text.str(), file.string());
 }
 

@@ -69,6 +69,10 @@ struct Step {
     };
     Kind kind = Kind::Frames;
     std::string name;  // the step's key, for messages ("click")
+    // Where it is written: its place in the file's "steps" (failures name it), and its JSON
+    // pointer, `place` ("/steps/3", or "/steps/3/steps/0" for a step of an "each").
+    std::size_t index = 0;
+    std::string place;
     std::int64_t frames = 0;
     double seconds = 0;
     std::optional<Selector> target;  // click, slider, drag, pointer, contact
@@ -103,9 +107,16 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
+// A row of a table of cases: its own scenario.
+struct ScenarioCase {
+    std::string name;
+    Scenario scenario;
+};
+
 struct ScenarioParse {
-    std::optional<Scenario> scenario;
-    std::string error;  // "FILE: /steps/2/click: what is wrong", when there is no scenario
+    std::optional<Scenario> scenario;  // a file of one scenario
+    std::vector<ScenarioCase> cases;   // a table of cases ("cases"): one scenario per row
+    std::string error;                 // "FILE: /steps/2/click: what is wrong", when there is none
 };
 
 // Parses and checks a whole scenario; `fileName` only names it in messages.

@@ -141,8 +141,7 @@ private:
     // --- running ------------------------------------------------------------------------------
 
     [[noreturn]] void stepError(const std::string& message) const {
-        throw RunError{file_ + ": /steps/" + std::to_string(index_) + " (" + step().name +
-                       "): " + message};
+        throw RunError{file_ + ": " + step().place + " (" + step().name + "): " + message};
     }
     const Step& step() const { return scenario_.steps[index_]; }
 
@@ -155,7 +154,7 @@ private:
     }
 
     void note(const std::string& message) const {
-        Log::write("sim", "step " + std::to_string(index_) + ": " + message);
+        Log::write("sim", "step " + std::to_string(step().index) + ": " + message);
     }
 
     void write(const std::vector<PrefsEntry>& entries) {
@@ -379,13 +378,13 @@ private:
     void expect(const Step& s) {
         for (const auto& e : s.expectations) {
             Check c = check(e, s.tolerance);
-            if (!c.pass) failures_.push_back({index_, e.key, e.expected, std::move(c.actual)});
+            if (!c.pass) failures_.push_back({s.index, e.key, e.expected, std::move(c.actual)});
         }
     }
 
     [[noreturn]] void expectError(const Expectation& e, const std::string& message) const {
-        throw RunError{file_ + ": /steps/" + std::to_string(index_) + "/expect/" +
-                       levelfile::pointerToken(e.key) + ": " + message};
+        throw RunError{file_ + ": " + step().place + "/expect/" + levelfile::pointerToken(e.key) +
+                       ": " + message};
     }
 
     Selected target(const Expectation& e) const {

@@ -41,4 +41,24 @@ nlohmann::ordered_json toJson(const ScenarioResult& result) {
     return json;
 }
 
+nlohmann::ordered_json toJson(const std::vector<CaseResult>& cases) {
+    using Ordered = nlohmann::ordered_json;
+    Ordered failures = Ordered::array();
+    Ordered each = Ordered::array();
+    bool ok = true;
+    for (const auto& [name, result] : cases) {
+        ok = ok && result.ok();
+        Ordered one = toJson(result);
+        for (const auto& f : one["failures"]) {
+            Ordered named{{"case", name}};
+            for (const auto& [key, value] : f.items()) named[key] = value;
+            failures.push_back(std::move(named));
+        }
+        Ordered entry{{"case", name}};
+        for (const auto& [key, value] : one.items()) entry[key] = value;
+        each.push_back(std::move(entry));
+    }
+    return Ordered{{"ok", ok}, {"failures", failures}, {"cases", each}};
+}
+
 }  // namespace platform::headless

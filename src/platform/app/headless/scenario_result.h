@@ -40,4 +40,13 @@ nlohmann::json prefJson(const PrefValue& v);  // an int stays a JSON integer
 // Keys in the order above, so the file reads the same way as this comment.
 nlohmann::ordered_json toJson(const ScenarioResult& result);
 
+// The result of a table of cases, each row a result of its own:
+//   {"ok", "failures": [{"case", "step", "key", "expected", "actual"}],
+//    "cases": [{"case", "ok", "failures", "frames", ...}]}
+struct CaseResult {
+    std::string name;
+    ScenarioResult result;
+};
+nlohmann::ordered_json toJson(const std::vector<CaseResult>& cases);
+
 }  // namespace platform::headless
