@@ -63,7 +63,8 @@ private:
     // the contacts are delivered.
     struct Key {
         uint64_t a, b;
-        auto operator<=>(const Key&) const = default;
+        // clang-tidy 14 reads the 0 the defaulted <=> compares against as a null pointer.
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Found {
         Key key;

@@ -58,12 +58,7 @@ constexpr bool inSelectplayerOrder() {
     return true;
 }
 static_assert(inSelectplayerOrder(), "row i holds character i + 1");
-
-constexpr bool soldOnesHaveKeys() {
-    for (const Character& character : kCharacters)
-        if ((character.offerScript || character.pageScript) && !character.key) return false;
-    return true;
-}
-static_assert(soldOnesHaveKeys(), "an offer or a page needs the character's ownership key");
+// That every character sold has its ownership key is checked by the shop's tests: an address's
+// comparison with null is no constant where the sanitizers instrument globals.
 
 }  // namespace shop
