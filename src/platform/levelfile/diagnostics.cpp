@@ -1,7 +1,5 @@
 #include "platform/levelfile/diagnostics.h"
 
-#include "platform/levelfile/level_include.h"
-
 namespace platform::levelfile {
 
 void Diagnostics::add(std::string_view file, std::string_view pointer, std::string_view message) {
@@ -11,6 +9,26 @@ void Diagnostics::add(std::string_view file, std::string_view pointer, std::stri
     line.append(file).append(": ").append(pointer.empty() ? "/" : pointer).append(": ");
     line.append(message);
     shown_.push_back(std::move(line));
+}
+
+Origins::Place Origins::locate(std::string_view pointer) const {
+    for (std::size_t end = pointer.size();; end = pointer.rfind('/', end - 1)) {
+        const auto it = places_.find(pointer.substr(0, end));
+        if (it != places_.end())
+            return {files_[static_cast<std::size_t>(it->second.first)],
+                    it->second.second + std::string(pointer.substr(end))};
+        if (end == 0 || end == std::string_view::npos) break;
+    }
+    return {files_.empty() ? std::string() : files_.front(), std::string(pointer)};
+}
+
+void Origins::add(std::string pointer, int file, std::string place) {
+    places_[std::move(pointer)] = {file, std::move(place)};
+}
+
+int Origins::addFile(std::string display) {
+    files_.push_back(std::move(display));
+    return static_cast<int>(files_.size()) - 1;
 }
 
 void FileErrors::operator()(std::string_view pointer, std::string_view message) const {

@@ -2,6 +2,7 @@
 // Errors found while reading and checking level files. Each one names the file, the JSON path
 // (JSON-pointer style) and what was expected, so a level author can go straight to the spot.
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,25 @@ private:
     std::size_t total_ = 0;
 };
 
-class Origins;
+// For a level made of several files: where each part of the whole was written.
+class Origins {
+public:
+    struct Place {
+        std::string file;
+        std::string pointer;
+    };
+    // The file and place of the value at `pointer` of the whole level.
+    Place locate(std::string_view pointer) const;
+
+    // Below `pointer` of the whole level, everything was written at `place` (until a longer
+    // pointer says otherwise).
+    void add(std::string pointer, int file, std::string place);
+    int addFile(std::string display);
+
+private:
+    std::vector<std::string> files_;
+    std::map<std::string, std::pair<int, std::string>, std::less<>> places_;
+};
 
 // The errors of one file. A level put together from several files (level_include.h) names the
 // file and place where the faulty part was written, and the level it was included in.

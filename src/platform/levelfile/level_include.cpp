@@ -7,26 +7,6 @@
 
 namespace platform::levelfile {
 
-Origins::Place Origins::locate(std::string_view pointer) const {
-    for (std::size_t end = pointer.size();; end = pointer.rfind('/', end - 1)) {
-        const auto it = places_.find(pointer.substr(0, end));
-        if (it != places_.end())
-            return {files_[static_cast<std::size_t>(it->second.first)],
-                    it->second.second + std::string(pointer.substr(end))};
-        if (end == 0 || end == std::string_view::npos) break;
-    }
-    return {files_.empty() ? std::string() : files_.front(), std::string(pointer)};
-}
-
-void Origins::add(std::string pointer, int file, std::string place) {
-    places_[std::move(pointer)] = {file, std::move(place)};
-}
-
-int Origins::addFile(std::string display) {
-    files_.push_back(std::move(display));
-    return static_cast<int>(files_.size()) - 1;
-}
-
 namespace {
 
 // Marks where a JSON object of the whole was written, while files are put together. No parsed

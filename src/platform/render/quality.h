@@ -17,7 +17,7 @@ struct QualityProfile {
     float meshDetail = 1;           // segments of round shapes
     bool twinkle = true;            // stars of starfield skies twinkle
     int shadowMapSize = 0;          // texels a side of the sun's shadow map; 0: round blob shadows
-    bool softShadows = false;       // four taps of the shadow map instead of one
+    bool softShadows = false;       // two taps of the shadow map instead of one
 };
 
 // Levels outside the known ones are clamped to the nearest. The 3D picture's size comes from

@@ -3,9 +3,10 @@
 namespace platform::render::shaders {
 
 // The light of the sun, the ambient and the point lights, and the fog: per vertex, where quality
-// allows it (flat faces light the same either way); per pixel with PER_PIXEL. The point lights'
-// loop runs its four turns and skips the unused ones: a `break` on the uniform count was compiled
-// into heap corruption by the software renderer on machines where it works in 4-wide vectors.
+// allows it (flat faces light the same either way); per pixel with PER_PIXEL. The point lights are
+// nested tests on their count, not a loop: the software renderer skips a test no pixel passes but
+// runs every turn of a loop (a run usually has one light, the runner's own), and a `break` on the
+// uniform count was compiled into heap corruption on machines where it works in 4-wide vectors.
 #define DRIFT_LIGHT_CODE                                                                      \
     "uniform vec3 uCameraPos;\n"                                                              \
     "uniform vec3 uLightDir;\n"                                                               \
@@ -17,15 +18,23 @@ namespace platform::render::shaders {
     "uniform vec4 uFogColor;\n" /* alpha: 1 with fog, 0 without */                            \
     "uniform vec2 uFogRange;\n"                                                               \
     "vec3 sunAt(vec3 n) { return uLightColor * max(dot(n, -uLightDir), 0.0); }\n"             \
+    "vec3 pointAt(int i, vec3 p, vec3 n) {\n"                                                 \
+    "    vec3 d = uPointPos[i].xyz - p;\n"                                                    \
+    "    float len = max(length(d), 1e-4);\n"                                                 \
+    "    float fall = clamp(1.0 - len / uPointPos[i].w, 0.0, 1.0);\n"                         \
+    "    return uPointColor[i] * max(dot(n, d) / len, 0.0) * fall * fall;\n"                  \
+    "}\n"                                                                                     \
     "vec3 fillAt(vec3 p, vec3 n) {\n" /* everything but the sun, which shadows may hide */    \
     "    vec3 light = uAmbient * (0.8 + 0.2 * n.y);\n"                                        \
-    "    for (int i = 0; i < 4; ++i) {\n"                                                     \
-    "        if (i < uPointCount) {\n"                                                        \
-    "            vec3 d = uPointPos[i].xyz - p;\n"                                            \
-    "            float fall = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);\n"           \
-    "            light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;\n"   \
-    "        }\n"                                                                             \
-    "    }\n"                                                                                 \
+    "#ifdef LIGHT_TESTS\n"                                                                    \
+    "    if (uPointCount > 0) { light += pointAt(0, p, n);\n"                                 \
+    "    if (uPointCount > 1) { light += pointAt(1, p, n);\n"                                 \
+    "    if (uPointCount > 2) { light += pointAt(2, p, n);\n"                                 \
+    "    if (uPointCount > 3) { light += pointAt(3, p, n); } } } }\n"                         \
+    "#else\n"                                                                                 \
+    "    for (int i = 0; i < 4; ++i)\n"                                                       \
+    "        if (i < uPointCount) light += pointAt(i, p, n);\n"                               \
+    "#endif\n"                                                                                \
     "    return light;\n"                                                                     \
     "}\n"                                                                                     \
     "float fogAt(vec3 p) {\n"                                                                 \
@@ -101,7 +110,8 @@ void main() {
 
 // How much of the sun reaches a point: 1 outside the shadow map's square, fading to it at the
 // square's edge so that its end is not seen. The sampler compares and filters 2 x 2 texels; with
-// SHADOW_SOFT four such taps half a texel apart widen the penumbra.
+// SHADOW_SOFT two such taps, a texel and a half apart across the diagonal, widen the penumbra (four
+// cost a sixth more of High's frame and looked the same at its world size).
 #define DRIFT_SHADOW_CODE                                                     \
     "uniform highp sampler2DShadow uShadowMap;\n"                             \
     "uniform float uShadowTexel;\n"                                           \
@@ -111,10 +121,8 @@ void main() {
     "    vec3 c = vec3(s.xy, s.z - 0.0015);\n"                                \
     "#ifdef SHADOW_SOFT\n"                                                    \
     "    float t = uShadowTexel * 0.75;\n"                                    \
-    "    float lit = 0.25 * (texture(uShadowMap, c + vec3(-t, -t, 0.0)) +\n"  \
-    "                        texture(uShadowMap, c + vec3(t, -t, 0.0)) +\n"   \
-    "                        texture(uShadowMap, c + vec3(-t, t, 0.0)) +\n"   \
-    "                        texture(uShadowMap, c + vec3(t, t, 0.0)));\n"    \
+    "    float lit = 0.5 * (texture(uShadowMap, c + vec3(-t, -t, 0.0)) +\n"   \
+    "                       texture(uShadowMap, c + vec3(t, t, 0.0)));\n"     \
     "#else\n"                                                                 \
     "    float lit = texture(uShadowMap, c);\n"                               \
     "#endif\n"                                                                \
@@ -124,7 +132,8 @@ void main() {
 const std::string_view kStandardFragment =
     "#version 300 es\n"
     "precision highp float;\n"
-    "precision highp int;\n" DRIFT_MESH_INPUTS DRIFT_LIGHT_CODE "#ifdef SHADOWS\n" DRIFT_SHADOW_CODE
+    "precision highp int;\n"
+    "#define LIGHT_TESTS\n" DRIFT_MESH_INPUTS DRIFT_LIGHT_CODE "#ifdef SHADOWS\n" DRIFT_SHADOW_CODE
     "#endif\n"
     R"(
 void main() {

@@ -8,7 +8,7 @@ namespace platform::render::shaders {
 // columns), the colour and the emission. Variants are chosen when compiling, by defining
 // TEXTURED (the material has a texture) and PER_PIXEL (light per pixel, with highlights): a
 // software renderer runs both sides of a branch, so a switch at run time would cost as much as
-// the dearer side. SHADOWS (the sun's shadow map) and SHADOW_SOFT (four taps of it) likewise.
+// the dearer side. SHADOWS (the sun's shadow map) and SHADOW_SOFT (two taps of it) likewise.
 extern const std::string_view kMeshVertex;
 extern const std::string_view kStandardFragment;  // lit: sun, point lights, ambient, fog
 extern const std::string_view kUnlitFragment;
