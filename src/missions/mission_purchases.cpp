@@ -12,9 +12,6 @@ namespace {
 
 using Key = platform::Prefs::Key;
 
-const std::array<const Key*, 12> kOwnership{
-    &keys::smile,    &keys::helix,   &keys::rabbit, &keys::bird,   &keys::bear,  &keys::threeeyes,
-    &keys::skeleton, &keys::penguin, &keys::golem,  &keys::kasper, &keys::chest, &keys::robot};
 const std::array<const Key*, 4> kUpgradeLevels{&keys::magn, &keys::turbo, &keys::shield,
                                                &keys::scorebooster};
 constexpr int kTopLevel = 4;
@@ -31,7 +28,10 @@ void MissionPurchases::start() {
 
 void MissionPurchases::read(std::array<int, kCharacters>& owned, std::array<int, kUpgrades>& levels,
                             int& stock) const {
-    for (std::size_t i = 0; i < kCharacters; ++i) owned[i] = prefs().getInt(*kOwnership[i], 0);
+    for (std::size_t i = 0; i < kCharacters; ++i) {
+        const auto* key = shop::kCharacters[i].key;
+        owned[i] = key ? prefs().getInt(*key, 0) : 0;
+    }
     for (std::size_t i = 0; i < kUpgrades; ++i)
         levels[i] = level(prefs().getInt(*kUpgradeLevels[i], 0));
     stock = std::max(0, prefs().getInt(keys::coinmult, 0)) +

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/core/script.h"
+#include "shop/characters/characters.h"
 
 namespace missions {
 
@@ -15,7 +16,7 @@ public:
     void update() override;
 
 private:
-    static constexpr std::size_t kCharacters = 12;
+    static constexpr std::size_t kCharacters = shop::kCharacters.size();  // the sheep's never 1
     static constexpr std::size_t kUpgrades = 4;
 
     void read(std::array<int, kCharacters>& owned, std::array<int, kUpgrades>& levels,

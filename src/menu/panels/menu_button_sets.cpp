@@ -13,11 +13,8 @@ void MenuButtonSets::showButtonSet() {
 }
 
 void MenuButtonSets::showFirstSet(bool first) {
-    for (const auto* o : {&firstStart, &firstShop, &firstMissions, &firstUpgrades, &firstSettings})
-        o->setActive(first);
-    for (const auto* o :
-         {&secondSettings, &secondStart, &secondShop, &secondMissions, &secondUpgrades})
-        o->setActive(!first);
+    firstSet.show(first);
+    secondSet.show(!first);
 }
 
 }  // namespace menu

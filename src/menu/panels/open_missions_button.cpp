@@ -6,9 +6,7 @@ namespace menu {
 
 void OpenMissionsButton::TaskOnClick() {
     for (const auto* o : {&missionList, &backdrop, &help}) o->setActive(true);
-    for (const auto* o :
-         {&shopButton, &missionsButton, &upgradesButton, &settingsButton, &startButtons})
-        o->setActive(false);
+    mainButtons.show(false);
 }
 
 }  // namespace menu

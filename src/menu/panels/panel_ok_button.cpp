@@ -5,12 +5,9 @@
 namespace menu {
 
 void PanelOkButton::TaskOnClick() {
-    for (const auto* o :
-         {&shopButton, &missionsButton, &upgradesButton, &settingsButton, &startButtons})
-        o->setActive(true);
-    for (const auto* o :
-         {&soundOffButton, &soundOnButton, &languageButton, &qualityButton, &backdrop, &help})
-        o->setActive(false);
+    mainButtons.show(true);
+    settingsPanel.show(false);
+    help.setActive(false);
 }
 
 }  // namespace menu

@@ -5,12 +5,8 @@
 namespace menu {
 
 void OpenSettingsButton::TaskOnClick() {
-    for (const auto* o :
-         {&shopButton, &missionsButton, &upgradesButton, &settingsButton, &startButtons})
-        o->setActive(false);
-    for (const auto* o :
-         {&soundOffButton, &soundOnButton, &languageButton, &qualityButton, &backdrop})
-        o->setActive(true);
+    mainButtons.show(false);
+    settingsPanel.show(true);
 }
 
 }  // namespace menu

@@ -1,26 +1,19 @@
 #pragma once
 // Opens the settings panel in place of the main menu buttons.
+#include "menu/panels/main_buttons.h"
 #include "platform/ui/button_script.h"
 
 namespace menu {
 
 class OpenSettingsButton final : public platform::ButtonScript {
 public:
-    platform::ObjectRef settingsButton, startButtons, shopButton, missionsButton, upgradesButton,
-        soundOffButton, soundOnButton, languageButton, qualityButton, backdrop;
+    MainButtons mainButtons;
+    SettingsPanel settingsPanel;
 
     void fields(platform::Fields& f) override {
         f("yourButton", yourButton);
-        f("set0", settingsButton);
-        f("start0", startButtons);
-        f("shop0", shopButton);
-        f("miss0", missionsButton);
-        f("upg0", upgradesButton);
-        f("soundoff", soundOffButton);
-        f("soundon", soundOnButton);
-        f("language", languageButton);
-        f("quality", qualityButton);
-        f("ok", backdrop);
+        mainButtons.fields(f);
+        settingsPanel.fields(f);
     }
     void TaskOnClick() override;
 };

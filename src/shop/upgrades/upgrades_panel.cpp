@@ -3,11 +3,7 @@
 namespace shop {
 
 void UpgradesPanel::fields(platform::Fields& f) {
-    f("start0", startButtons);
-    f("shop0", shopButton);
-    f("miss0", missionsButton);
-    f("upg0", upgradesButton);
-    f("sets", settingsButton);
+    mainButtons.fields(f, {"start0", "shop0", "miss0", "upg0", "sets"});
     f("shopupg", panel);
     f("magnupg", magnetRow);
     f("shieldupg", shieldRow);
@@ -16,9 +12,7 @@ void UpgradesPanel::fields(platform::Fields& f) {
 }
 
 void UpgradesPanel::show(bool open) const {
-    for (const auto* o :
-         {&shopButton, &missionsButton, &upgradesButton, &settingsButton, &startButtons})
-        o->setActive(!open);
+    mainButtons.show(!open);
     for (const auto* o : {&panel, &magnetRow, &shieldRow, &scoreRow, &videoButtons})
         o->setActive(open);
 }
