@@ -1,10 +1,12 @@
-// Writes the game's music loops, ambiences and effects as 16-bit WAV files into one folder:
-//   soundgen OUTPUT_DIR
+// Writes the game's music loops (from the songs file), ambiences and effects as 16-bit WAV files
+// into one folder:
+//   soundgen SONGS_FILE OUTPUT_DIR
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "soundgen_songs.h"
 #include "soundgen_synth.h"
 
 namespace {
@@ -32,11 +34,18 @@ bool writeSound(const std::filesystem::path& folder, std::string_view name,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: soundgen OUTPUT_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: soundgen SONGS_FILE OUTPUT_DIR\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    std::vector<soundgen::Song> songs;
+    try {
+        songs = soundgen::readSongFile(argv[1]);
+    } catch (const soundgen::SongFileError& e) {
+        std::fprintf(stderr, "soundgen: %s\n", e.what());
+        return 1;
+    }
+    const std::filesystem::path folder = argv[2];
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -45,7 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (const auto& song : soundgen::songs())
+    for (const auto& song : songs)
         ok = writeSound(folder, song.name, soundgen::renderSong(song)) && ok;
     for (const auto& ambience : soundgen::ambiences())
         ok = writeSound(folder, ambience.name, soundgen::renderAmbience(ambience)) && ok;

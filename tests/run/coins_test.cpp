@@ -6,8 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "run/coins/bonus_coin.h"
-#include "run/coins/plain_coin.h"
+#include "run/coins/coin.h"
 #include "run/coins/random_pickup_show.h"
 #include "run/hud/money_label.h"
 #include "run/hud/run_coins_label.h"
@@ -89,6 +88,16 @@ TEST_F(CoinCollectorTest, EachCoinAnswersOnlyToItsOwnCollector) {
     touch("Untagged");
     EXPECT_EQ(prefs().getInt(keys::coin, 0), 0);
     EXPECT_EQ(count("Coin"), 1u);
+}
+
+TEST_F(CoinCollectorTest, ABonusCoinAnswersOnlyToTheBonusCollector) {
+    attachCoin(Kind::Bonus);
+    touch("coin");
+    touch("Untagged");
+    EXPECT_EQ(prefs().getInt(keys::coin, 0), 0);
+    EXPECT_EQ(count("Coin"), 1u);
+    touch("coinx4");
+    EXPECT_EQ(prefs().getInt(keys::coin, 0), 3);
 }
 
 TEST_F(CoinCollectorTest, TwoCoinsInOneFrameBothCount) {

@@ -1,15 +1,24 @@
-// The sound generator's synthesis (tools/soundgen_synth.h is header-only so the tests can use it).
+// The sound generator's synthesis (tools/soundgen_synth.h is header-only so the tests can use it),
+// of the songs the game ships.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "../../tools/soundgen_songs.h"
 #include "../../tools/soundgen_synth.h"
 #include "platform/audio/audio_decoder.h"
 
 namespace soundgen {
 namespace {
+
+// The songs the game ships, as its songs file writes them down.
+const std::vector<Song>& songs() {
+    static const std::vector<Song> shipped =
+        readSongFile(DRIFT_TEST_DIR "/../assets/sound/songs.json");
+    return shipped;
+}
 
 // One channel of a sound.
 std::vector<float> channel(const Sound& s, int c) {

@@ -3,6 +3,7 @@
 // each level has its own object (a HUD timer, a look) among five.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/core/object_ref.h"
 
@@ -32,6 +33,15 @@ inline void setLevelObjectActive(int level, bool active, const platform::ObjectR
                                  const platform::ObjectRef& l1, const platform::ObjectRef& l2,
                                  const platform::ObjectRef& l3, const platform::ObjectRef& l4) {
     if (const auto* o = objectOfLevel(level, l0, l1, l2, l3, l4)) o->setActive(active);
+}
+
+// The same for the objects listed for levels 0 to 4 (a list may hold fewer): a level outside 0
+// to 4, or one the list does not reach, switches none.
+inline void setLevelObjectActive(int level, bool active,
+                                 const std::vector<platform::ObjectRef>& objects) {
+    if (level < 0 || level >= static_cast<int>(kBoosterSeconds.size())) return;
+    if (level >= static_cast<int>(objects.size())) return;
+    objects[static_cast<std::size_t>(level)].setActive(active);
 }
 
 }  // namespace boosters

@@ -18,11 +18,7 @@ void MagnetAndTurboTaker::fields(platform::Fields& f) {
     f("flyter", flyer);
     f("justcoin", narrowCollector);
     f("magnitcoin", wideCollector);
-    f("magn10", magn10);
-    f("magn15", magn15);
-    f("magn25", magn25);
-    f("magn40", magn40);
-    f("magn60", magn60);
+    f("magnetTimers", magnetTimers);
     f("turbo10", turbo10);
     f("turbo15", turbo15);
     f("turbo25", turbo25);
@@ -51,7 +47,7 @@ void MagnetAndTurboTaker::onContact(platform::Object& other) {
 void MagnetAndTurboTaker::takeMagnet(platform::Object& pickup) {
     destroy(pickup.ref());
     magnetLevel = prefs().getInt(keys::magn, magnetLevel);
-    setLevelObjectActive(magnetLevel, true, magn10, magn15, magn25, magn40, magn60);
+    setLevelObjectActive(magnetLevel, true, magnetTimers);
     narrowCollector.setActive(false);
     wideCollector.setActive(true);
     raiseEffect();

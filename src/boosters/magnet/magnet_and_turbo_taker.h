@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/script.h"
 
 namespace boosters {
@@ -9,7 +11,7 @@ namespace boosters {
 class MagnetAndTurboTaker final : public platform::Script {
 public:
     platform::ObjectRef runner, flyer, narrowCollector, wideCollector;
-    platform::ObjectRef magn10, magn15, magn25, magn40, magn60;
+    std::vector<platform::ObjectRef> magnetTimers;  // the HUD timers of levels 0 to 4
     platform::ObjectRef turbo10, turbo15, turbo25, turbo40, turbo60;
 
     void fields(platform::Fields& f) override;

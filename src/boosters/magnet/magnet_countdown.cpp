@@ -10,11 +10,7 @@ namespace boosters {
 void MagnetCountdown::fields(platform::Fields& f) {
     f("justcoin", narrowCollector);
     f("magnitcoin", wideCollector);
-    f("magn10", magn10);
-    f("magn15", magn15);
-    f("magn25", magn25);
-    f("magn40", magn40);
-    f("magn60", magn60);
+    f("magnetTimers", magnetTimers);
 }
 
 platform::Sequence MagnetCountdown::countdown() {
@@ -25,7 +21,7 @@ platform::Sequence MagnetCountdown::countdown() {
     co_await wait(*seconds);
     narrowCollector.setActive(true);
     wideCollector.setActive(false);
-    setLevelObjectActive(level, false, magn10, magn15, magn25, magn40, magn60);
+    setLevelObjectActive(level, false, magnetTimers);
     effectFlag = 0;
     prefs().setInt(keys::emiss, effectFlag);
     magnetPending = 0;

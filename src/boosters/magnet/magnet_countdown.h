@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/script.h"
 
 namespace boosters {
@@ -10,7 +12,7 @@ namespace boosters {
 class MagnetCountdown final : public platform::Script {
 public:
     platform::ObjectRef narrowCollector, wideCollector;
-    platform::ObjectRef magn10, magn15, magn25, magn40, magn60;
+    std::vector<platform::ObjectRef> magnetTimers;  // the HUD timers of levels 0 to 4
 
     void fields(platform::Fields& f) override;
     void start() override { startSequence(countdown()); }

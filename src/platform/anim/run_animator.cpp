@@ -126,7 +126,6 @@ void RunAnimator::crash(State& s, float dt) {
     c.tumble = 1.45f * fall * fall;
     c.squash = 1 - 0.25f * fall;
     c.flash = std::max(0.0f, 1 - c.age / kFlashSeconds);
-    c.kick = std::max(0.0f, 1 - c.age / kKickSeconds);
 }
 
 Spark crashSpark(const CrashPose& crash, int index) {
@@ -155,12 +154,6 @@ void RunAnimator::prune(double time) {
         const double last = entry.second.lastTime;
         return last > time || last < time - kForgetSeconds;
     });
-}
-
-float RunAnimator::cameraKick() const {
-    float kick = 0;
-    for (const auto& [key, s] : states_) kick = std::max(kick, s.crash.kick);
-    return kick;
 }
 
 }  // namespace platform::anim

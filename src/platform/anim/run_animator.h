@@ -3,7 +3,7 @@
 // animation data, so every character built on the common rig (parts named ArmLeft, ArmRight,
 // LegLeft and LegRight) runs the same way. Legs and arms swing opposite each other at a stride
 // rate that follows the pace, the body bobs twice a stride and leans into turns; a character
-// hidden while it runs (a crash) tumbles, bursts and kicks the camera for a moment. Plain data
+// hidden while it runs (a crash) tumbles and bursts for a moment. Plain data
 // and arithmetic, so the poses are tested headless; the renderer applies them to the parts.
 #include <cstdint>
 #include <string_view>
@@ -21,7 +21,6 @@ inline constexpr float kArmSwingRatio = 1.2f;
 inline constexpr float kMaxBob = 0.06f;   // model units, twice a stride
 inline constexpr float kMaxBank = 0.35f;  // radians, into a turn
 inline constexpr float kCrashSeconds = 1.1f;
-inline constexpr float kKickSeconds = 0.35f;
 
 // Which part of the rig a model part is, from its name.
 enum class Limb { None, ArmLeft, ArmRight, LegLeft, LegRight };
@@ -41,7 +40,6 @@ struct CrashPose {
     float tumble = 0;  // radians: the body pitches forward about its feet
     float squash = 1;  // height scale as it lands
     float flash = 0;   // the flash of the hit, 1 at the crash, gone within kFlashSeconds
-    float kick = 0;    // strength of the camera's kick, 1 at the crash down to 0
 };
 
 inline constexpr float kFlashSeconds = 0.2f;
@@ -86,8 +84,6 @@ public:
     // Forgets the objects not advanced since a second before `time`, and all of them when the
     // game clock went back (a new game).
     void prune(double time);
-    // The strongest camera kick of a crash going on.
-    float cameraKick() const;
     std::size_t tracked() const { return states_.size(); }
 
 private:

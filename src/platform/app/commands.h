@@ -20,6 +20,7 @@ int runPlay(const Args& args);
 int runSim(const Args& args);
 int runShot(const Args& args);
 int runAutoplay(const Args& args);
+int runScripts(const Args& args);
 
 inline constexpr Command kCommands[] = {
     {"play", runPlay,
@@ -35,6 +36,9 @@ inline constexpr Command kCommands[] = {
     {"autoplay", runAutoplay,
      "[--seconds S] [--level N] [--seed N] [--level-file FILE] [--save-dir DIR]",
      "plays headless for S seconds of game time and prints a summary"},
+    {"scripts", runScripts, "[--out FILE.md]",
+     "lists every script: its name in level files, its class, its file and the levels placing "
+     "it"},
 };
 
 }  // namespace platform::app

@@ -77,6 +77,11 @@ struct Camera {
     bool clearColor = true;
     Color background{0.2f, 0.3f, 0.5f, 1};
     bool enabled = true;
+    // A shake a script lays over the view, drawn only (the object's transform, and with it what
+    // the pointer hits, stays where it is): the eye moved along the camera's own axes, and turned
+    // about its view axis by `viewRoll` degrees.
+    Vec3 viewOffset;
+    float viewRoll = 0;
 };
 
 struct Light {

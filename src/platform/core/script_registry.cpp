@@ -9,26 +9,35 @@ ScriptRegistry& ScriptRegistry::instance() {
     return registry;
 }
 
-void ScriptRegistry::add(std::string name, Factory factory) {
+void ScriptRegistry::add(std::string name, Factory factory, std::string className,
+                         const char* file) {
     // Registration runs during static initialisation, in no fixed order: keeping the first and
     // recording the clash makes a second class of the same name visible instead of silently
     // winning.
-    if (!factories_.emplace(name, std::move(factory)).second)
+    if (!registered_
+             .emplace(name, Registered{std::move(factory), std::move(className), file ? file : ""})
+             .second)
         duplicates_.push_back(std::move(name));
 }
 
 bool ScriptRegistry::has(std::string_view name) const {
-    return factories_.find(name) != factories_.end();
+    return registered_.find(name) != registered_.end();
 }
 
 std::unique_ptr<Script> ScriptRegistry::create(std::string_view name) const {
-    const auto it = factories_.find(name);
-    return it == factories_.end() ? nullptr : it->second();
+    const auto it = registered_.find(name);
+    return it == registered_.end() ? nullptr : it->second.factory();
 }
 
 std::vector<std::string> ScriptRegistry::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, factory] : factories_) out.push_back(name);
+    for (const auto& [name, registration] : registered_) out.push_back(name);
+    return out;
+}
+
+std::vector<ScriptRegistry::Entry> ScriptRegistry::entries() const {
+    std::vector<Entry> out;
+    for (const auto& [name, r] : registered_) out.push_back({name, r.className, r.file});
     return out;
 }
 

@@ -21,7 +21,6 @@ constexpr float kShadowAhead = 13, kShadowHalfExtent = 17, kShadowDepth = 80;
 // Floors are the big flat boxes; small things standing on them get blob shadows.
 constexpr float kBlobbedRadius = 1.5f;
 constexpr float kBlobFadeHeight = 3;
-constexpr float kCrashTilt = 5;  // degrees the view tilts at a crash
 
 Texture missingPattern() {
     Texture t{"(missing)", 8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4)};
@@ -453,13 +452,9 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     const Transform& t = view.object->transform();
     view.position = t.position();
     Quat rotation = t.rotation();
-    if (const float kick = animator_.cameraKick(); kick > 0) {
-        // A crash jolts the camera up and back, shaking, and tilts it, settling within a third
-        // of a second.
-        const float jolt = std::sin(static_cast<float>(time_) * 90.0f);
-        view.position =
-            view.position + rotation * Vec3{0.25f * kick * jolt, 0.45f * kick, -0.45f * kick};
-        rotation = rotation * Quat::angleAxis(kCrashTilt * kick * (0.7f + 0.3f * jolt), {0, 0, 1});
+    if (cam.viewOffset != Vec3{} || cam.viewRoll != 0) {
+        view.position = view.position + rotation * cam.viewOffset;
+        rotation = rotation * Quat::angleAxis(cam.viewRoll, {0, 0, 1});
     }
     view.view = Mat4::view(view.position, rotation);
     const float aspect = height > 0 ? float(width) / float(height) : 1;
@@ -479,6 +474,8 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     }
 
     if (!blobs_.empty()) program(kBlobProgram, false, false);  // built before its uniforms are set
+    // Chosen once for this camera; every program gets the same lights.
+    const NearestLights lights = nearestLights(pointLights_, view.position);
     const auto& env = engine.environment();
     for (auto& [name, program] : programs_) {
         if (!program || name.rfind("Sky/", 0) == 0) continue;
@@ -494,20 +491,10 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
         glUniform1i(p.uniform("uShadowMap"), 1);
         glUniform1f(p.uniform("uShadowTexel"),
                     1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
-        // The nearest point lights light the scene; the rest are left out.
-        std::vector<PointLight> lights = pointLights_;
-        std::sort(lights.begin(), lights.end(), [&](const PointLight& a, const PointLight& b) {
-            return length(a.position - view.position) < length(b.position - view.position);
-        });
-        const int count = static_cast<int>(std::min<std::size_t>(lights.size(), 4));
-        glUniform1i(p.uniform("uPointCount"), count);
-        for (int i = 0; i < count; ++i) {
-            const auto& l = lights[std::size_t(i)];
-            const std::string index = "[" + std::to_string(i) + "]";
-            glUniform4f(p.uniform(("uPointPos" + index).c_str()), l.position.x, l.position.y,
-                        l.position.z, std::max(l.range, 1e-3f));
-            glUniform3f(p.uniform(("uPointColor" + index).c_str()), l.color.r, l.color.g,
-                        l.color.b);
+        glUniform1i(p.uniform("uPointCount"), lights.count);
+        if (lights.count > 0) {
+            glUniform4fv(p.uniform("uPointPos[0]"), lights.count, lights.position.data());
+            glUniform3fv(p.uniform("uPointColor[0]"), lights.count, lights.color.data());
         }
     }
 

@@ -15,6 +15,7 @@
 #include "platform/render/gpu_resources.h"
 #include "platform/render/mat4.h"
 #include "platform/render/model_library.h"
+#include "platform/render/point_lights.h"
 #include "platform/render/quality.h"
 #include "platform/render/shadow_map.h"
 
@@ -69,11 +70,6 @@ private:
         return a.mesh == b.mesh && a.program == b.program && a.texture == b.texture;
     }
     static auto batchOrder(const Item& i) { return std::tuple(i.program, i.texture, i.mesh); }
-    struct PointLight {
-        Vec3 position;
-        Color color;
-        float range;
-    };
 
     void visit(Object& object, const Mat4& parentWorld);
     void animateTree(Object& object);

@@ -1,8 +1,10 @@
 #include "run/end/run_end.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/script.h"
 #include "platform/prefs/prefs.h"
+#include "run/camera/crash_jolt.h"
 #include "state/keys.h"
 #include "state/run_purse.h"
 
@@ -21,7 +23,7 @@ void payIn(platform::Prefs& prefs, std::int64_t extra, PurseCache& purse) {
 
 }  // namespace
 
-void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
+void endRunAt(platform::Script& run, platform::Object* obstacle, const RunEnd& end,
               PurseCache& purse) {
     if (end.mover) end.mover->setEnabled(false);
     end.endScreen.setActive(true);
@@ -30,11 +32,12 @@ void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& pr
     end.finalScoreLabel.setText(end.scoreText);
     if (end.continuesUsed == 0) end.continueButton.setActive(true);
     if (end.continuesUsed == 1) end.continueButton.setActive(false);
+    CrashJolt::crashed(run, end.body);
     end.body.setActive(false);
     if (obstacle) obstacle->removeCollider();
     end.steerHint.setActive(false);
     end.pauseButton.setActive(false);
-    payIn(prefs, end.extra, purse);
+    payIn(run.engine().prefs(), end.extra, purse);
 }
 
 }  // namespace run

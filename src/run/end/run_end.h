@@ -1,5 +1,5 @@
 #pragma once
-// The end of a run at an obstacle, shared by the run scripts (die, die1).
+// The end of a run at an obstacle, shared by the run scripts (RunScore, BlockCountScore).
 #include <cstdint>
 #include <string>
 
@@ -7,7 +7,6 @@
 
 namespace platform {
 class Object;
-class Prefs;
 class Script;
 }  // namespace platform
 
@@ -32,11 +31,12 @@ struct RunEnd {
 };
 
 // In this order: the runner stops; the end screen shows the score; the continue button follows
-// "adsnumber" (0 shows it, 1 hides it, anything else leaves it); the obstacle (if the run ended
-// at one, not by leaving the course) stops colliding; the HUD goes; the run's coins not paid yet
+// "adsnumber" (0 shows it, 1 hides it, anything else leaves it); the view jolts (a crash: the
+// body was shown until now) and the body goes; the obstacle (if the run ended at one, not by
+// leaving the course) stops colliding; the HUD goes; the run's coins not paid yet
 // (state/run_purse.h) and `extra` go into "money" (kept within range) and "maxcoin" rises to the
-// run's coins when they reach it.
-void endRunAt(platform::Object* obstacle, const RunEnd& end, platform::Prefs& prefs,
+// run's coins when they reach it. `run` is the run script ending its run.
+void endRunAt(platform::Script& run, platform::Object* obstacle, const RunEnd& end,
               PurseCache& purse);
 
 }  // namespace run

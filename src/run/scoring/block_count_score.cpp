@@ -59,10 +59,10 @@ void BlockCountScore::scoreFloor(platform::Object& block) {
 void BlockCountScore::endRun(platform::Object& obstacle) {
     continuesUsed = prefs().getInt(keys::adsnumber, continuesUsed);
     endRunAt(
-        &obstacle,
+        *this, &obstacle,
         {runnerMover.get(), endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
          pauseButton, finalScoreLabel, std::to_string(blocksTouched), continuesUsed, 0},
-        prefs(), purse);
+        purse);
 }
 
 }  // namespace run

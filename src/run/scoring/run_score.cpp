@@ -150,10 +150,10 @@ void RunScore::endRun(platform::Object* obstacle) {
     levelBadge.setActive(false);
     lastPayout_ = {state::unpaidRunCoins(prefs()), share};
     endRunAt(
-        obstacle,
+        *this, obstacle,
         {runnerMover.get(), endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,
          pauseButton, finalScoreLabel, wholeNumberText(distanceScore), continuesUsed, share},
-        prefs(), purse);
+        purse);
 }
 
 int RunScore::payout() {

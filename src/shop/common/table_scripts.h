@@ -9,13 +9,15 @@
 
 namespace shop {
 
-// Registers `S`, made from the row, under the name `script` gives each row (none: not placed).
+// Registers `S`, made from the row, under the name `script` gives each row (none: not placed);
+// the index of scripts names the caller's file as the one registering them.
 template <class S, class Row, std::size_t N>
-bool registerForEachRow(const std::array<Row, N>& rows, const char* Row::*script) {
+bool registerForEachRow(const std::array<Row, N>& rows, const char* Row::*script,
+                        const char* file = __builtin_FILE()) {
     for (const Row& row : rows)
         if (row.*script)
-            platform::ScriptRegistry::instance().add(row.*script,
-                                                     [&row] { return std::make_unique<S>(row); });
+            platform::ScriptRegistry::instance().add(
+                row.*script, [&row] { return std::make_unique<S>(row); }, {}, file);
     return true;
 }
 

@@ -129,17 +129,14 @@ TEST(RunAnimator, ARunnerHiddenWhileRunningCrashes) {
     r.run(kBasePace, 1);
     const auto& first = r.step(0, 0, false);
     EXPECT_TRUE(first.crash.active);
-    EXPECT_GT(first.crash.kick, 0.9f);
-    EXPECT_GT(r.animator.cameraKick(), 0.9f);
     float lastTumble = first.crash.tumble;
     double t = 0;
-    for (; t < kKickSeconds + 0.05; t += kFrame) {
+    for (; t < kCrashSeconds / 3 + 0.05; t += kFrame) {
         const auto& s = r.step(0, 0, false);
         EXPECT_GE(s.crash.tumble, lastTumble);
         lastTumble = s.crash.tumble;
     }
-    EXPECT_EQ(r.animator.cameraKick(), 0);
-    EXPECT_TRUE(r.step(0, 0, false).crash.active) << "the tumble outlasts the kick";
+    EXPECT_TRUE(r.step(0, 0, false).crash.active) << "it lies there a while after the fall";
     EXPECT_GT(lastTumble, 1.0f) << "it falls over";
     for (; t < kCrashSeconds + 0.1; t += kFrame) r.step(0, 0, false);
     EXPECT_FALSE(r.step(0, 0, false).crash.active);

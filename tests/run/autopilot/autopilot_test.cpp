@@ -217,7 +217,7 @@ const std::string kTakers = R"({"name": "Rig", "tag": "magn", "collider": {"sphe
    "scripts": [
      {"class": "magnittaker", "fields": {"Player": "@/Rig/Player", "flyter": "@/Rig/Flyer",
        "justcoin": "@/Rig/Near", "magnitcoin": "@/Rig/Wide",
-       "magn10": "@/Timers/Magnet", "turbo10": "@/Timers/Turbo"}},
+       "magnetTimers": ["@/Timers/Magnet"], "turbo10": "@/Timers/Turbo"}},
      {"class": "shielder", "fields": {"safeplatform": "@/Rig/Shield", "shield10": "@/Timers/Shield"}}],
    "children": [{"name": "Player"}, {"name": "Flyer", "active": false}, {"name": "Near"},
                 {"name": "Wide", "active": false}, {"name": "Shield", "active": false}]},
