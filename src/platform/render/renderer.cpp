@@ -77,12 +77,6 @@ public:
             warn("an image effect can only draw one picture of this frame into another");
             return;
         }
-        const PictureSource picture = f->source();
-        glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer());
-        glViewport(0, 0, t->width(), t->height());
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
         GlProgram* program = &renderer_.copy_;
         if (material.shader == "Hidden/Distortion" && renderer_.distortion_.usable()) {
             program = &renderer_.distortion_;
@@ -98,13 +92,7 @@ public:
             warn("an image effect's shader \"" + material.shader +
                  "\" is not an image shader; the picture is passed on unchanged");
         }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, picture.texture);
-        program->use();
-        glUniform1i(program->uniform("uMainTex"), 0);
-        setSource(*program, picture);
-        glUniform1f(program->uniform("uVignette"), 0);
-        renderer_.fullscreen(*program);
+        renderer_.imagePass(*program, f->source(), t->framebuffer(), t->width(), t->height(), 0);
         if (&to == &destination_) filled_ = true;
     }
 
