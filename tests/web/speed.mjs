@@ -45,6 +45,15 @@ for (let run = 0; run < RUNS; ++run) {
               `world drawn at pixel ratio ` +
               `${t.pixelRatio.toFixed(2)} on average (${state.world.join("x")} at the end; the ` +
               `page ${state.screen.join("x")} at ${state.pixelRatio.toFixed(2)})`);
+  // The frames from the level's load on, one by one: each one's real duration (since the one
+  // before began) and its CPU time; "load" marks the frame the level loaded in.
+  console.log(`  from the load: ` + state.sinceLoad.slice(0, 12).map((f) =>
+    `${f.ms.toFixed(0)}/${f.cpuMs.toFixed(1)}${f.load ? " load" : ""}`).join(", ") +
+    ` (ms / CPU ms)`);
+  // The longest frames of the timed ones: which, how long, the CPU's part, the world's width.
+  console.log(`  longest: ` + t.worstFrames.map((f) =>
+    `#${f.frame + 1} ${f.ms.toFixed(0)}/${f.cpuMs.toFixed(1)} at ${f.worldWidth}`).join(", "));
+  console.log(`  tail: ` + t.tail.map((f) => `#${f.frame + 1} ${f.ms.toFixed(0)}/${f.cpuMs.toFixed(1)}`).join(", "));
   if (!item(state, "Restart")) state = await until(page, "the crash", (s) => item(s, "Restart"), 60000);
 }
 const frames = measured.reduce((n, t) => n + t.frames, 0);

@@ -92,6 +92,7 @@ bool Engine::replaceLevel(int index, std::string* error) {
     for (const auto& hook : buildingHooks_) hook(index);
     plan->build(*this);
     lastLevelError_.clear();
+    ++levelLoads_;
     for (const auto& hook : levelHooks_) hook(index);
     return true;
 }

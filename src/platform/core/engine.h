@@ -98,6 +98,8 @@ public:
     // Loads at once, outside a frame (start-up, tests). False and the old level kept on error.
     bool loadLevelNow(int index, std::string* error = nullptr);
     int levelIndex() const { return levelIndex_; }
+    // How many levels have loaded so far (a reload counts): what a frame drew may be a new level's.
+    std::uint64_t levelLoads() const { return levelLoads_; }
     bool levelLoadPending() const { return pendingLevel_ >= 0; }
     // Called after every level load with the new index (the store's flush, music, ...).
     void onLevelLoaded(std::function<void(int)> hook) { levelHooks_.push_back(std::move(hook)); }
@@ -257,6 +259,7 @@ private:
     std::unique_ptr<Object> void_;
 
     int levelIndex_ = -1;
+    std::uint64_t levelLoads_ = 0;
     int pendingLevel_ = -1;
     std::string lastLevelError_;
     std::vector<std::function<void(int)>> levelHooks_;

@@ -164,16 +164,27 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const bool scaled = world.width != width || world.height != height;
     const bool direct = !scaled && !quality_.smoothEdges && quality_.vignette <= 0 &&
                         depthBitsOf(framebuffer) >= 16;
+    const bool newLevel = engine.levelLoads() != drawnLoads_ || &engine != drawnEngine_;
+    drawnLoads_ = engine.levelLoads();
+    drawnEngine_ = &engine;
     if (direct) {
-        drawCameras(engine, {framebuffer, width, height, nullptr}, time);
+        const Surface surface{framebuffer, width, height, nullptr};
+        if (newLevel) warmUp(engine, surface, time);
+        drawCameras(engine, surface, time);
     } else {
         picture_.ensure(world.width, world.height, true, room.width, room.height);
-        drawCameras(engine, {picture_.framebuffer(), world.width, world.height, &picture_}, time);
+        const Surface surface{picture_.framebuffer(), world.width, world.height, &picture_};
+        if (newLevel) {
+            warmUp(engine, surface, time);
+            warmUpPresent(world, room, width, height, framebuffer);
+        }
+        drawCameras(engine, surface, time);
         present(world, width, height, framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);
+    if (newLevel) waitForGpu();
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
     stats_.world = world;
@@ -220,6 +231,38 @@ void Renderer::drawCameras(Engine& engine, const Surface& surface, float time) {
         scene_.draw(engine, view, surface.width, surface.height, time);
         runEffects(view, surface, time);
     }
+}
+
+// What the level may draw, made and drawn once before its first frame, whose drawing covers it.
+void Renderer::warmUp(Engine& engine, const Surface& surface, float time) {
+    scene_.collect(engine);
+    if (scene_.cameras().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(0, 0, surface.width, surface.height);
+    glDepthMask(GL_TRUE);
+    clear(surface, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.warmUp(engine, scene_.cameras().front(), surface.width, surface.height, time);
+}
+
+// The picture spread onto the output at the quality's own size and as lowered as a slow device's
+// frames make it: a blit, or a pass of its own, which the frame may not have shown yet.
+void Renderer::warmUpPresent(const PictureSize& world, const PictureSize& room, int width,
+                             int height, GLuint framebuffer) {
+    const auto lowest = static_cast<float>(AdaptiveScale::kLowest);
+    for (const PictureSize size :
+         {room, scenePictureSize(width, height, quality_.resolution, lowest)}) {
+        picture_.ensure(size.width, size.height, true, room.width, room.height);
+        present(size, width, height, framebuffer);
+    }
+    picture_.ensure(world.width, world.height, true, room.width, room.height);
+}
+
+// Waits until the GPU has done all it was asked: reading a pixel back is the wait every GL keeps
+// (a browser's glFinish returns at once while its GPU process works on). So the work of a new
+// level's first frame, its pipelines built on first use, is the load's and not a later frame's.
+void Renderer::waitForGpu() {
+    std::uint8_t pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 void Renderer::clear(const Surface& surface, GLbitfield mask) {

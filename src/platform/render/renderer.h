@@ -4,6 +4,7 @@
 // picture spread onto the screen (its edges smoothed where the quality asks), and the UI over it
 // at the screen's full resolution. Needs a current OpenGL ES 3.0 context.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -80,6 +81,10 @@ private:
     };
 
     GLint depthBitsOf(GLuint framebuffer);  // of the bound framebuffer
+    void warmUp(Engine& engine, const Surface& surface, float time);
+    void warmUpPresent(const PictureSize& world, const PictureSize& room, int width, int height,
+                       GLuint framebuffer);
+    void waitForGpu();
     void drawCameras(Engine& engine, const Surface& surface, float time);
     void runEffects(CameraView& view, const Surface& surface, float time);
     // Clears `mask` of the surface, only where it is drawn when it fills part of its storage.
@@ -113,6 +118,9 @@ private:
     FrameStats stats_;
     std::set<std::string> warned_;
     GLint windowDepthBits_ = -1;  // not asked yet
+    // The level the last frame drew: a new one is made ready before its first frame.
+    const Engine* drawnEngine_ = nullptr;
+    std::uint64_t drawnLoads_ = 0;
 };
 
 }  // namespace platform::render

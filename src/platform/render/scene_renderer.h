@@ -53,6 +53,13 @@ public:
     std::vector<CameraView>& cameras() { return cameras_; }
     // Draws through `view` into the bound framebuffer of `width` x `height` pixels.
     void draw(Engine& engine, CameraView& view, int width, int height, float time);
+    // Before a new level's first frame: makes the mesh, texture and program of every object the
+    // level holds, shown or not (a pick-up that appears later, a model in a hidden panel), and
+    // draws each program once in every state a frame draws in (solid, see-through, into the
+    // shadow map, the blob shadows, the sky), a speck in front of `view`, into the bound
+    // framebuffer. A GPU that builds its pipelines on first use (software WebGL, llvmpipe) builds
+    // them now. What it draws is for the frame to clear; it follows collect().
+    void warmUp(Engine& engine, CameraView& view, int width, int height, float time);
 
 private:
     // Items with the same mesh, program and texture are drawn in one call.
@@ -86,6 +93,9 @@ private:
     // at qualities without a shadow map.
     void addBlobs();
     void addBlob(Vec3 centre, float radius, float strength);
+    // Every object's mesh, texture and program as a speck `at`, and a see-through one of each
+    // program drawn.
+    void addSpecks(Engine& engine, const Mat4& at);
     void drawShadowMap(const CameraView& view);
     void drawBlobs(std::size_t firstInstance);
     const GpuMesh& mesh(const std::string& name, bool& found);

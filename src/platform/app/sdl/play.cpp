@@ -311,6 +311,7 @@ private:
             saveNotice_.draw(renderer_, game_.engine(), w, h);
         }
         show(w, h);
+        countFromLoad();
         if (totals_.frames == 0)
             Log::write("window", "first frame shown " + std::to_string(secondsSince(started_)) +
                                      " s after start");
@@ -318,6 +319,15 @@ private:
         totals_.renderMs += renderer_.stats().cpuMilliseconds;
         totals_.drawCalls += renderer_.stats().drawCalls;
         totals_.frameSeconds += dt;
+    }
+
+    // A level loaded in this frame, which drew it first (and made ready what it draws): the
+    // game's clock goes on from the moment it showed, not from before the load.
+    void countFromLoad() {
+        const std::uint64_t loads = game_.engine().levelLoads();
+        if (loads == loadsDrawn_) return;
+        loadsDrawn_ = loads;
+        last_ = Clock::now();
     }
 
     // The picture drawn goes on screen (and into --shot's file when it is the last one asked for).
@@ -428,6 +438,7 @@ private:
     WindowInput input_;
     Clock::time_point started_;
     Clock::time_point last_ = Clock::now();
+    std::uint64_t loadsDrawn_ = 0;
     bool paused_ = false;
     Totals totals_;
     render::AdaptiveScale adaptive_;

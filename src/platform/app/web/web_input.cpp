@@ -11,8 +11,8 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-WebInput::WebInput(game::Game& game, replay::Recorder& recorder, render::Renderer& renderer)
-    : game_(game), recorder_(recorder), renderer_(renderer) {
+WebInput::WebInput(replay::Recorder& recorder, render::Renderer& renderer)
+    : recorder_(recorder), renderer_(renderer) {
     emscripten_set_touchstart_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchmove_callback(kCanvas, this, true, &WebInput::onTouch);
     emscripten_set_touchend_callback(kCanvas, this, true, &WebInput::onTouch);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/app/game/game.h"
 #include "platform/app/replay/recorder.h"
 #include "platform/app/sdl/video_overlay.h"
 #include "platform/render/renderer.h"
@@ -18,7 +17,7 @@ namespace platform::web {
 
 class WebInput {
 public:
-    WebInput(game::Game& game, replay::Recorder& recorder, render::Renderer& renderer);
+    WebInput(replay::Recorder& recorder, render::Renderer& renderer);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -56,7 +55,6 @@ private:
     Vec2 toPixels(Vec2 css) const;
     void setBack(bool down);
 
-    game::Game& game_;
     replay::Recorder& recorder_;
     render::Renderer& renderer_;
     std::optional<Viewer> viewer_;

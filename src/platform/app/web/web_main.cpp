@@ -111,7 +111,7 @@ public:
                      }}),
           fonts_(render::findFonts({kAssets / "fonts"})),
           renderer_(kAssets, fonts_),
-          input_(game_, recorder_, renderer_) {
+          input_(recorder_, renderer_) {
         Device& device = game_.device();
         renderer_.setResolutionScales(game_.settings().resolutionScales());
         renderer_.setQualityLevel(device.qualityLevel());
@@ -124,6 +124,7 @@ public:
         if (drift_page_wants_autopilot()) pilot_.emplace();
         game_.engine().onLevelLoaded([this](int) {
             adaptive_.remeasure();
+            probe_.levelLoaded();
             runLevel_ = game_.engine().findByName("Runner") != nullptr;
             prepareSoundEffects();
         });
@@ -170,6 +171,7 @@ public:
                                   " ms after the page began loading");
             drift_page_ready();
         }
+        countFromLoad();
     }
 
     void back() { input_.back(); }
@@ -199,6 +201,15 @@ private:
     struct Size {
         int width, height;
     };
+
+    // A level loaded in this frame, which drew it first (and made ready what it draws): the
+    // game's clock goes on from the moment it showed, not from before the load.
+    void countFromLoad() {
+        const std::uint64_t loads = game_.engine().levelLoads();
+        if (loads == loadsDrawn_) return;
+        loadsDrawn_ = loads;
+        last_ = emscripten_get_now();
+    }
 
     // The best run on the page instead of the game, which stands still and silent until the
     // viewer leaves with the back key or the close button.
@@ -324,6 +335,7 @@ private:
     bool runLevel_ = false;
     bool awake_ = false;
     bool released_ = false;
+    std::uint64_t loadsDrawn_ = 0;
 };
 
 std::unique_ptr<WebFrontEnd> frontEnd;

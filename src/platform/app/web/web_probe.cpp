@@ -14,6 +14,9 @@ using Json = nlohmann::json;
 // The frames' spread covers at most ten minutes at 60 a second after a reset of the timings, so
 // a page left open for hours does not keep growing.
 constexpr std::size_t kSpreadFrames = 36000;
+// The frames after a level load kept one by one: the load's own and the run's first second.
+constexpr std::size_t kTracedFrames = 30;
+constexpr std::size_t kWorstFramesShown = 5;
 
 Json describeItem(const UiItem& item) {
     const Object* object = item.object.get();
@@ -50,16 +53,34 @@ Json describePrefs(const Prefs& prefs) {
     return out;
 }
 
+Json describeFrame(std::size_t index, const Probe::Traced& t) {
+    return {{"frame", index}, {"ms", t.ms}, {"cpuMs", t.cpuMs}, {"worldWidth", t.worldWidth},
+            {"load", t.load}};
+}
+
 // The median and the longest of the frames' real durations, and which frame the longest was (from
 // 0): one early in a run is a start's hitch, one anywhere the browser's or the machine's pace.
-Json frameSpread(std::vector<double> ms) {
-    if (ms.empty()) return {{"medianFrameMs", 0}, {"worstFrameMs", 0}, {"worstFrame", 0}};
-    const auto worst = std::max_element(ms.begin(), ms.end());  // before the median reorders ms
-    Json out{{"worstFrameMs", *worst}, {"worstFrame", worst - ms.begin()}};
+// The few longest, each with its CPU time and the world's size then, tell the game's own work
+// (CPU), a step of the world's size and the browser's pace apart.
+Json frameSpread(const std::vector<Probe::Traced>& frames) {
+    if (frames.empty())
+        return {{"medianFrameMs", 0}, {"worstFrameMs", 0}, {"worstFrame", 0},
+                {"worstFrames", Json::array()}};
+    std::vector<std::size_t> order(frames.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto longer = [&](std::size_t a, std::size_t b) { return frames[a].ms > frames[b].ms; };
+    const std::size_t shown = std::min<std::size_t>(kWorstFramesShown, order.size());
+    std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(shown), order.end(), longer);
+    Json worst = Json::array();
+    for (std::size_t i = 0; i < shown; ++i) worst.push_back(describeFrame(order[i], frames[order[i]]));
+    std::vector<double> ms;
+    for (const auto& t : frames) ms.push_back(t.ms);
     const auto middle = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
     std::nth_element(ms.begin(), middle, ms.end());
-    out["medianFrameMs"] = *middle;
-    return out;
+    Json tail = Json::array();
+    for (std::size_t i = frames.size() > 25 ? frames.size() - 25 : 0; i < frames.size(); ++i) tail.push_back(describeFrame(i, frames[i]));
+    return {{"medianFrameMs", *middle}, {"worstFrameMs", frames[order[0]].ms},
+            {"worstFrame", order[0]}, {"worstFrames", worst}, {"tail", tail}};
 }
 
 }  // namespace
@@ -77,7 +98,10 @@ void Probe::frame(double realDt, double cpuMs, double renderMs) {
     timed_.renderMs += renderMs;
     timed_.worstCpuMs = std::max(timed_.worstCpuMs, cpuMs);
     timed_.ratioSum += worldRatio_;
-    if (timed_.frameMs.size() < kSpreadFrames) timed_.frameMs.push_back(realDt * 1000);
+    const Traced traced{realDt * 1000, cpuMs, world_.width, loading_};
+    if (timed_.traced.size() < kSpreadFrames) timed_.traced.push_back(traced);
+    if (sinceLoad_.size() < kTracedFrames) sinceLoad_.push_back(traced);
+    loading_ = false;
 }
 
 std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
@@ -99,7 +123,10 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                  // The pixels per CSS pixel the 3D world of these frames was really drawn
                  // at, on average: a slow device draws it smaller (the UI keeps the page's).
                  {"pixelRatio", timed_.frames > 0 ? timed_.ratioSum / n : worldRatio_}};
-    timings.update(frameSpread(timed_.frameMs));
+    timings.update(frameSpread(timed_.traced));
+    Json sinceLoad = Json::array();
+    for (std::size_t i = 0; i < sinceLoad_.size(); ++i)
+        sinceLoad.push_back(describeFrame(i, sinceLoad_[i]));
     const Json state{{"frames", frames_},
                      {"level", engine.levelIndex()},
                      {"timeScale", engine.timeScale()},
@@ -111,7 +138,8 @@ std::string Probe::describe(Engine& engine, const UiLayout& layout) const {
                      {"runner", runner},
                      {"ui", ui},
                      {"prefs", describePrefs(engine.prefs())},
-                     {"timings", timings}};
+                     {"timings", timings},
+                     {"sinceLoad", sinceLoad}};
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

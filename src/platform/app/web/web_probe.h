@@ -14,6 +14,12 @@ namespace platform::web {
 
 class Probe {
 public:
+    // One frame as the timings keep it.
+    struct Traced {
+        double ms, cpuMs;  // the frame's real duration (since the one before began), its CPU time
+        int worldWidth;    // of the 3D picture it drew
+        bool load;         // the level loaded in it
+    };
     // One frame: its real duration, the CPU time of the whole frame and of its drawing (ms).
     void frame(double realDt, double cpuMs, double renderMs);
     long frames() const { return frames_; }
@@ -23,6 +29,9 @@ public:
     void setWorld(render::PictureSize world, int screenWidth);
     // Timings count again from the next frame (the whole count of frames is kept).
     void resetTimings() { timed_ = {}; }
+    // A level loaded in the frame under way: the frames from it on are kept one by one, to tell a
+    // start's hitch from the pace of the rest.
+    void levelLoaded() { sinceLoad_.clear(), loading_ = true; }
 
     std::string describe(Engine& engine, const UiLayout& layout) const;
 
@@ -30,11 +39,13 @@ private:
     struct Timings {
         long frames = 0;
         double seconds = 0, cpuMs = 0, renderMs = 0, worstCpuMs = 0;
-        double ratioSum = 0;          // each frame's world pixels per CSS pixel, added up
-        std::vector<double> frameMs;  // each frame's real duration
+        double ratioSum = 0;         // each frame's world pixels per CSS pixel, added up
+        std::vector<Traced> traced;  // each frame
     };
     long frames_ = 0;
     Timings timed_;
+    std::vector<Traced> sinceLoad_;
+    bool loading_ = false;
     double ratio_ = 1, deviceRatio_ = 1;
     render::PictureSize world_;
     double worldRatio_ = 1;  // the 3D world's pixels per CSS pixel in the last frame
