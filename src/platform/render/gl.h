@@ -15,6 +15,9 @@ inline const void* bufferOffset(std::size_t bytes) {
 struct DrawCounter {
     int drawCalls = 0;
     long triangles = 0;
+    // Made in this frame: a level's first frame makes what it draws, later ones need not.
+    int programsBuilt = 0;
+    int texturesMade = 0;
     void reset() { *this = {}; }
 };
 

@@ -187,6 +187,8 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     if (newLevel) waitForGpu();
     stats_.drawCalls = counter_.drawCalls;
     stats_.triangles = counter_.triangles;
+    stats_.programsBuilt = counter_.programsBuilt;
+    stats_.texturesMade = counter_.texturesMade;
     stats_.world = world;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();

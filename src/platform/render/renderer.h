@@ -28,6 +28,8 @@ struct FrameStats {
     long triangles = 0;
     double cpuMilliseconds = 0;  // spent in render(), issuing the frame
     PictureSize world;           // the 3D picture's size (the screen's when drawn straight in)
+    int programsBuilt = 0;       // shader programs compiled in this frame
+    int texturesMade = 0;        // textures uploaded in this frame
 };
 
 // The fonts the UI draws with, in order of preference, found in `fontFolders` (the build's
@@ -102,7 +104,7 @@ private:
     void fullscreen(GlProgram& program);
 
     DrawCounter counter_;
-    TextureCache textures_;
+    TextureCache textures_{counter_};
     ModelLibrary models_;
     FontSet fonts_;
     SceneRenderer scene_;

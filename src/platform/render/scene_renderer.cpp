@@ -97,9 +97,11 @@ std::uint64_t animationKey(const Object& object) {
 GLuint TextureCache::get(const TextureRef& texture) {
     if (!texture) return missing();
     auto it = gpu_.find(texture.get());
-    if (it == gpu_.end())
+    if (it == gpu_.end()) {
         it = gpu_.emplace(texture.get(), std::pair{texture, std::make_unique<GpuTexture>(*texture)})
                  .first;
+        ++counter_.texturesMade;
+    }
     return it->second.second->id();
 }
 
@@ -167,6 +169,7 @@ GlProgram* SceneRenderer::program(std::string_view base, bool perPixel, bool tex
     if (shadows && quality_.softShadows) defines.emplace_back("SHADOW_SOFT");
     if (disc) defines.emplace_back("DISC");
     auto built = std::make_unique<GlProgram>();
+    ++counter_.programsBuilt;
     if (!built->build(name, vertex, fragment, defines))
         built.reset();  // logged; the fallback stands in
     return programs_.emplace(name, std::move(built)).first->second.get();

@@ -23,12 +23,14 @@ namespace platform::render {
 
 class TextureCache {
 public:
+    explicit TextureCache(DrawCounter& counter) : counter_(counter) {}
     // The GPU copy of a texture; a missing one is drawn with a loud checker pattern.
     GLuint get(const TextureRef& texture);
     GLuint byName(const std::string& name);
     GLuint missing();
 
 private:
+    DrawCounter& counter_;
     std::unordered_map<const Texture*, std::pair<TextureRef, std::unique_ptr<GpuTexture>>> gpu_;
     std::unique_ptr<GpuTexture> missing_;
 };
