@@ -144,11 +144,63 @@ void BM_RenderFrame(benchmark::State& state) {
     renderFrames(state, false);
 }
 
+// A level loaded again and its first frame drawn, finished: what a start or a restart costs the
+// window, the first frame's making ready of the level's programs and textures included.
+void BM_RenderLevelLoad(benchmark::State& state) {
+    std::string error;
+    const auto context = platform::render::OffscreenContext::create(error);
+    if (!context) {
+        state.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
+        return;
+    }
+    Setup setup = chooseLevel();
+    if (!readSize(setup)) {
+        state.SkipWithError("DRIFT_RENDER_SIZE must be WxH, 16 to 8192 pixels a side");
+        return;
+    }
+    const fs::path save =
+        fs::temp_directory_path() / ("drift-bench-load-" + std::to_string(getpid()));
+    fs::create_directories(save);
+    {
+        platform::headless::HeadlessOptions options;
+        options.saveDir = save;
+        options.assetsDir = setup.assets;
+        platform::headless::HeadlessGame headless(options);
+        platform::game::Game& game = headless.game();
+        game.engine().setScreenSize({float(setup.width), float(setup.height)});
+        platform::render::installTextureFolder(setup.assets / "textures");
+        Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
+        renderer.setResolutionScales(game.settings().resolutionScales());
+        renderer.setQualityLevel(static_cast<int>(state.range(0)));
+        platform::render::OffscreenPicture picture(setup.width, setup.height);
+        for (auto _ : state) {
+            if (!game.engine().loadLevelNow(setup.level, &error)) {
+                state.SkipWithError(("level cannot be opened: " + error).c_str());
+                break;
+            }
+            game.frame(1.0 / 60);
+            renderer.render(game.engine(), setup.width, setup.height, picture.framebuffer());
+            glFinish();
+        }
+        state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(setup.width) +
+                       "x" + std::to_string(setup.height) + ", " + context->description());
+    }
+    fs::remove_all(save);
+}
+
 void BM_RenderFlightFrame(benchmark::State& state) {
     renderFrames(state, true);
 }
 
 BENCHMARK(BM_RenderFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+
+BENCHMARK(BM_RenderLevelLoad)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)

@@ -167,20 +167,19 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
     const bool newLevel = engine.levelLoads() != drawnLoads_ || &engine != drawnEngine_;
     drawnLoads_ = engine.levelLoads();
     drawnEngine_ = &engine;
-    if (direct) {
-        const Surface surface{framebuffer, width, height, nullptr};
-        if (newLevel) warmUp(engine, surface, time);
-        drawCameras(engine, surface, time);
-    } else {
-        picture_.ensure(world.width, world.height, true, room.width, room.height);
-        const Surface surface{picture_.framebuffer(), world.width, world.height, &picture_};
-        if (newLevel) {
-            warmUp(engine, surface, time);
-            warmUpPresent(world, room, width, height, framebuffer);
-        }
-        drawCameras(engine, surface, time);
-        present(world, width, height, framebuffer);
+    if (!direct) picture_.ensure(world.width, world.height, true, room.width, room.height);
+    const Surface surface =
+        direct ? Surface{framebuffer, width, height, nullptr}
+               : Surface{picture_.framebuffer(), world.width, world.height, &picture_};
+    if (newLevel) {
+        warmUp(engine, surface, time);
+        if (!direct) warmUpPresent(world, room, width, height, framebuffer);
+        // The frame's figures are its own drawing's; what it made stays counted.
+        counter_.drawCalls = 0;
+        counter_.triangles = 0;
     }
+    drawCameras(engine, surface, time);
+    if (!direct) present(world, width, height, framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ui_.draw(layout_, width, height);

@@ -54,7 +54,10 @@ Json describePrefs(const Prefs& prefs) {
 }
 
 Json describeFrame(std::size_t index, const Probe::Traced& t) {
-    return {{"frame", index}, {"ms", t.ms}, {"cpuMs", t.cpuMs}, {"worldWidth", t.worldWidth},
+    return {{"frame", index},
+            {"ms", t.ms},
+            {"cpuMs", t.cpuMs},
+            {"worldWidth", t.worldWidth},
             {"load", t.load}};
 }
 
@@ -64,7 +67,9 @@ Json describeFrame(std::size_t index, const Probe::Traced& t) {
 // (CPU), a step of the world's size and the browser's pace apart.
 Json frameSpread(const std::vector<Probe::Traced>& frames) {
     if (frames.empty())
-        return {{"medianFrameMs", 0}, {"worstFrameMs", 0}, {"worstFrame", 0},
+        return {{"medianFrameMs", 0},
+                {"worstFrameMs", 0},
+                {"worstFrame", 0},
                 {"worstFrames", Json::array()}};
     std::vector<std::size_t> order(frames.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -72,15 +77,20 @@ Json frameSpread(const std::vector<Probe::Traced>& frames) {
     const std::size_t shown = std::min<std::size_t>(kWorstFramesShown, order.size());
     std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(shown), order.end(), longer);
     Json worst = Json::array();
-    for (std::size_t i = 0; i < shown; ++i) worst.push_back(describeFrame(order[i], frames[order[i]]));
+    for (std::size_t i = 0; i < shown; ++i)
+        worst.push_back(describeFrame(order[i], frames[order[i]]));
     std::vector<double> ms;
     for (const auto& t : frames) ms.push_back(t.ms);
     const auto middle = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
     std::nth_element(ms.begin(), middle, ms.end());
     Json tail = Json::array();
-    for (std::size_t i = frames.size() > 25 ? frames.size() - 25 : 0; i < frames.size(); ++i) tail.push_back(describeFrame(i, frames[i]));
-    return {{"medianFrameMs", *middle}, {"worstFrameMs", frames[order[0]].ms},
-            {"worstFrame", order[0]}, {"worstFrames", worst}, {"tail", tail}};
+    for (std::size_t i = frames.size() > 25 ? frames.size() - 25 : 0; i < frames.size(); ++i)
+        tail.push_back(describeFrame(i, frames[i]));
+    return {{"medianFrameMs", *middle},
+            {"worstFrameMs", frames[order[0]].ms},
+            {"worstFrame", order[0]},
+            {"worstFrames", worst},
+            {"tail", tail}};
 }
 
 }  // namespace
