@@ -53,7 +53,6 @@ for (let run = 0; run < RUNS; ++run) {
   // The longest frames of the timed ones: which, how long, the CPU's part, the world's width.
   console.log(`  longest: ` + t.worstFrames.map((f) =>
     `#${f.frame + 1} ${f.ms.toFixed(0)}/${f.cpuMs.toFixed(1)} at ${f.worldWidth}`).join(", "));
-  console.log(`  tail: ` + t.tail.map((f) => `#${f.frame + 1} ${f.ms.toFixed(0)}/${f.cpuMs.toFixed(1)}`).join(", "));
   if (!item(state, "Restart")) state = await until(page, "the crash", (s) => item(s, "Restart"), 60000);
 }
 const frames = measured.reduce((n, t) => n + t.frames, 0);

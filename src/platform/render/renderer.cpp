@@ -173,7 +173,11 @@ void Renderer::render(Engine& engine, int width, int height, GLuint framebuffer)
                : Surface{picture_.framebuffer(), world.width, world.height, &picture_};
     if (newLevel) {
         warmUp(engine, surface, time);
-        if (!direct) warmUpPresent(world, room, width, height, framebuffer);
+        // The ways of spreading the picture are the quality's, whatever the level.
+        if (!direct && presentsReady_ != level_) {
+            warmUpPresent(world, room, width, height, framebuffer);
+            presentsReady_ = level_;
+        }
         // The frame's figures are its own drawing's; what it made stays counted.
         counter_.drawCalls = 0;
         counter_.triangles = 0;

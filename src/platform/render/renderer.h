@@ -123,6 +123,7 @@ private:
     // The level the last frame drew: a new one is made ready before its first frame.
     const Engine* drawnEngine_ = nullptr;
     std::uint64_t drawnLoads_ = 0;
+    int presentsReady_ = -1;  // the quality whose ways of spreading the picture were drawn
 };
 
 }  // namespace platform::render

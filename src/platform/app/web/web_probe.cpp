@@ -83,14 +83,10 @@ Json frameSpread(const std::vector<Probe::Traced>& frames) {
     for (const auto& t : frames) ms.push_back(t.ms);
     const auto middle = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
     std::nth_element(ms.begin(), middle, ms.end());
-    Json tail = Json::array();
-    for (std::size_t i = frames.size() > 25 ? frames.size() - 25 : 0; i < frames.size(); ++i)
-        tail.push_back(describeFrame(i, frames[i]));
     return {{"medianFrameMs", *middle},
             {"worstFrameMs", frames[order[0]].ms},
             {"worstFrame", order[0]},
-            {"worstFrames", worst},
-            {"tail", tail}};
+            {"worstFrames", worst}};
 }
 
 }  // namespace
