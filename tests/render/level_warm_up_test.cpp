@@ -51,7 +51,7 @@ protected:
         material->shader = shader;
         material->texture = texture;
         material->setColor({1, 1, 0, 0.5f});
-        o.addRenderer({"sphere", material, true, true});
+        o.addRenderer({"cylinder", material, true, true});
         o.setActive(false);
         return o;
     }

@@ -549,17 +549,20 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
 }
 
 void SceneRenderer::warmUp(Engine& engine, CameraView& view, int width, int height, float time) {
-    const Camera& cam = *view.camera;
-    const Transform& t = view.object->transform();
-    const Quat rotation = t.rotation();
-    const Vec3 eye = t.position() + rotation * cam.viewOffset;
-    const float distance = std::max(1.0f, 2 * cam.nearClip);
-    const Mat4 speck = Mat4::translation(eye + rotation * Vec3{0, 0, distance}) *
-                       Mat4::rotation(rotation) * Mat4::scaling(Vec3{1, 1, 1} * (0.01f * distance));
+    makeEverything(engine);
+    // The objects are drawn by the frame, those it shows; drawn here as specks as well, they
+    // corrupted the heap of Mesa's llvmpipe at 128-bit vectors at High. The blob shadows and the
+    // sky, which have no objects of their own, are drawn.
     items_.clear();
     floors_.clear();
     blobs_.clear();
-    addSpecks(engine, speck);
+    const Camera& cam = *view.camera;
+    const Transform& t = view.object->transform();
+    const Quat rotation = t.rotation();
+    const float distance = std::max(1.0f, 2 * cam.nearClip);
+    const Mat4 speck = Mat4::translation(t.position() + rotation * cam.viewOffset +
+                                         rotation * Vec3{0, 0, distance}) *
+                       Mat4::rotation(rotation) * Mat4::scaling(Vec3{1, 1, 1} * (0.01f * distance));
     InstanceData blob{};
     std::copy(std::begin(speck.m), std::end(speck.m), blob.model);
     blob.color[3] = 0.5f;
@@ -567,30 +570,19 @@ void SceneRenderer::warmUp(Engine& engine, CameraView& view, int width, int heig
     draw(engine, view, width, height, time);
 }
 
-void SceneRenderer::addSpecks(Engine& engine, const Mat4& at) {
+void SceneRenderer::makeEverything(Engine& engine) {
     engine.forEachObject([&](Object& o) {
         const MeshRenderer* r = o.ui() ? nullptr : o.renderer();
         if (!r) return;
         const Material* material = r->material.get();
         const Model* model = isPrimitive(r->mesh) ? nullptr : models_.find(r->mesh);
         if (!model) {
-            addItem(r->mesh, at, material, {}, {0, 0, 0, 0});
+            addItem(r->mesh, Mat4::identity(), material, {}, {0, 0, 0, 0});
             return;
         }
-        for (const ModelPart& part : model->parts) addItem(part.mesh, at, material, {}, {});
+        for (const ModelPart& part : model->parts)
+            addItem(part.mesh, Mat4::identity(), material, part.color, part.emission);
     });
-    // A speck of each mesh, program and texture is enough; then one see-through of each program.
-    std::sort(items_.begin(), items_.end(),
-              [](const Item& a, const Item& b) { return batchOrder(a) < batchOrder(b); });
-    items_.erase(std::unique(items_.begin(), items_.end(), sameBatch), items_.end());
-    const std::size_t solid = items_.size();
-    for (std::size_t i = 0; i < solid; ++i) {
-        if (i > 0 && items_[i].program == items_[i - 1].program) continue;
-        Item glass = items_[i];
-        glass.transparent = true;
-        glass.data.color[3] = 0.5f;
-        items_.push_back(glass);
-    }
 }
 
 void SceneRenderer::drawShadowMap(const CameraView& view) {

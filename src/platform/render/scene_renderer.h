@@ -57,10 +57,9 @@ public:
     void draw(Engine& engine, CameraView& view, int width, int height, float time);
     // Before a new level's first frame: makes the mesh, texture and program of every object the
     // level holds, shown or not (a pick-up that appears later, a model in a hidden panel), and
-    // draws each program once in every state a frame draws in (solid, see-through, into the
-    // shadow map, the blob shadows, the sky), a speck in front of `view`, into the bound
-    // framebuffer. A GPU that builds its pipelines on first use (software WebGL, llvmpipe) builds
-    // them now. What it draws is for the frame to clear; it follows collect().
+    // draws a blob shadow and the level's sky through `view` into the bound framebuffer, so a
+    // GPU that builds its pipelines on first use (software WebGL, llvmpipe) has those made. What
+    // it draws is for the frame to clear; it follows collect().
     void warmUp(Engine& engine, CameraView& view, int width, int height, float time);
 
 private:
@@ -95,9 +94,8 @@ private:
     // at qualities without a shadow map.
     void addBlobs();
     void addBlob(Vec3 centre, float radius, float strength);
-    // Every object's mesh, texture and program as a speck `at`, and a see-through one of each
-    // program drawn.
-    void addSpecks(Engine& engine, const Mat4& at);
+    // The mesh, texture and program of every object the level holds, shown or not.
+    void makeEverything(Engine& engine);
     void drawShadowMap(const CameraView& view);
     void drawBlobs(std::size_t firstInstance);
     const GpuMesh& mesh(const std::string& name, bool& found);
