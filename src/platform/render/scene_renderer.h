@@ -96,6 +96,7 @@ private:
     void addBlob(Vec3 centre, float radius, float strength);
     // The mesh, texture and program of every object the level holds, shown or not.
     void makeEverything(Engine& engine);
+    void uploadInstances();  // instances_ into the instance buffer
     void drawShadowMap(const CameraView& view);
     void drawBlobs(std::size_t firstInstance);
     const GpuMesh& mesh(const std::string& name, bool& found);
