@@ -537,7 +537,8 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     drawBlobs(firstBlob);
     drawSky(engine, view, time);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque (its alpha is passed on to the screen as it is).
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawItems(transparent_, opaque_.size());
     glDepthMask(GL_TRUE);
@@ -612,7 +613,7 @@ void SceneRenderer::drawBlobs(std::size_t firstInstance) {
     p->use();
     // Multiplied onto the floor, over it but never hiding anything standing on it.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
