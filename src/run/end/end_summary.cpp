@@ -64,8 +64,8 @@ void EndSummary::takeFigures() {
     figures_.score = std::isfinite(shownScore) ? wholePart(std::max(0.0f, shownScore)) : 0;
     figures_.coins = std::max(0, prefs().getInt(keys::coin, 0));
     const RunScore* runner = runScore.get();
-    figures_.fromCoins = runner ? runner->lastPayout().coins : 0;
-    figures_.fromFloors = runner ? runner->lastPayout().floorShare : 0;
+    figures_.fromCoins = runner ? runner->runPayout().coins : 0;
+    figures_.fromFloors = runner ? runner->runPayout().floorShare : 0;
     figures_.best = std::max<long long>(figures_.score, wholePart(bestBefore_));
     newBest.setActive(figures_.score > 0 && static_cast<float>(figures_.score) > bestBefore_);
 }
