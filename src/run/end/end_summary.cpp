@@ -99,11 +99,12 @@ void EndSummary::showMissions() {
         if (finished) {
             label->text = missions::shownText(engine(), "end.mission_done", "Done") + ": " +
                           missions::missionText(engine(), before.mission) + "  +" +
-                          std::to_string(before.mission.reward);
+                          missions::shownNumber(engine(), before.mission.reward);
             label->color = kDone;
         } else if (moved) {
             label->text = missions::missionText(engine(), now.mission) + "  " +
-                          std::to_string(now.progress) + " / " + std::to_string(now.mission.target);
+                          missions::shownNumber(engine(), now.progress) + " / " +
+                          missions::shownNumber(engine(), now.mission.target);
             label->color = kMoving;
         }
         shownLines += finished || moved;
