@@ -188,6 +188,7 @@ GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
 
 void SceneRenderer::collect(Engine& engine) {
     time_ = engine.time().time;
+    realTime_ = engine.time().unscaledTime;
     animator_.prune(time_);
     shadowDrawn_ = false;
     floors_.clear();
@@ -223,6 +224,7 @@ void SceneRenderer::collect(Engine& engine) {
 
 void SceneRenderer::animate(Engine& engine) {
     time_ = engine.time().time;
+    realTime_ = engine.time().unscaledTime;
     animator_.prune(time_);
     for (Object* root : engine.roots()) animateTree(*root);
 }
@@ -258,7 +260,8 @@ void SceneRenderer::animateTree(Object& object) {
 
 const anim::RunAnimator::State& SceneRenderer::advance(Object& object, bool shown) {
     const Transform& t = object.transform();
-    return animator_.advance(animationKey(object), {t.position(), t.forward(), time_, shown});
+    return animator_.advance(animationKey(object),
+                             {t.position(), t.forward(), time_, shown, realTime_});
 }
 
 // Each character that crashed with `hidden` leaves a double that tumbles a moment.
