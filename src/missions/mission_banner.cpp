@@ -39,7 +39,7 @@ void MissionBanner::showFinished() {
     if (draw < 0) return;
     const Mission done = missionOf(draw);
     text.setText(missionText(engine(), done));
-    reward.setText("+" + std::to_string(done.reward));
+    reward.setText("+" + shownNumber(engine(), done.reward));
     hideAt_ = time().unscaledTime + seconds;
     if (banner.activeSelf()) {
         banner.setActive(false);

@@ -33,11 +33,12 @@ void MissionRow::show() {
     const void* texts = menu::shownTexts(engine());
     if (a.mission.draw != shownDraw_ || texts != shownTexts_) {
         text.setText(missionText(engine(), a.mission));
-        reward.setText("+" + std::to_string(a.mission.reward));
+        reward.setText("+" + shownNumber(engine(), a.mission.reward));
         shownDraw_ = a.mission.draw;
         shownTexts_ = texts;
     }
-    count.setText(std::to_string(a.progress) + " / " + std::to_string(a.mission.target));
+    count.setText(shownNumber(engine(), a.progress) + " / " +
+                  shownNumber(engine(), a.mission.target));
     platform::Object* o = bar.get();
     if (platform::UiElement* ui = o ? o->ui() : nullptr) {
         platform::RectLayout layout = ui->layout();

@@ -18,7 +18,13 @@ std::string missionText(const platform::Engine& engine, const Mission& mission);
 std::string shownText(const platform::Engine& engine, std::string_view key,
                       std::string_view fallback);
 
-// `text` with every "{n}" replaced by `n` in decimal digits.
-std::string withNumber(std::string text, long long n);
+// `n` in decimal digits, grouped by threes with `separator` from 1,000 up ("12,500").
+std::string groupedDigits(long long n, std::string_view separator);
+
+// `n` as the shown language writes it: its "common.thousands" between groups of three digits.
+std::string shownNumber(const platform::Engine& engine, long long n);
+
+// `text` with every "{n}" replaced by `number`.
+std::string withNumber(std::string text, std::string_view number);
 
 }  // namespace missions

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/render/offscreen_context.h"
 #include "render_test_support.h"
 
 namespace {
@@ -159,6 +160,28 @@ TEST_F(ShotTest, AtAPhonesFullSizeTheWorldIsDrawnSmallerAndTheUiAtFullSize) {
         // Text drawn at the screen's size has edges as thin at twice the pixels, so half as many
         // edge pixels for each inside them; text drawn small and spread would keep the share.
         EXPECT_LT(edgeShare(*p1080), 0.7 * edgeShare(*p540)) << c.quality;
+    }
+}
+
+// Mesa's software renderer has a fast path for simple passes, which it paints red instead when
+// asked (LP_PERF=no_shade). At a phone's size the spread of the world over the screen must take
+// it at every quality, or the frame pays for each of its two million pixels in full: a depth
+// buffer on the output, an RGBA output or a pass that is not a rectangle would each lose it.
+TEST_F(ShotTest, AtAPhonesSizeTheWorldIsSpreadAlongTheSoftwareRenderersFastPath) {
+    std::string error;
+    const auto context = platform::render::OffscreenContext::create(error);
+    if (!context || context->description().find("llvmpipe") == std::string::npos)
+        GTEST_SKIP() << "not Mesa's software renderer: "
+                     << (context ? context->description() : error);
+    for (const char* quality : {"Low", "Medium", "High"}) {
+        render_test::Run r;
+        const auto p = shot({"--level", "0", "--quality", quality, "--size", "1080x1920"},
+                            std::string(quality) + "-fast.png", &r, {{"LP_PERF", "no_shade"}});
+        ASSERT_TRUE(p) << quality << ": " << r.err;
+        EXPECT_GT(
+            p->share(kAhead, [](int red, int g, int b) { return red > 250 && g < 5 && b < 5; }),
+            0.99)
+            << quality;
     }
 }
 

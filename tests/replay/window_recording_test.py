@@ -20,9 +20,9 @@ RUNNER, EMPTY_LEVEL = sys.argv[1], sys.argv[2]
 # Where the buttons of the 540x960 window are (window points from the top left).
 PLAY = (270, 360)
 SLIDER_Y = 880
-CONTINUE = (270, 720)
+CONTINUE = (270, 792)
 VIDEO_CLOSE = (435, 58)
-RESTART = (270, 500)
+RESTART = (270, 572)
 
 DRIVER = r"""
 set -u

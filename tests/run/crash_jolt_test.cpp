@@ -1,5 +1,5 @@
 // The view's jolt at a crash: the run's end starts it, every camera carries it as its view offset
-// and roll, and it settles within a third of a game second, held while the game stands still.
+// and roll, and it settles within a third of a second, also while the game stands still.
 #include "run/camera/crash_jolt.h"
 
 #include <gtest/gtest.h>
@@ -113,16 +113,20 @@ TYPED_TEST(CrashJoltTest, AContinueRunsOnUnshaken) {
 
 using StandingStillTest = CrashJoltTest<run::RunScore>;
 
-TEST_F(StandingStillTest, AGameStandingStillBehindTheEndScreenHoldsTheJoltAsItWas) {
+// The end screen stops the game clock; the jolt goes by the real one, so the view behind the end
+// screen settles instead of staying thrown and tilted.
+TEST_F(StandingStillTest, AGameStandingStillBehindTheEndScreenStillSettles) {
     script.standStill = true;
     run(4);
     crash();
     run(1);  // the first frame the clock stands still
-    const Camera held = *mainCamera.camera();
-    run(30);
-    EXPECT_EQ(mainCamera.camera()->viewOffset, held.viewOffset);
-    EXPECT_EQ(mainCamera.camera()->viewRoll, held.viewRoll);
-    EXPECT_GT(held.viewOffset.y, 0.4f);
+    ASSERT_EQ(engine.timeScale(), 0);
+    const float thrown = mainCamera.camera()->viewOffset.y;
+    EXPECT_GT(thrown, 0.4f);
+    run(8);
+    EXPECT_LT(mainCamera.camera()->viewOffset.y, thrown) << "it settles with the game stopped";
+    run(22);
+    for (const Camera* c : cameras()) EXPECT_TRUE(still(*c));
 }
 
 }  // namespace

@@ -76,23 +76,27 @@ const RunAnimator::State& RunAnimator::advance(std::uint64_t key, const MotionSa
         s.lastPosition = sample.position;
         s.lastHeading = heading;
         s.lastTime = sample.time;
+        s.lastRealTime = sample.realTime;
         s.wasShown = sample.shown;
         return s;
     }
     const float dt = static_cast<float>(sample.time - s.lastTime);
-    if (dt <= 0) return s;
+    const float realDt = static_cast<float>(sample.realTime - s.lastRealTime);
     if (sample.shown) {
+        if (dt <= 0) return s;
         s.crash = {};
         run(s, sample, dt);
     } else {
+        if (dt <= 0 && realDt <= 0) return s;
         if (s.wasShown && s.run.pace >= kCrashPace) s.crash = {true};
-        crash(s, dt);
+        crash(s, std::max(realDt, 0.0f));
         s.run = {};
     }
     s.wasShown = sample.shown;
     s.lastPosition = sample.position;
     s.lastHeading = heading;
     s.lastTime = sample.time;
+    s.lastRealTime = sample.realTime;
     return s;
 }
 

@@ -3,7 +3,8 @@
 // animation data, so every character built on the common rig (parts named ArmLeft, ArmRight,
 // LegLeft and LegRight) runs the same way. Legs and arms swing opposite each other at a stride
 // rate that follows the pace, the body bobs twice a stride and leans into turns; a character
-// hidden while it runs (a crash) tumbles and bursts for a moment. Plain data
+// hidden while it runs (a crash) tumbles and bursts for a moment, on the real clock, so that
+// the crash plays out behind an end screen that stops the game's. Plain data
 // and arithmetic, so the poses are tested headless; the renderer applies them to the parts.
 #include <cstdint>
 #include <string_view>
@@ -36,7 +37,7 @@ struct RunPose {
 
 struct CrashPose {
     bool active = false;
-    float age = 0;     // game seconds since the crash
+    float age = 0;     // real seconds since the crash
     float tumble = 0;  // radians: the body pitches forward about its feet
     float squash = 1;  // height scale as it lands
     float flash = 0;   // the flash of the hit, 1 at the crash, gone within kFlashSeconds
@@ -50,7 +51,7 @@ inline constexpr float kChestHeight = 0.7f;  // where the sparks burst from, abo
 // flung out and up from the chest, falling back, bouncing off the floor, shrinking to nothing.
 struct Spark {
     Vec3 position;
-    Vec3 velocity;  // model units per game second: the spark is drawn stretched along it
+    Vec3 velocity;  // model units per real second: the spark is drawn stretched along it
     float size = 0;
 };
 Spark crashSpark(const CrashPose& crash, int index);
@@ -60,10 +61,11 @@ Spark crashSpark(const CrashPose& crash, int index);
 float limbAngle(const RunPose& pose, Limb limb);
 
 struct MotionSample {
-    Vec3 position;  // world
-    Vec3 forward;   // world
-    double time;    // game clock
-    bool shown;     // false once the object's own active flag is off
+    Vec3 position;        // world
+    Vec3 forward;         // world
+    double time;          // game clock
+    bool shown;           // false once the object's own active flag is off
+    double realTime = 0;  // the real clock, which a crash plays out on
 };
 
 class RunAnimator {
@@ -74,12 +76,14 @@ public:
         Vec3 lastPosition;
         float lastHeading = 0;
         double lastTime = 0;
+        double lastRealTime = 0;
         bool wasShown = false;
         bool started = false;
     };
 
-    // Moves the pose of the object `key` on to `sample`. A sample at the same game time as the
-    // last one (a paused game, a second drawing of a frame) changes nothing.
+    // Moves the pose of the object `key` on to `sample`. A sample at the same time as the last
+    // one (a second drawing of a frame) changes nothing; one at the same game time (a paused
+    // game) moves only a crash on.
     const State& advance(std::uint64_t key, const MotionSample& sample);
     // Forgets the objects not advanced since a second before `time`, and all of them when the
     // game clock went back (a new game).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/base/log.h"
 
@@ -114,6 +115,14 @@ void RenderTarget::ensure(int width, int height, bool depth, int roomWidth, int 
     height_ = height;
 }
 
+bool bgraPictures() {
+    static const bool offered = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+    }();
+    return offered;
+}
+
 void RenderTarget::allocate(int width, int height, bool depth) {
     release();
     storageWidth_ = width;
@@ -122,11 +131,18 @@ void RenderTarget::allocate(int width, int height, bool depth) {
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The filter before the storage: a driver that sees no mipmap filter makes one level only,
+    // which a software renderer's fast path for simple passes asks for.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (bgraPictures())
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(kBgraFormat), width, height, 0, kBgraFormat,
+                     GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

@@ -57,6 +57,12 @@ struct PictureSource {
     bool whole() const { return width == storageWidth && height == storageHeight; }
 };
 
+// GL_BGRA_EXT (GL_EXT_texture_format_BGRA8888), and whether colour pictures are made in it: Mesa's
+// software renderer fills a simple pass quickly only from and into its own BGRA order. WebGL has
+// no such format; pictures there stay RGBA.
+constexpr GLenum kBgraFormat = 0x80E1;
+bool bgraPictures();
+
 // A picture to draw into: a colour texture, with a depth buffer if asked for. It may be drawn at
 // a smaller size than its storage (its lower left corner), so that a picture that shrinks and
 // grows again from frame to frame keeps the GPU memory it has: making it anew stalls a software

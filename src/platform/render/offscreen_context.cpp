@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/render/gl.h"
+#include "platform/render/gpu_resources.h"
 
 namespace platform::render {
 namespace {
@@ -96,23 +97,33 @@ std::string OffscreenContext::description() const {
     return text(GL_RENDERER) + ", " + text(GL_VERSION);
 }
 
+// Colour only, as the window has it: BGRA where the driver can draw into it (a window's format
+// on X; Mesa's software renderer fills simple passes fast only into that), else RGBA.
 OffscreenPicture::OffscreenPicture(int width, int height) : width_(width), height_(height) {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (bgraPictures()) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(kBgraFormat), width, height, 0, kBgraFormat,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &texture_);
+        texture_ = 0;
+    }
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
 OffscreenPicture::~OffscreenPicture() {
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
     glDeleteRenderbuffers(1, &color_);
-    glDeleteRenderbuffers(1, &depth_);
 }
 
 std::string OffscreenPicture::readRgba() const {
@@ -124,6 +135,8 @@ std::string readPixels(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The screen is opaque whatever its alpha holds (a window shows none of it).
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = '\xff';
     // The GPU's rows run from the bottom; files start at the top.
     std::string flipped(pixels.size(), '\0');
     const std::size_t row = std::size_t(width) * 4;

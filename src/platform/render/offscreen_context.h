@@ -24,7 +24,8 @@ private:
     void* surface_ = nullptr;
 };
 
-// Offscreen picture of `width` x `height` (colour and depth) to draw into and read back.
+// Offscreen picture of `width` x `height` to draw into and read back: a colour buffer without
+// depth, like the window's (the renderer draws the world into a picture of its own).
 class OffscreenPicture {
 public:
     OffscreenPicture(int width, int height);
@@ -37,7 +38,7 @@ public:
 
 private:
     int width_, height_;
-    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+    unsigned framebuffer_ = 0, texture_ = 0, color_ = 0;
 };
 
 // The picture in `framebuffer` (0: the window's back buffer) as RGBA rows from the top.

@@ -119,6 +119,7 @@ Renderer::Renderer(const std::filesystem::path& assetsFolder,
                    "no font could be loaded; labels are drawn in the plain built-in face");
     copy_.build("(copy)", shaders::kFullscreenVertex, shaders::kCopyFragment);
     smooth_.build("(smooth)", shaders::kFullscreenVertex, shaders::kSmoothFragment);
+    spread_.build("(spread)", shaders::kSpreadVertex, shaders::kSpreadFragment);
     distortion_.build("Hidden/Distortion", shaders::kFullscreenVertex,
                       shaders::kDistortionFragment);
     glGenVertexArrays(1, &emptyVao_);
@@ -316,12 +317,14 @@ PictureSource Renderer::snapshot(const Surface& surface) {
 }
 
 // The picture's edges are smoothed at its own size, before it is spread: a quarter of the work at
-// half the screen's size. A picture that fills its storage is spread by a filtered blit, which
-// needs no pass of its own; a lowered one, which fills only part of it, by a filtered pass that
-// reads no texel beyond its edge (a blit may filter across the edge of its source rectangle).
+// half the screen's size. Spreading is a drawn rectangle that only reads the picture, which Mesa's
+// software renderer fills along a fast path of its own (into a BGRA output without a depth
+// buffer, from a BGRA picture of one level): about twice as fast as a pass of any other shape,
+// and than a filtered blit.
 void Renderer::present(const PictureSize& world, int width, int height, GLuint framebuffer) {
     const bool scaled = world.width != width || world.height != height;
-    if (!scaled) {  // the same size, but smoothed or darkened on its way
+    const bool finishing = quality_.smoothEdges || quality_.vignette > 0;
+    if (!scaled && finishing) {  // the same size, but smoothed or darkened on its way
         if (quality_.smoothEdges)
             smooth(picture_, framebuffer, width, height, quality_.vignette);
         else
@@ -329,7 +332,7 @@ void Renderer::present(const PictureSize& world, int width, int height, GLuint f
         return;
     }
     const RenderTarget* spread = &picture_;
-    if (quality_.smoothEdges || quality_.vignette > 0) {
+    if (finishing) {
         finished_.ensure(world.width, world.height, false, picture_.storageWidth(),
                          picture_.storageHeight());
         if (quality_.smoothEdges)
@@ -339,15 +342,46 @@ void Renderer::present(const PictureSize& world, int width, int height, GLuint f
                  quality_.vignette);
         spread = &finished_;
     }
-    if (!spread->source().whole()) {
-        copy(spread->source(), framebuffer, width, height, 0);
-        return;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, spread->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, spread->width(), spread->height(), 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    spreadPass(spread->source(), framebuffer, width, height);
+}
+
+namespace {
+
+// How many of `out` pixels, spread from a picture `size` texels across, filter only texels of the
+// picture: the last of them samples at most half a texel inside its far edge.
+int filteredInside(int size, int out) {
+    const double edge = (double(size) - 0.5) * double(out) / double(size) - 0.5;
+    return std::clamp(static_cast<int>(std::ceil(edge)), 1, out);
+}
+
+}  // namespace
+
+// A lowered picture fills only the lower left part of its texture, and filtering the output's
+// last pixels along its top and right edges would reach the stale texels beyond it (a line of
+// them showed there). Those one or two rows and columns are spread by a pass that clamps at the
+// picture's edge, all the rest by the fast rectangle, with the same filter and texel positions.
+void Renderer::spreadPass(const PictureSource& from, GLuint framebuffer, int width, int height) {
+    const int insideWidth =
+        from.width < from.storageWidth ? filteredInside(from.width, width) : width;
+    const int insideHeight =
+        from.height < from.storageHeight ? filteredInside(from.height, height) : height;
+    bindImagePass(spread_, from, framebuffer, insideWidth, insideHeight);
+    glUniform2f(
+        spread_.uniform("uExtent"),
+        float(insideWidth) / float(width) * float(from.width) / float(from.storageWidth),
+        float(insideHeight) / float(height) * float(from.height) / float(from.storageHeight));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    ++counter_.drawCalls;
+    counter_.triangles += 2;
+    if (insideWidth == width && insideHeight == height) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(insideWidth, 0, width - insideWidth, height);
+    copy(from, framebuffer, width, height, 0);
+    glScissor(0, insideHeight, insideWidth, height - insideHeight);
+    copy(from, framebuffer, width, height, 0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
@@ -360,8 +394,8 @@ void Renderer::copy(const PictureSource& from, GLuint framebuffer, int width, in
     imagePass(copy_, from, framebuffer, width, height, vignette);
 }
 
-void Renderer::imagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer,
-                         int width, int height, float vignette) {
+void Renderer::bindImagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer,
+                             int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -371,6 +405,11 @@ void Renderer::imagePass(GlProgram& program, const PictureSource& from, GLuint f
     glBindTexture(GL_TEXTURE_2D, from.texture);
     program.use();
     glUniform1i(program.uniform("uMainTex"), 0);
+}
+
+void Renderer::imagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer,
+                         int width, int height, float vignette) {
+    bindImagePass(program, from, framebuffer, width, height);
     setSource(program, from);
     glUniform1f(program.uniform("uVignette"), vignette);
     fullscreen(program);

@@ -97,6 +97,12 @@ private:
     void copy(const PictureSource& from, GLuint framebuffer, int width, int height, float vignette);
     void smooth(const RenderTarget& from, GLuint framebuffer, int width, int height,
                 float vignette);
+    // The picture over all of the output, filtered.
+    void spreadPass(const PictureSource& from, GLuint framebuffer, int width, int height);
+    // The state an image pass draws with: the output, no depth test, blending or culling, the
+    // picture as uMainTex, the program in use.
+    void bindImagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer, int width,
+                       int height);
     // One full-screen pass of an image program (uMainTex, uSource, uVignette) from a picture into
     // framebuffer.
     void imagePass(GlProgram& program, const PictureSource& from, GLuint framebuffer, int width,
@@ -114,7 +120,7 @@ private:
     int level_ = 1;
     ResolutionScales scales_ = kDefaultResolutionScales;
     float adaptive_ = 1;
-    GlProgram copy_, smooth_, distortion_;
+    GlProgram copy_, smooth_, spread_, distortion_;
     GLuint emptyVao_ = 0;
     RenderTarget picture_, finished_, snapshot_, effectTargets_[2];
     FrameStats stats_;

@@ -191,6 +191,7 @@ GlProgram* SceneRenderer::programFor(const std::string& shader, bool textured) {
 
 void SceneRenderer::collect(Engine& engine) {
     time_ = engine.time().time;
+    realTime_ = engine.time().unscaledTime;
     animator_.prune(time_);
     shadowDrawn_ = false;
     floors_.clear();
@@ -226,6 +227,7 @@ void SceneRenderer::collect(Engine& engine) {
 
 void SceneRenderer::animate(Engine& engine) {
     time_ = engine.time().time;
+    realTime_ = engine.time().unscaledTime;
     animator_.prune(time_);
     for (Object* root : engine.roots()) animateTree(*root);
 }
@@ -261,7 +263,8 @@ void SceneRenderer::animateTree(Object& object) {
 
 const anim::RunAnimator::State& SceneRenderer::advance(Object& object, bool shown) {
     const Transform& t = object.transform();
-    return animator_.advance(animationKey(object), {t.position(), t.forward(), time_, shown});
+    return animator_.advance(animationKey(object),
+                             {t.position(), t.forward(), time_, shown, realTime_});
 }
 
 // Each character that crashed with `hidden` leaves a double that tumbles a moment.
@@ -538,7 +541,8 @@ void SceneRenderer::draw(Engine& engine, CameraView& view, int width, int height
     drawBlobs(firstBlob);
     drawSky(engine, view, time);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque (its alpha is passed on to the screen as it is).
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawItems(transparent_, opaque_.size());
     glDepthMask(GL_TRUE);
@@ -657,7 +661,7 @@ void SceneRenderer::drawBlobs(std::size_t firstInstance) {
     p->use();
     // Multiplied onto the floor, over it but never hiding anything standing on it.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);

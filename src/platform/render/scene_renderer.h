@@ -135,6 +135,7 @@ private:
     std::vector<InstanceData> blobs_;
     std::vector<const Item*> casters_;
     double time_ = 0;
+    double realTime_ = 0;
     std::vector<Item> items_;
     std::vector<CameraView> cameras_;
     Vec3 sunDirection_{0.3f, -0.85f, 0.45f};

@@ -417,6 +417,32 @@ void main() {
 }
 )";
 
+// The rectangle's corners come from gl_VertexID, counter-clockwise; the texture coordinate is
+// worked out here, so that the fragment shader only reads the picture at its input. Anything
+// more there (a clamp, a scale, even a constant alpha), or less than high precision, and the
+// fast path is not taken; the picture's alpha is 1 throughout.
+const std::string_view kSpreadVertex = R"(#version 300 es
+uniform highp vec2 uExtent;  // the share of the texture the picture fills
+out highp vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, 1.0),
+                                 vec2(1.0, 0.0), vec2(1.0, 1.0));
+void main() {
+    vec2 p = kCorners[gl_VertexID];
+    vUv = p * uExtent;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kSpreadFragment = R"(#version 300 es
+precision highp float;
+in highp vec2 vUv;
+out highp vec4 fragColor;
+uniform highp sampler2D uMainTex;
+void main() {
+    fragColor = texture(uMainTex, vUv);
+}
+)";
+
 const std::string_view kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

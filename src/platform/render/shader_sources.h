@@ -28,6 +28,12 @@ extern const std::string_view kCopyFragment;  // the picture onto the screen, wi
 // The same with its edges smoothed: where the brightness steps, the picture is blurred along the
 // step, not across it. Drawn at the picture's own size.
 extern const std::string_view kSmoothFragment;
+// The finished picture spread over the whole output, filtered: two triangles making one
+// rectangle (uExtent: the share of the texture that the picture fills), and a fragment shader
+// that only reads the picture. Mesa's software renderer fills such a pass along
+// a fast path of its own when the output is its BGRA format without a depth buffer.
+extern const std::string_view kSpreadVertex;
+extern const std::string_view kSpreadFragment;
 
 extern const std::string_view kUiVertex;
 extern const std::string_view kUiFragment;  // rounded boxes, distance-field text, images

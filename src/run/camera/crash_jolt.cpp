@@ -33,7 +33,7 @@ void CrashJolt::crashed(platform::Script& run, const platform::ObjectRef& body) 
 void CrashJolt::begin(const platform::ObjectRef& body) {
     body_ = body;
     // The frame of the crash counts: the body was last seen running a frame ago.
-    age_ = time().deltaTime;
+    age_ = time().unscaledDeltaTime;
     jolting_ = true;
     cameras_.clear();
     engine().forEachObject([this](platform::Object& o) {
@@ -48,7 +48,7 @@ void CrashJolt::update() {
         settle();
         return;
     }
-    age_ += time().deltaTime;
+    age_ += time().unscaledDeltaTime;
     shake();
 }
 
@@ -58,7 +58,7 @@ void CrashJolt::shake() {
         settle();
         return;
     }
-    const float shaking = std::sin(static_cast<float>(time().time) * kShakeRate);
+    const float shaking = std::sin(static_cast<float>(time().unscaledTime) * kShakeRate);
     for (const platform::ObjectRef& ref : cameras_)
         if (platform::Camera* camera = ref ? ref->camera() : nullptr) {
             camera->viewOffset = {0.25f * strength * shaking, 0.45f * strength, -0.45f * strength};

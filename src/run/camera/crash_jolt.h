@@ -1,9 +1,9 @@
 #pragma once
 // The view's jolt at a crash: every camera is thrown up and back, shaking, and tilts up to 5
-// degrees, settling within the first third of a game second of the crash (behind an end screen
-// that stops the game clock it holds as it was). It reaches the cameras as their view offset and
-// roll, which the renderer lays over their views; their transforms, and what the pointer hits,
-// stay where they are. A body shown again (a continue) runs on at once, unshaken.
+// degrees, settling within the first third of a second of the crash. It goes by the real clock,
+// so that it settles behind an end screen that stops the game's. It reaches the cameras as their
+// view offset and roll, which the renderer lays over their views; their transforms, and what the
+// pointer hits, stay where they are. A body shown again (a continue) runs on at once, unshaken.
 #include <vector>
 
 #include "platform/core/fields.h"
@@ -27,7 +27,7 @@ private:
 
     std::vector<platform::ObjectRef> cameras_;
     platform::ObjectRef body_;
-    float age_ = 0;  // game seconds since the crash
+    float age_ = 0;  // real seconds since the crash
     bool jolting_ = false;
 };
 

@@ -64,8 +64,8 @@ void EndSummary::takeFigures() {
     figures_.score = std::isfinite(shownScore) ? wholePart(std::max(0.0f, shownScore)) : 0;
     figures_.coins = std::max(0, prefs().getInt(keys::coin, 0));
     const RunScore* runner = runScore.get();
-    figures_.fromCoins = runner ? runner->lastPayout().coins : 0;
-    figures_.fromFloors = runner ? runner->lastPayout().floorShare : 0;
+    figures_.fromCoins = runner ? runner->runPayout().coins : 0;
+    figures_.fromFloors = runner ? runner->runPayout().floorShare : 0;
     figures_.best = std::max<long long>(figures_.score, wholePart(bestBefore_));
     newBest.setActive(figures_.score > 0 && static_cast<float>(figures_.score) > bestBefore_);
 }
@@ -99,11 +99,12 @@ void EndSummary::showMissions() {
         if (finished) {
             label->text = missions::shownText(engine(), "end.mission_done", "Done") + ": " +
                           missions::missionText(engine(), before.mission) + "  +" +
-                          std::to_string(before.mission.reward);
+                          missions::shownNumber(engine(), before.mission.reward);
             label->color = kDone;
         } else if (moved) {
             label->text = missions::missionText(engine(), now.mission) + "  " +
-                          std::to_string(now.progress) + " / " + std::to_string(now.mission.target);
+                          missions::shownNumber(engine(), now.progress) + " / " +
+                          missions::shownNumber(engine(), now.mission.target);
             label->color = kMoving;
         }
         shownLines += finished || moved;

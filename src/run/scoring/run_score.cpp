@@ -148,7 +148,8 @@ void RunScore::endRun(platform::Object* obstacle) {
     homeButton.setActive(true);
     headlight.setActive(false);
     levelBadge.setActive(false);
-    lastPayout_ = {state::unpaidRunCoins(prefs()), share};
+    runPayout_.coins = addClamped(runPayout_.coins, state::unpaidRunCoins(prefs()));
+    runPayout_.floorShare = addClamped(runPayout_.floorShare, share);
     endRunAt(
         *this, obstacle,
         {runnerMover.get(), endScreen, restartButton, continueButton, body, scoreDisplay, steerHint,

@@ -28,13 +28,14 @@ public:
     // A runner set down after a flight is forgiven its touches for as long, like a resumed run.
     float landingGrace = 2;
 
-    // What the last crash paid into "money": the run's coins not paid before, and the floor
-    // blocks' share of "schet". The end screen shows it.
+    // What the run's crashes paid into "money" so far: its coins and the floor blocks' share of
+    // "schet". A continued run's next crash adds to the first's, so the end screen shows the
+    // whole run's money beside its whole coin count.
     struct Payout {
         int coins = 0;
         int floorShare = 0;
     };
-    const Payout& lastPayout() const { return lastPayout_; }
+    const Payout& runPayout() const { return runPayout_; }
 
     void fields(platform::Fields& f) override;
     void start() override;
@@ -58,7 +59,7 @@ private:
     // again) resumes counting from the crash score, leaving out the time on the end screen.
     bool standingStill();
 
-    Payout lastPayout_;
+    Payout runPayout_;
     bool ended = false;
     float endedAt = 0;
     double lastRunning = 0;

@@ -18,6 +18,8 @@ struct Runner {
     Vec3 position{};
     float heading = 0;  // radians, 0 along +z, growing towards +x
     double time = 0;
+    double realTime = 0;
+    double timeScale = 1;  // of the game clock to the real one; 0 stands the game still
     std::vector<RunPose> poses;
 
     const RunAnimator::State& step(float pace, float turnRate = 0, bool shown = true,
@@ -25,8 +27,9 @@ struct Runner {
         heading += turnRate * static_cast<float>(dt);
         const Vec3 forward{std::sin(heading), 0, std::cos(heading)};
         position = position + forward * (pace * static_cast<float>(dt));
-        time += dt;
-        const auto& s = animator.advance(1, {position, forward, time, shown});
+        time += dt * timeScale;
+        realTime += dt;
+        const auto& s = animator.advance(1, {position, forward, time, shown, realTime});
         poses.push_back(s.run);
         return s;
     }
@@ -140,6 +143,23 @@ TEST(RunAnimator, ARunnerHiddenWhileRunningCrashes) {
     EXPECT_GT(lastTumble, 1.0f) << "it falls over";
     for (; t < kCrashSeconds + 0.1; t += kFrame) r.step(0, 0, false);
     EXPECT_FALSE(r.step(0, 0, false).crash.active);
+}
+
+// The end screen stands the game still at the crash; the tumble plays out on the real clock
+// behind it, and a paused runner that is still shown keeps its pose.
+TEST(RunAnimator, ACrashPlaysOutWhileTheGameStandsStill) {
+    Runner r;
+    r.run(kBasePace, 1);
+    r.timeScale = 0;
+    const float swing = r.step(kBasePace).run.swing;
+    EXPECT_EQ(r.step(kBasePace).run.swing, swing) << "a paused runner holds its stride";
+    r.step(0, 0, false);
+    float tumble = 0;
+    for (double t = 0; t < kCrashSeconds / 3 + 0.05; t += kFrame)
+        tumble = r.step(0, 0, false).crash.tumble;
+    EXPECT_GT(tumble, 1.0f) << "it falls over with the game clock stopped";
+    for (double t = 0; t < kCrashSeconds; t += kFrame) r.step(0, 0, false);
+    EXPECT_FALSE(r.step(0, 0, false).crash.active) << "and the crash is over";
 }
 
 TEST(RunAnimator, ACrashFlashesAndBurstsIntoSparksThatFallAndGo) {

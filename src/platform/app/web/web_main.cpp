@@ -350,7 +350,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext() {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = false;
-    attributes.depth = true;
+    attributes.depth = false;  // the world is drawn offscreen, with a depth buffer of its own
     attributes.stencil = false;
     attributes.antialias = false;  // the renderer smooths edges by its quality level
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
