@@ -74,18 +74,28 @@ Setup chooseLevel() {
     return s;
 }
 
-void renderFrames(benchmark::State& state, bool inFlight) {
+// The offscreen context and the level and size to draw, or nothing with the benchmark skipped.
+std::unique_ptr<platform::render::OffscreenContext> openContext(benchmark::State& state,
+                                                                Setup& setup) {
     std::string error;
-    const auto context = platform::render::OffscreenContext::create(error);
+    auto context = platform::render::OffscreenContext::create(error);
     if (!context) {
         state.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
-        return;
+        return nullptr;
     }
-    Setup setup = chooseLevel();
+    setup = chooseLevel();
     if (!readSize(setup)) {
         state.SkipWithError("DRIFT_RENDER_SIZE must be WxH, 16 to 8192 pixels a side");
-        return;
+        return nullptr;
     }
+    return context;
+}
+
+void renderFrames(benchmark::State& state, bool inFlight) {
+    Setup setup;
+    const auto context = openContext(state, setup);
+    if (!context) return;
+    std::string error;
     const int width = setup.width, height = setup.height;
     const fs::path save =
         fs::temp_directory_path() / ("drift-bench-render-" + std::to_string(getpid()));
@@ -147,17 +157,10 @@ void BM_RenderFrame(benchmark::State& state) {
 // A level loaded again and its first frame drawn, finished: what a start or a restart costs the
 // window, the first frame's making ready of the level's programs and textures included.
 void BM_RenderLevelLoad(benchmark::State& state) {
+    Setup setup;
+    const auto context = openContext(state, setup);
+    if (!context) return;
     std::string error;
-    const auto context = platform::render::OffscreenContext::create(error);
-    if (!context) {
-        state.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
-        return;
-    }
-    Setup setup = chooseLevel();
-    if (!readSize(setup)) {
-        state.SkipWithError("DRIFT_RENDER_SIZE must be WxH, 16 to 8192 pixels a side");
-        return;
-    }
     const fs::path save =
         fs::temp_directory_path() / ("drift-bench-load-" + std::to_string(getpid()));
     fs::create_directories(save);
