@@ -336,6 +336,20 @@ bool sparkHot(int r, int g, int b) {
 
 const Region kAroundTheHit{0.2, 0.25, 0.8, 0.75};
 
+// The lagoon's and cyber map's shapes at Low's and High's detail made the software renderer's
+// compiled vertex shaders write past its vertex buffers where it works in 4-wide vectors: the
+// process died of heap corruption before its first picture.
+TEST_F(ShotOfARunTest, TheMapsAreDrawnWhereTheRendererWorksInFourWideVectors) {
+    for (const char* level : {"3", "6"})
+        for (const char* quality : {"Low", "High"}) {
+            render_test::Run r;
+            const auto p = shot({"--level", level, "--seconds", "3", "--quality", quality},
+                                std::string("map") + level + quality + "-narrow.png", &r,
+                                {{"LP_NATIVE_VECTOR_WIDTH", "128"}});
+            EXPECT_TRUE(p) << "level " << level << " " << quality << ": " << r.err;
+        }
+}
+
 TEST_F(ShotOfARunTest, ACrashIsPicturedAsItGoesOnAfterTheHit) {
     const std::string level = dir.write("stage.json", stage()).string();
     render_test::Run r;

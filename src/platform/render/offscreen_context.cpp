@@ -8,6 +8,7 @@
 
 #include "platform/render/gl.h"
 #include "platform/render/gpu_resources.h"
+#include "platform/render/software_vertices.h"
 
 namespace platform::render {
 namespace {
@@ -25,6 +26,7 @@ EGLDisplay surfacelessDisplay() {
 }  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string& error) {
+    avoidFourWideVertexFault();
     std::unique_ptr<OffscreenContext> c(new OffscreenContext);
     EGLint major = 0, minor = 0;
     EGLDisplay display = surfacelessDisplay();

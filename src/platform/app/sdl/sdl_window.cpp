@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/software_vertices.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -44,6 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
         SDL_Quit();
         return nullptr;
     }
+    render::avoidFourWideVertexFault();  // before the driver is loaded with the context
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
