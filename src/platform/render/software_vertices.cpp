@@ -6,15 +6,11 @@ namespace platform::render {
 namespace {
 
 bool fourWideVectors() {
-#if defined(__EMSCRIPTEN__)
-    return false;  // WebGL: the browser shades vertices
-#else
     if (const char* width = std::getenv("LP_NATIVE_VECTOR_WIDTH")) return std::atoi(width) <= 128;
 #if defined(__x86_64__) || defined(__i386__)
     return !__builtin_cpu_supports("avx");
 #else
     return true;  // other CPUs' vectors are 128 bits wide
-#endif
 #endif
 }
 
