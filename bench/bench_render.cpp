@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/game/paths.h"
@@ -91,63 +92,101 @@ std::unique_ptr<platform::render::OffscreenContext> openContext(benchmark::State
     return context;
 }
 
+// A folder of its own under the temporary folder, made empty, and removed with it.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name)
+        : path(fs::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    fs::path path;
+};
+
+platform::headless::HeadlessOptions optionsFor(const Setup& setup, const fs::path& save) {
+    platform::headless::HeadlessOptions options;
+    options.saveDir = save;
+    options.assetsDir = setup.assets;
+    return options;
+}
+
+// What both benchmarks draw with: a headless game on a save folder of its own, the screen of the
+// setup's size, and a renderer at the benchmark's quality with an offscreen picture to draw into.
+// The save folder goes last, after the game has closed its store.
+class Stage {
+public:
+    Stage(const Setup& setup, int quality, const std::string& folderName)
+        : save_(folderName),
+          headless_(optionsFor(setup, save_.path)),
+          picture_(setup.width, setup.height) {
+        game().engine().setScreenSize({float(setup.width), float(setup.height)});
+        platform::render::installTextureFolder(setup.assets / "textures");
+        renderer_.emplace(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
+        renderer_->setResolutionScales(game().settings().resolutionScales());
+        renderer_->setQualityLevel(quality);
+    }
+    platform::game::Game& game() { return headless_.game(); }
+    Renderer& renderer() { return *renderer_; }
+    void draw(int width, int height) {
+        renderer_->render(game().engine(), width, height, picture_.framebuffer());
+    }
+
+private:
+    ScratchFolder save_;
+    platform::headless::HeadlessGame headless_;
+    platform::render::OffscreenPicture picture_;
+    std::optional<Renderer> renderer_;
+};
+
 void renderFrames(benchmark::State& state, bool inFlight) {
     Setup setup;
     const auto context = openContext(state, setup);
     if (!context) return;
     std::string error;
     const int width = setup.width, height = setup.height;
-    const fs::path save =
-        fs::temp_directory_path() / ("drift-bench-render-" + std::to_string(getpid()));
-    fs::create_directories(save);
-    {
-        platform::headless::HeadlessOptions options;
-        options.saveDir = save;
-        options.assetsDir = setup.assets;
-        platform::headless::HeadlessGame headless(options);
-        platform::game::Game& game = headless.game();
-        game.engine().setScreenSize({float(width), float(height)});
-        if (!game.engine().loadLevelNow(setup.level, &error)) {
-            state.SkipWithError(("level cannot be opened: " + error).c_str());
-            return;
-        }
-        platform::render::installTextureFolder(setup.assets / "textures");
-        Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
-        renderer.setResolutionScales(game.settings().resolutionScales());
-        renderer.setQualityLevel(static_cast<int>(state.range(0)));
-        platform::render::OffscreenPicture picture(width, height);
-        if (inFlight && !run::autopilot::takeBooster(game.engine(),
-                                                     run::autopilot::Autopilot::Booster::Turbo)) {
-            state.SkipWithError("the level has nothing that takes a booster");
-            return;
-        }
-        for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
-            game.frame(1.0 / 60);
-            renderer.render(game.engine(), width, height, picture.framebuffer());
-        }
-        glFinish();
-        double cpu = 0, draws = 0, triangles = 0;
-        const double processBefore = processCpuMilliseconds();
-        for (auto _ : state) {
-            game.frame(1.0 / 60);
-            renderer.render(game.engine(), width, height, picture.framebuffer());
-            glFinish();
-            cpu += renderer.stats().cpuMilliseconds;
-            draws += renderer.stats().drawCalls;
-            triangles += static_cast<double>(renderer.stats().triangles);
-        }
-        const double n = static_cast<double>(state.iterations());
-        state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
-        state.counters["render_cpu_ms"] = cpu / n;
-        state.counters["all_threads_cpu_ms"] = (processCpuMilliseconds() - processBefore) / n;
-        state.counters["draw_calls"] = draws / n;
-        state.counters["triangles"] = triangles / n;
-        const auto world = renderer.stats().world;
-        state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(width) + "x" +
-                       std::to_string(height) + " (world " + std::to_string(world.width) + "x" +
-                       std::to_string(world.height) + "), " + context->description());
+    Stage stage(setup, static_cast<int>(state.range(0)), "drift-bench-render");
+    platform::game::Game& game = stage.game();
+    Renderer& renderer = stage.renderer();
+    if (!game.engine().loadLevelNow(setup.level, &error)) {
+        state.SkipWithError(("level cannot be opened: " + error).c_str());
+        return;
     }
-    fs::remove_all(save);
+    if (inFlight &&
+        !run::autopilot::takeBooster(game.engine(), run::autopilot::Autopilot::Booster::Turbo)) {
+        state.SkipWithError("the level has nothing that takes a booster");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) {  // shaders, glyphs and buffers settle
+        game.frame(1.0 / 60);
+        stage.draw(width, height);
+    }
+    glFinish();
+    double cpu = 0, draws = 0, triangles = 0;
+    const double processBefore = processCpuMilliseconds();
+    for (auto _ : state) {
+        game.frame(1.0 / 60);
+        stage.draw(width, height);
+        glFinish();
+        cpu += renderer.stats().cpuMilliseconds;
+        draws += renderer.stats().drawCalls;
+        triangles += static_cast<double>(renderer.stats().triangles);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["render_cpu_ms"] = cpu / n;
+    state.counters["all_threads_cpu_ms"] = (processCpuMilliseconds() - processBefore) / n;
+    state.counters["draw_calls"] = draws / n;
+    state.counters["triangles"] = triangles / n;
+    const auto world = renderer.stats().world;
+    state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(width) + "x" +
+                   std::to_string(height) + " (world " + std::to_string(world.width) + "x" +
+                   std::to_string(world.height) + "), " + context->description());
 }
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -161,34 +200,19 @@ void BM_RenderLevelLoad(benchmark::State& state) {
     const auto context = openContext(state, setup);
     if (!context) return;
     std::string error;
-    const fs::path save =
-        fs::temp_directory_path() / ("drift-bench-load-" + std::to_string(getpid()));
-    fs::create_directories(save);
-    {
-        platform::headless::HeadlessOptions options;
-        options.saveDir = save;
-        options.assetsDir = setup.assets;
-        platform::headless::HeadlessGame headless(options);
-        platform::game::Game& game = headless.game();
-        game.engine().setScreenSize({float(setup.width), float(setup.height)});
-        platform::render::installTextureFolder(setup.assets / "textures");
-        Renderer renderer(setup.assets, platform::render::findFonts({setup.assets / "fonts"}));
-        renderer.setResolutionScales(game.settings().resolutionScales());
-        renderer.setQualityLevel(static_cast<int>(state.range(0)));
-        platform::render::OffscreenPicture picture(setup.width, setup.height);
-        for (auto _ : state) {
-            if (!game.engine().loadLevelNow(setup.level, &error)) {
-                state.SkipWithError(("level cannot be opened: " + error).c_str());
-                break;
-            }
-            game.frame(1.0 / 60);
-            renderer.render(game.engine(), setup.width, setup.height, picture.framebuffer());
-            glFinish();
+    Stage stage(setup, static_cast<int>(state.range(0)), "drift-bench-load");
+    for (auto _ : state) {
+        if (!stage.game().engine().loadLevelNow(setup.level, &error)) {
+            state.SkipWithError(("level cannot be opened: " + error).c_str());
+            break;
         }
-        state.SetLabel(std::string(renderer.quality().name) + " " + std::to_string(setup.width) +
-                       "x" + std::to_string(setup.height) + ", " + context->description());
+        stage.game().frame(1.0 / 60);
+        stage.draw(setup.width, setup.height);
+        glFinish();
     }
-    fs::remove_all(save);
+    state.SetLabel(std::string(stage.renderer().quality().name) + " " +
+                   std::to_string(setup.width) + "x" + std::to_string(setup.height) + ", " +
+                   context->description());
 }
 
 void BM_RenderFlightFrame(benchmark::State& state) {
