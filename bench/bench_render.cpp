@@ -219,21 +219,13 @@ void BM_RenderFlightFrame(benchmark::State& state) {
     renderFrames(state, true);
 }
 
-BENCHMARK(BM_RenderFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2);
+// Low, Medium and High, each timed in real milliseconds over at least 2 s.
+void atEveryQuality(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+}
 
-BENCHMARK(BM_RenderLevelLoad)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2);
+BENCHMARK(BM_RenderFrame)->Apply(atEveryQuality);
+BENCHMARK(BM_RenderLevelLoad)->Apply(atEveryQuality);
 
 // Medium only: the quality the window must hold 60 frames a second at. A flight at the lowest
 // turbo level lasts 10 game seconds, longer than the frames measured.
